@@ -1,0 +1,145 @@
+#pragma once
+// The scene's node tree. A node is plain data (what the renderer draws and the
+// console reports) plus the behaviours attached to it (what the game does).
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct Vec2 {
+    float x = 0, y = 0;
+};
+struct Vec3 {
+    float x = 0, y = 0, z = 0;
+};
+struct Color {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    bool operator==(const Color&) const = default;
+};
+
+class Node;
+class Scene;
+
+// Game code attached to a node. All hooks are optional.
+class Behaviour {
+public:
+    virtual ~Behaviour() = default;
+    Node* node = nullptr;  // set when attached
+    virtual void Created() {}         // once, after the whole scene exists
+    virtual void Shown() {}           // became active in the hierarchy
+    virtual void Hidden() {}          // stopped being active in the hierarchy
+    virtual void Update(float dt) {}  // every frame while active
+    virtual void LateUpdate(float dt) {}
+    virtual void FixedUpdate(float dt) {}  // every physics step while active
+};
+
+// How a fill amount crops a sprite.
+enum class FillMethod : uint8_t { None, Horizontal, Vertical, Radial };
+enum class TextAlign : uint8_t { Left, Center, Right };
+
+// Where a node lives: world nodes move with the camera, canvas nodes are in
+// the 640x960 design space with the origin at the centre, y up.
+enum class Space : uint8_t { World, Canvas };
+
+class Node {
+public:
+    explicit Node(std::string name = {});
+    ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    // identity
+    std::string name;
+    std::string tag;
+
+    // transform, relative to the parent (y up)
+    Vec3 pos;
+    Vec2 scale{1, 1};
+    float rotation = 0;  // degrees, counter-clockwise
+
+    // look
+    std::string sprite;   // asset name without extension, empty for none
+    Vec2 size;            // drawn size in local units; also the touch box
+    Color color;          // multiplies the sprite; alpha fades text too
+    int order = 0;        // sorting order among siblings' subtrees
+    bool flip_x = false;
+    float fill = 1.0f;    // 0..1 crop of the sprite, see fill_method
+    FillMethod fill_method = FillMethod::None;
+
+    // text
+    std::string text;     // may hold <color=#RRGGBB>..</color> markup
+    float font_size = 0;  // 0: no text drawn
+    bool bold = true;
+    TextAlign align = TextAlign::Center;
+    float wrap = 0;       // wrap width in local units, 0 for none
+    Color outline{0, 0, 0, 0};  // text outline, alpha 0 for none
+
+    // touch: a node with touch=true takes presses inside its size box
+    bool touch = false;
+    std::string on_press;  // "target.Operation[:arg]" sent through the dispatch
+
+    // animation state read by the animator behaviour and the console
+    std::map<std::string, float> anim_params;
+    float anim_speed = 1.0f;
+
+    // tree
+    Node* parent() const { return parent_; }
+    const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+    Node* AddChild(std::unique_ptr<Node> child);
+    std::unique_ptr<Node> Detach();  // removes this node from its parent
+    void Destroy();                  // marks for removal at the end of the frame
+    bool destroyed() const { return destroyed_; }
+
+    // activity
+    bool active_self() const { return active_; }
+    bool active_in_hierarchy() const;
+    void SetActive(bool on);
+
+    // lookup
+    Node* Find(const std::string& name_or_path);  // "a/b/c" relative to this
+    Node* FindDescendant(const std::string& name);
+    void FindAllWithTag(const std::string& tag, std::vector<Node*>& out);
+
+    // behaviours
+    template <class T, class... A>
+    T* Add(A&&... args) {
+        auto b = std::make_unique<T>(std::forward<A>(args)...);
+        T* raw = b.get();
+        raw->node = this;
+        behaviours_.push_back(std::move(b));
+        return raw;
+    }
+    template <class T>
+    T* Get() const {
+        for (auto& b : behaviours_)
+            if (auto* t = dynamic_cast<T*>(b.get())) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
+
+    Space space() const;             // inherited from the root layer
+    void set_space(Space s) { space_ = s; }
+    Vec3 WorldPos() const;           // position in its space, parents applied
+    Vec2 WorldScale() const;
+    void SetWorldPos(Vec3 p);
+
+    Scene* scene() const;
+    void set_scene(Scene* s) { scene_ = s; }
+
+private:
+    void NotifyActivity(bool was_active);
+    Node* parent_ = nullptr;
+    Scene* scene_ = nullptr;
+    bool active_ = true;
+    bool destroyed_ = false;
+    std::optional<Space> space_;
+    std::vector<std::unique_ptr<Node>> children_;
+    std::vector<std::unique_ptr<Behaviour>> behaviours_;
+};
+
+}  // namespace eng
