@@ -25,17 +25,48 @@ struct Color {
 class Node;
 class Scene;
 
+// An operation other objects, buttons and the console can call by name.
+// The optional result is what the console reports back.
+using Operation = std::function<std::optional<std::string>(const std::string& arg)>;
+
 // Game code attached to a node. All hooks are optional.
+//
+// Lifetime of the hooks:
+//   Attached()  right after Node::Add, even on inactive nodes: the place to
+//               register operations, so messages reach hidden objects too.
+//   Created()   once, the first time the node is active in the hierarchy of a
+//               started scene: after the whole scene exists (Scene::Start), on
+//               the first activation, or when a built subtree is added to a
+//               live scene. Created() always comes before the first Shown().
+//   Shown()     every time the node becomes active in the hierarchy, including
+//               the first time (right after Created()).
+//   Hidden()    every time it stops being active in the hierarchy, and when an
+//               active node is destroyed.
+// Behaviours added with Add<T>() to a node already in a started scene get
+// Created()/Shown() at the start of the next frame, so the caller can set
+// their fields first.
 class Behaviour {
 public:
     virtual ~Behaviour() = default;
     Node* node = nullptr;  // set when attached
+    virtual void Attached() {}
     virtual void Created() {}         // once, after the whole scene exists
     virtual void Shown() {}           // became active in the hierarchy
     virtual void Hidden() {}          // stopped being active in the hierarchy
     virtual void Update(float dt) {}  // every frame while active
     virtual void LateUpdate(float dt) {}
     virtual void FixedUpdate(float dt) {}  // every physics step while active
+    // Application notices, sent to every behaviour of the current scene.
+    virtual void AppPaused(bool paused) {}
+    virtual void AppFocus(bool focused) {}
+    virtual void AppQuit() {}
+
+    bool created() const { return created_; }
+
+private:
+    friend class Node;
+    friend class Scene;
+    bool created_ = false;
 };
 
 // How a fill amount crops a sprite.
@@ -81,7 +112,8 @@ public:
 
     // touch: a node with touch=true takes presses inside its size box
     bool touch = false;
-    std::string on_press;  // "target.Operation[:arg]" sent through the dispatch
+    std::string on_press;    // "target.Operation[:arg]" sent through the dispatch
+    std::string on_release;  // the same, sent when the finger that pressed lifts
 
     // animation state read by the animator behaviour and the console
     std::map<std::string, float> anim_params;
@@ -100,10 +132,18 @@ public:
     bool active_in_hierarchy() const;
     void SetActive(bool on);
 
-    // lookup
-    Node* Find(const std::string& name_or_path);  // "a/b/c" relative to this
-    Node* FindDescendant(const std::string& name);
-    void FindAllWithTag(const std::string& tag, std::vector<Node*>& out);
+    // lookup; destroyed nodes are never found
+    Node* Find(const std::string& name_or_path);  // "a/b/c": children, grandchildren...; "" is this
+    Node* FindDescendant(const std::string& name);  // depth first, this node excluded
+    void FindAllWithTag(const std::string& tag, std::vector<Node*>& out);  // this node included
+    void FindAllNamed(const std::string& name, std::vector<Node*>& out);   // this node included
+    bool IsAncestorOf(const Node* other) const;  // true for this == other too
+    std::string Path() const;  // names from below the layer root, "a/b/c"
+
+    // operations other objects reach through Messages (engine/messages.h)
+    void SetOperation(const std::string& op, Operation fn);
+    const Operation* FindOperation(const std::string& op) const;
+    const std::map<std::string, Operation>& operations() const { return operations_; }
 
     // behaviours
     template <class T, class... A>
@@ -112,6 +152,7 @@ public:
         T* raw = b.get();
         raw->node = this;
         behaviours_.push_back(std::move(b));
+        raw->Attached();
         return raw;
     }
     template <class T>
@@ -124,14 +165,18 @@ public:
 
     Space space() const;             // inherited from the root layer
     void set_space(Space s) { space_ = s; }
-    Vec3 WorldPos() const;           // position in its space, parents applied
+    // Position in its space with the parents' position, scale and rotation
+    // applied; z is only summed (it is a drawing hint, not a depth).
+    Vec3 WorldPos() const;
     Vec2 WorldScale() const;
+    float WorldRotation() const;     // degrees, summed over the parents
     void SetWorldPos(Vec3 p);
 
     Scene* scene() const;
     void set_scene(Scene* s) { scene_ = s; }
 
 private:
+    friend class Scene;
     void NotifyActivity(bool was_active);
     Node* parent_ = nullptr;
     Scene* scene_ = nullptr;
@@ -140,6 +185,7 @@ private:
     std::optional<Space> space_;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
+    std::map<std::string, Operation> operations_;
 };
 
 }  // namespace eng

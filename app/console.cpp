@@ -1,0 +1,279 @@
+#include "app/console.h"
+
+#include <cmath>
+#include <iostream>
+#include <sstream>
+
+#include "app/console_probe.h"
+#include "app/game_app.h"
+#include "core/game_var.h"
+#include "core/game_var_ops.h"
+#include "engine/messages.h"
+#include "engine/raycast.h"
+#include "engine/scene.h"
+
+using nlohmann::json;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+json Ok() { return json{{"ok", true}}; }
+json Ok(json value) { return json{{"ok", true}, {"value", std::move(value)}}; }
+json Fail(const std::string& error) { return json{{"ok", false}, {"error", error}}; }
+
+struct BadArgs : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+double ParseNumber(const std::string& s, const char* what) {
+    try {
+        size_t used = 0;
+        double v = std::stod(s, &used);
+        if (used != s.size() || !std::isfinite(v)) throw BadArgs("");
+        return v;
+    } catch (...) {
+        throw BadArgs(std::string("bad ") + what + ": '" + s + "'");
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> SplitCommandLine(const std::string& line) {
+    std::vector<std::string> words;
+    std::string cur;
+    bool in_quotes = false, have = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (in_quotes) {
+            if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+                cur += line[++i];
+            } else if (c == '\\' && i + 1 < line.size() && line[i + 1] == 'n') {
+                cur += '\n';
+                ++i;
+            } else if (c == '"') {
+                in_quotes = false;
+            } else {
+                cur += c;
+            }
+        } else if (c == '"') {
+            in_quotes = have = true;
+        } else if (c == ' ' || c == '\t' || c == '\r') {
+            if (have) words.push_back(cur);
+            cur.clear();
+            have = false;
+        } else {
+            cur += c;
+            have = true;
+        }
+    }
+    if (have) words.push_back(cur);
+    return words;
+}
+
+Console::Console(GameApp& app) : app_(app) { RegisterCommands(); }
+
+void Console::Add(const std::string& name, size_t min_args, size_t max_args, Handler h) {
+    commands_[name] = Command{min_args, max_args, std::move(h)};
+}
+
+void Console::RegisterCommands() {
+    auto bind = [this](json (Console::*m)(const Args&)) {
+        return [this, m](const Args& a) { return (this->*m)(a); };
+    };
+    Add("wait", 1, 1, bind(&Console::Wait));
+    Add("frames", 1, 1, bind(&Console::Frames));
+    Add("tap", 0, 1, bind(&Console::Tap));
+    Add("press", 1, 1, bind(&Console::Press));
+    Add("send", 2, 3, bind(&Console::Send));
+    Add("call", 1, 16, bind(&Console::Call));
+    Add("get", 1, 1, bind(&Console::Get));
+    Add("set", 2, 2, bind(&Console::Set));
+    Add("node", 1, 1, bind(&Console::NodeState));
+    Add("messages", 0, 0, bind(&Console::Messages));
+    Add("sounds", 0, 0, bind(&Console::Sounds));
+    Add("dialog", 0, 0, bind(&Console::Dialog));
+    Add("key", 1, 1, bind(&Console::Key));
+    Add("app", 1, 2, bind(&Console::AppNotice));
+    Add("save", 0, 0, bind(&Console::Save));
+    Add("load", 0, 0, bind(&Console::Load));
+    Add("prefs", 1, 1, bind(&Console::Prefs));
+    Add("prefs-set", 3, 3, bind(&Console::PrefsSet));
+    Add("screenshot", 1, 1, bind(&Console::Screenshot));
+    Add("quit", 0, 0, bind(&Console::Quit));
+}
+
+int Console::Run(std::istream& in, std::ostream& out) {
+    std::string line;
+    while (!quit_ && !app_.quit_requested() && std::getline(in, line)) {
+        json answer = Execute(line);
+        if (answer.is_null()) continue;
+        out << answer.dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
+        out.flush();
+    }
+    return 0;
+}
+
+json Console::Execute(const std::string& line) {
+    Args words = SplitCommandLine(line);
+    if (words.empty() || words[0][0] == '#') return json();
+    auto it = commands_.find(words[0]);
+    if (it == commands_.end()) return Fail("unknown command '" + words[0] + "'");
+    Args args(words.begin() + 1, words.end());
+    const Command& c = it->second;
+    if (args.size() < c.min_args || args.size() > c.max_args)
+        return Fail("wrong number of arguments for '" + words[0] + "'");
+    try {
+        return c.run(args);
+    } catch (const BadArgs& e) {
+        return Fail(e.what());
+    } catch (const std::exception& e) {
+        return Fail(std::string("error: ") + e.what());
+    }
+}
+
+void Console::EnsureBooted() {
+    if (booted_) return;
+    booted_ = true;
+    app_.Boot();
+}
+
+void Console::AdvanceFrames(int frames) {
+    EnsureBooted();
+    for (int i = 0; i < frames && !app_.quit_requested(); ++i) app_.Frame(kFrame, FrameInput{});
+}
+
+json Console::Wait(const Args& a) {
+    double s = ParseNumber(a[0], "seconds");
+    if (s < 0) throw BadArgs("seconds must not be negative");
+    AdvanceFrames(int(std::lround(s * 60.0)));
+    return Ok();
+}
+
+json Console::Frames(const Args& a) {
+    double n = ParseNumber(a[0], "frame count");
+    if (n < 0 || n != std::floor(n)) throw BadArgs("frame count must be a whole number");
+    AdvanceFrames(int(n));
+    return Ok();
+}
+
+json Console::Tap(const Args& a) {
+    int n = a.empty() ? 1 : int(ParseNumber(a[0], "tap count"));
+    if (n < 0) throw BadArgs("tap count must not be negative");
+    EnsureBooted();
+    for (int i = 0; i < n; ++i) app_.Frame(kFrame, TapFrame(GameApp::DigFieldPoint()));
+    return Ok();
+}
+
+json Console::Press(const Args& a) {
+    EnsureBooted();
+    auto point = app_.ScreenPointOf(a[0]);
+    if (!point) return Fail("unknown object '" + a[0] + "'");
+    // What the finger lands on is what takes the press: a covering object
+    // takes it, a hidden one is never hit.
+    eng::RayHit hit = eng::Raycast(*app_.scene(), *point);
+    app_.Frame(kFrame, PressFrame(*point));
+    // The finger lifts on the next frame, as a real press would.
+    app_.Frame(kFrame, LiftFrame(*point));
+    return json{{"ok", true}, {"hit", hit ? json(hit.node->name) : json(nullptr)}};
+}
+
+json Console::Send(const Args& a) {
+    EnsureBooted();
+    eng::SendResult r = eng::Messages::Send(a[0], a[1], a.size() > 2 ? a[2] : std::string());
+    if (!r.found_target) return Fail("unknown object '" + a[0] + "'");
+    if (!r.found_op) return Fail("unknown operation '" + a[1] + "' on '" + a[0] + "'");
+    if (r.value) return Ok(*r.value);
+    return Ok();
+}
+
+json Console::Call(const Args& a) {
+    const std::string prefix = "GameVar.";
+    if (a[0].rfind(prefix, 0) != 0) return Fail("unknown operation '" + a[0] + "'");
+    std::string value, error;
+    Args rest(a.begin() + 1, a.end());
+    if (!GameVarCall(a[0].substr(prefix.size()), rest, value, error)) return Fail(error);
+    return Ok(value);
+}
+
+json Console::Get(const Args& a) {
+    std::string value, error;
+    if (!GameVarGet(a[0], value, error)) return Fail(error);
+    return Ok(FieldJson(a[0], value));
+}
+
+json Console::Set(const Args& a) {
+    std::string error;
+    if (!GameVarSet(a[0], a[1], error)) return Fail(error);
+    return Ok();
+}
+
+json Console::NodeState(const Args& a) {
+    eng::Scene* scene = app_.scene();
+    eng::Node* n = scene ? scene->Find(a[0]) : nullptr;
+    if (!n) return Fail("unknown object '" + a[0] + "'");
+    json j = DescribeNode(*n);
+    j["ok"] = true;
+    return j;
+}
+
+json Console::Messages(const Args&) { return Ok(TakeSaidMessages()); }
+
+json Console::Sounds(const Args&) { return Ok(TakeSoundsPlayed(app_)); }
+
+json Console::Dialog(const Args&) { return Ok(DescribeDialog(app_.scene())); }
+
+json Console::Key(const Args& a) {
+    if (a[0] != "back") return Fail("unknown key '" + a[0] + "'");
+    EnsureBooted();
+    FrameInput f;
+    f.back = true;
+    app_.Frame(kFrame, f);
+    return Ok();
+}
+
+json Console::AppNotice(const Args& a) {
+    EnsureBooted();
+    const std::string& what = a[0];
+    if (what == "pause" && a.size() == 1) {
+        app_.OnPause(true);
+    } else if (what == "resume" && a.size() == 1) {
+        app_.OnPause(false);
+    } else if (what == "focus" && a.size() == 2 && (a[1] == "0" || a[1] == "1")) {
+        app_.OnFocus(a[1] == "1");
+    } else if (what == "quit" && a.size() == 1) {
+        app_.OnQuit();
+    } else {
+        return Fail("unknown application notice '" + what + "'");
+    }
+    return Ok();
+}
+
+json Console::Save(const Args&) {
+    GameVar::Save();
+    return Ok();
+}
+
+json Console::Load(const Args&) {
+    GameVar::Load();
+    return Ok();
+}
+
+json Console::Prefs(const Args& a) { return Ok(RawPref(app_.store(), a[0])); }
+
+json Console::PrefsSet(const Args& a) {
+    std::string error;
+    if (!SetRawPref(app_.store(), a[0], a[1], a[2], error)) return Fail(error);
+    return Ok();
+}
+
+json Console::Screenshot(const Args& a) {
+    std::string error;
+    if (!TakeScreenshot(app_, a[0], error)) return Fail(error);
+    return Ok();
+}
+
+json Console::Quit(const Args&) {
+    quit_ = true;
+    return Ok();
+}

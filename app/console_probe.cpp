@@ -1,0 +1,106 @@
+#include "app/console_probe.h"
+
+#include "core/game_var_ops.h"
+#include "engine/scene.h"
+#include "platform/renderer.h"
+#include "shell/dialog_report.h"
+#include "shell/message_log.h"
+
+using nlohmann::json;
+
+namespace {
+FrameInput Touch(eng::Vec2 p, std::initializer_list<eng::TouchPhase> phases) {
+    FrameInput f;
+    for (eng::TouchPhase ph : phases) f.touches.push_back(eng::Touch{0, p, ph});
+    return f;
+}
+
+std::string Hex(const eng::Color& c) {
+    char buf[10];
+    std::snprintf(buf, sizeof buf, "#%02X%02X%02X%02X", c.r, c.g, c.b, c.a);
+    return buf;
+}
+}  // namespace
+
+FrameInput TapFrame(eng::Vec2 p) { return Touch(p, {eng::TouchPhase::Began, eng::TouchPhase::Ended}); }
+FrameInput PressFrame(eng::Vec2 p) { return Touch(p, {eng::TouchPhase::Began}); }
+FrameInput LiftFrame(eng::Vec2 p) { return Touch(p, {eng::TouchPhase::Ended}); }
+
+json FieldJson(const std::string& field, const std::string& text) {
+    const std::string type = GameVarFieldType(field);
+    if (type == "bool") return text == "true";
+    if (type == "int") return std::stoll(text);
+    if (type == "float") return std::stod(text);
+    return text;  // BigInt and text stay strings
+}
+
+json DescribeNode(const eng::Node& n) {
+    eng::Vec3 p = n.pos;
+    return json{{"active", n.active_self()},
+                {"shown", n.active_in_hierarchy()},
+                {"sprite", n.sprite},
+                {"text", n.text},
+                {"fill", n.fill},
+                {"color", Hex(n.color)},
+                {"pos", json::array({p.x, p.y, p.z})}};
+}
+
+json TakeSaidMessages() {
+    json list = json::array();
+    for (const SaidMessage& m : MessageLog::Take()) list.push_back({{"kind", m.kind}, {"text", m.text}});
+    return list;
+}
+json TakeSoundsPlayed(GameApp& app) {
+    json names = json::array();
+    if (eng::RecordingAudio* r = app.recorder()) {
+        for (const std::string& n : r->PlayedNames()) names.push_back(n);
+        r->Clear();
+    }
+    return names;
+}
+json DescribeDialog(eng::Scene* scene) { return DescribeDialogue(scene); }
+
+json RawPref(const eng::PrefStore& store, const std::string& key) {
+    std::optional<eng::PrefValue> v = store.Raw(key);
+    if (!v) return nullptr;
+    return std::visit([](const auto& x) { return json(x); }, *v);
+}
+
+bool SetRawPref(eng::PrefStore& store, const std::string& key, const std::string& type,
+                const std::string& value, std::string& error) {
+    try {
+        if (type == "string") {
+            store.SetString(key, value);
+        } else if (type == "int") {
+            size_t used = 0;
+            long long v = std::stoll(value, &used);
+            if (used != value.size() || v < INT32_MIN || v > INT32_MAX) throw std::invalid_argument("");
+            store.SetInt(key, int32_t(v));
+        } else if (type == "float") {
+            size_t used = 0;
+            float v = std::stof(value, &used);
+            if (used != value.size()) throw std::invalid_argument("");
+            store.SetFloat(key, v);
+        } else {
+            error = "unknown type '" + type + "' (int, float or string)";
+            return false;
+        }
+    } catch (const std::exception&) {
+        error = "bad " + type + " value '" + value + "'";
+        return false;
+    }
+    return true;
+}
+
+bool TakeScreenshot(GameApp& app, const std::string& file, std::string& error) {
+    eng::Scene* s = app.scene();
+    if (!s) {
+        error = "no scene to draw";
+        return false;
+    }
+    if (!plat::RenderToPng(*s, file)) {
+        error = "could not write '" + file + "'";
+        return false;
+    }
+    return true;
+}

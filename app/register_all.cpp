@@ -1,0 +1,37 @@
+#include "app/register_all.h"
+
+#include "core/game_var_ops.h"
+#include "core/register_core.h"
+#include "dig/register.h"
+#include "progress/register_kim.h"
+#include "progress/register_upgrade.h"
+#include "shell/register.h"
+#include "shell/register_dialogue.h"
+#include "world/register.h"
+#include "engine/messages.h"
+
+void RegisterAllBehaviours() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterCoreBehaviours();
+    RegisterShellBehaviours();
+    RegisterDigBehaviours();
+    RegisterKimBehaviours();
+    RegisterWorldBehaviours();
+    RegisterDialogueBehaviours();
+    RegisterUpgradeBehaviours();
+}
+
+void RegisterClassWideOperations() {
+    // `send GameVar GetGoldText 12345` reaches the same table as `call`.
+    for (const std::string& op : GameVarOperations()) {
+        eng::Messages::Register("GameVar", op, [op](const std::string& arg) -> std::optional<std::string> {
+            std::string value, error;
+            std::vector<std::string> args;
+            if (!arg.empty()) args.push_back(arg);
+            if (!GameVarCall(op, args, value, error)) return std::nullopt;
+            return value;
+        });
+    }
+}

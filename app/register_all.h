@@ -1,0 +1,4 @@
+#pragma once
+// Every room's behaviours and class-wide operations, registered once.
+void RegisterAllBehaviours();
+void RegisterClassWideOperations();

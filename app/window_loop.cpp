@@ -1,0 +1,67 @@
+#include "app/window_loop.h"
+
+#include <SDL.h>
+
+#include <iostream>
+
+#include "app/game_app.h"
+#include "platform/window.h"
+
+namespace {
+
+FrameInput ToFrameInput(const plat::FrameInput& in) {
+    FrameInput f;
+    for (const plat::TouchPoint& t : in.touches) {
+        eng::TouchPhase ph = t.phase == plat::TouchPhase::Began   ? eng::TouchPhase::Began
+                             : t.phase == plat::TouchPhase::Moved ? eng::TouchPhase::Moved
+                                                                  : eng::TouchPhase::Ended;
+        f.touches.push_back(eng::Touch{0, t.pos, ph});
+    }
+    if (in.space_tap) {
+        f.touches.push_back(eng::Touch{1, GameApp::DigFieldPoint(), eng::TouchPhase::Began});
+        f.touches.push_back(eng::Touch{1, GameApp::DigFieldPoint(), eng::TouchPhase::Ended});
+    }
+    f.back = in.back_held;
+    return f;
+}
+
+void PassNotices(GameApp& app, const plat::FrameInput& in) {
+    for (plat::AppNotice n : in.notices) {
+        switch (n) {
+            case plat::AppNotice::FocusGained: app.OnFocus(true); break;
+            case plat::AppNotice::FocusLost: app.OnFocus(false); break;
+            case plat::AppNotice::Paused: app.OnPause(true); break;
+            case plat::AppNotice::Resumed: app.OnPause(false); break;
+        }
+    }
+}
+
+}  // namespace
+
+int RunWindow(GameApp& app) {
+    std::unique_ptr<plat::Window> window;
+    try {
+        window = std::make_unique<plat::Window>();
+    } catch (const std::exception& e) {
+        std::cerr << "toseong: cannot open a window (" << e.what()
+                  << "); run 'toseong --console' to play without one\n";
+        return 1;
+    }
+    app.Boot();
+    uint64_t last = SDL_GetPerformanceCounter();
+    const double freq = double(SDL_GetPerformanceFrequency());
+    while (!app.quit_requested()) {
+        const plat::FrameInput& in = window->PollEvents();
+        if (in.quit) {
+            app.OnQuit();
+            break;
+        }
+        PassNotices(app, in);
+        uint64_t now = SDL_GetPerformanceCounter();
+        float dt = float(double(now - last) / freq);
+        last = now;
+        app.Frame(dt, ToFrameInput(in));
+        if (eng::Scene* s = app.scene()) window->Render(*s);
+    }
+    return 0;
+}

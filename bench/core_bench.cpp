@@ -1,0 +1,74 @@
+// Save/Load against a real file store, number text and the power formula.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "core/game_var.h"
+#include "core/protected_prefs.h"
+#include "core/settings.h"
+#include "platform/pref_store_sqlite.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FileStore {
+    FileStore() {
+        std::string tmpl = (fs::temp_directory_path() / "toseong-bench-XXXXXX").string();
+        dir = mkdtemp(tmpl.data());
+        store = std::make_unique<platform::SqlitePrefStore>(dir / "prefs.sqlite3");
+        const Settings s = LoadSettings(DefaultSettingsPath());
+        ProtectedPrefs::SetPrivateKey(s.private_key);
+        ProtectedPrefs::SetEncryptedKey(s.keys);
+        ProtectedPrefs::SetStore(store.get());
+        GameVar::ResetToDefaults();
+        GameVar::COIN = *BigInt::Parse("123456789012345678901234567890");
+    }
+    ~FileStore() {
+        ProtectedPrefs::SetStore(nullptr);
+        store.reset();
+        fs::remove_all(dir);
+    }
+    fs::path dir;
+    std::unique_ptr<platform::SqlitePrefStore> store;
+};
+
+void BM_Save(benchmark::State& state) {
+    FileStore fs;
+    for (auto _ : state) GameVar::Save();
+}
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_Load(benchmark::State& state) {
+    FileStore fs;
+    GameVar::Save();
+    for (auto _ : state) GameVar::Load();
+}
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_GetGoldText44Digits(benchmark::State& state) {
+    const BigInt v = *BigInt::Parse("12345678901234567890123456789012345678901234");
+    for (auto _ : state) benchmark::DoNotOptimize(GameVar::GetGoldText(v));
+}
+BENCHMARK(BM_GetGoldText44Digits)->Unit(benchmark::kMicrosecond);
+
+void BM_Get_km16Digits(benchmark::State& state) {
+    const BigInt v = *BigInt::Parse("1234567890123456");
+    for (auto _ : state) benchmark::DoNotOptimize(GameVar::Get_km(v));
+}
+BENCHMARK(BM_Get_km16Digits)->Unit(benchmark::kMicrosecond);
+
+void BM_PowerTotalPickaxe47(benchmark::State& state) {
+    GameVar::ResetToDefaults();
+    GameVar::BASE_POWER_KIM = 1000;
+    GameVar::cur_kok_index = 47;
+    for (auto _ : state) {
+        GameVar::calurate_power_total_kim();
+        benchmark::DoNotOptimize(GameVar::TOTAL_POWER_KIM);
+    }
+}
+BENCHMARK(BM_PowerTotalPickaxe47)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// The game's configuration: hash texts of the saved game and the identifiers of
+// outside services. Loaded from assets/settings.json.
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct Settings {
+    std::string private_key;        // 21 ASCII letters
+    std::vector<std::string> keys;  // five texts of 8 characters [a-z0-9]
+    std::string date_server_url;
+    std::string video_id_1, video_id_2;
+    std::string banner_id;
+    std::string offerwall_id_1, offerwall_id_2;
+    std::string store_link;
+    std::string fan_page_link;
+    std::string other_games_link;
+    std::string video_channel_link;
+};
+
+// What went wrong and in which file: missing, not JSON, or a field missing or malformed.
+class SettingsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// $TOSEONG_ASSETS/settings.json when that is set, else the build's asset folder.
+std::filesystem::path DefaultSettingsPath();
+
+// Throws SettingsError.
+Settings LoadSettings(const std::filesystem::path& path);
+Settings ParseSettings(const std::string& json_text, const std::string& origin = "settings");

@@ -1,0 +1,22 @@
+#pragma once
+// A floating text (the coin and power texts over the miner): takes its text
+// through "SetText", rises and fades, then removes itself.
+#include <string>
+
+#include "engine/node.h"
+
+class FloatText : public eng::Behaviour {
+public:
+    void Attached() override;
+    void Update(float dt) override;
+    void SetText(const std::string& text);
+
+    float life = 0.8f;     // seconds until gone
+    float rise = 90.0f;    // units per second
+    float age() const { return age_; }
+
+private:
+    float age_ = 0;
+    uint8_t start_alpha_ = 255;
+    bool started_ = false;
+};

@@ -1,0 +1,648 @@
+#include "dig/touch_gather.h"
+
+#include <algorithm>
+
+#include "core/game_manager.h"
+#include "core/game_var.h"
+#include "core/gauge_fill.h"
+#include "core/protected_prefs.h"
+#include "dig/kim_miner.h"
+#include "dig/stat_formulas.h"
+#include "engine/animator.h"
+#include "engine/input.h"
+#include "engine/layout.h"
+#include "engine/messages.h"
+#include "engine/raycast.h"
+#include "engine/scene.h"
+#include "engine/scheduler.h"
+#include "progress/kim_main.h"
+#include "shell/sound_manager.h"
+#include "shell/ui_manager.h"
+#include "world/front_manager.h"
+
+namespace {
+
+using GV = GameVar;
+
+constexpr float kTapCheckFirst = 0.1f, kTapCheckPeriod = 0.5f;
+constexpr float kAutoFirst = 0.01f, kAutoPeriod = 0.2f;
+constexpr float kRestSeconds = 3.5f;
+constexpr float kDeepGumDelay = 0.07f;
+constexpr float kHealthTick = 0.02f;
+constexpr float kOxTick = 0.1f;
+constexpr float kWarnTick = 0.01f;
+constexpr float kChargeTick = 0.01f;
+constexpr float kChargeStep = 0.01f;
+constexpr float kGaugeTick = 0.1f;
+constexpr float kDrillDrain = 0.01f, kSkillDrain = 0.029f;
+const eng::Color kOxColor{0, 113, 255, 255};
+
+// Share of t that v is, without clamping: (v × 1000000 div t) as a float × 0.000001.
+float Share(const BigInt& v, const BigInt& t) {
+    if (t <= 0) return 0.0f;
+    return (v * 1000000 / t).ToFloat() * 0.000001f;
+}
+
+bool UnderUi(const eng::Node* n) {
+    for (; n; n = n->parent())
+        if (n->tag == "UI") return true;
+    return false;
+}
+
+template <class T>
+T* FindBehaviour(eng::Scene& scene, const std::string& tag_or_name) {
+    eng::Node* n = scene.FindWithTag(tag_or_name);
+    if (!n) n = scene.Find(tag_or_name);
+    return n ? n->Get<T>() : nullptr;
+}
+
+void SetText(eng::Node* n, const std::string& text) {
+    if (n) n->text = text;
+}
+
+void PlaySound(const std::string& name) {
+    if (auto* s = SoundManager::GetInstance()) s->PlaySound(name, false);
+}
+
+std::string ResourceText(const BigInt& v, const BigInt& t) { return v.ToString() + "/" + t.ToString(); }
+
+bool ParseFlag(const std::string& a) { return a == "1" || a == "true" || a == "True"; }
+
+}  // namespace
+
+// ---------------------------------------------------------------- set-up
+
+void TouchGather::Attached() { RegisterOperations(); }
+
+void TouchGather::RegisterOperations() {
+    auto op = [this](const char* name, void (TouchGather::*fn)()) {
+        eng::Messages::Register(node, name, [this, fn](const std::string&) -> std::optional<std::string> {
+            (this->*fn)();
+            return std::nullopt;
+        });
+    };
+    op("TouchHand", &TouchGather::TouchHand);
+    op("TapCheck", &TouchGather::TapCheck);
+    op("GameActivate", &TouchGather::GameActivate);
+    op("kim_work_touch", &TouchGather::kim_work_touch);
+    op("BreakGround", &TouchGather::BreakGround);
+    op("SetBlockEnergy", &TouchGather::SetBlockEnergy);
+    op("EarnCoin", &TouchGather::EarnCoin);
+    op("AttackPower", &TouchGather::AttackPower);
+    op("auto_touch_start", &TouchGather::auto_touch_start);
+    op("auto_touch_stop", &TouchGather::auto_touch_stop);
+    op("kim_stop", &TouchGather::kim_stop);
+    op("kim_go", &TouchGather::kim_go);
+    op("tire", &TouchGather::tire);
+    op("kim_skill", &TouchGather::kim_skill);
+    op("StartInvokeHealthPlus", &TouchGather::StartInvokeHealthPlus);
+    op("IncreaseHealth", &TouchGather::IncreaseHealth);
+    op("SetUpgrade_HP_amount", &TouchGather::SetUpgrade_HP_amount);
+    op("Init_ox", &TouchGather::Init_ox);
+    op("SetUpgrade_OX_amount", &TouchGather::SetUpgrade_OX_amount);
+    op("StartInvokeOxMinus", &TouchGather::StartInvokeOxMinus);
+    op("DecreaseOx", &TouchGather::DecreaseOx);
+    op("Check_ox_charge", &TouchGather::Check_ox_charge);
+    op("Check_ox_charge_in_upgrade", &TouchGather::Check_ox_charge_in_upgrade);
+    op("Why_Ox_Con_End", &TouchGather::Why_Ox_Con_End);
+    eng::Messages::Register(node, "kim_up", [this](const std::string& a) -> std::optional<std::string> {
+        kim_up(a);
+        return std::nullopt;
+    });
+    eng::Messages::Register(node, "HideKim", [this](const std::string& a) -> std::optional<std::string> {
+        HideKim(ParseFlag(a));
+        return std::nullopt;
+    });
+    eng::Messages::Register(node, "GetBlockEnergy",
+                            [this](const std::string& a) -> std::optional<std::string> {
+                                auto m = BigInt::Parse(a);
+                                return GetBlockEnergy(m ? *m : GV::cur_meter).ToString();
+                            });
+    eng::Messages::Register(node, "GetHP_somo_amount",
+                            [this](const std::string&) -> std::optional<std::string> {
+                                return GetHP_somo_amount().ToString();
+                            });
+    eng::Messages::Register(node, "get_ox_somo", [this](const std::string&) -> std::optional<std::string> {
+        return get_ox_somo().ToString();
+    });
+}
+
+void TouchGather::FindSceneRefs() {
+    eng::Scene* s = node->scene();
+    if (!s) return;
+    aGameManager = FindBehaviour<GameManager>(*s, "gamemanager");
+    aFrontManager = FindBehaviour<FrontManager>(*s, "front_manager");
+    aUIManager = FindBehaviour<UIManager>(*s, "ui_manager");
+    akim_miner = FindBehaviour<kim_miner>(*s, "kim_ojb");
+    akim_main = FindBehaviour<kim_main>(*s, "kim");
+    kim_gage_img = s->Find("kim_gage_img");
+    kim_energy_txt = s->Find("kim_energy_txt");
+    kim_canvas_t = s->Find("kim_ojb/Canvas");
+    kim_earn_t = s->Find("kim_ojb/Canvas/kim_earn_t");
+    health_cooldownImg = s->Find("health_cooldownImg");
+    hp_energy_txt = s->Find("hp_energy_txt");
+    ox_cooldownImg = s->Find("ox_cooldownImg");
+    ox_energy_txt = s->Find("ox_energy_txt");
+    deep_ox_somo_txt = s->Find("deep_ox_somo_txt");
+    drillfill_image = s->Find("drillfill_image");
+    skillfill_image = s->Find("skillfill_image");
+    ThunNotice = s->Find("ThunNotice");
+    drill_ani = s->Find("drill_ani");
+    effect = s->Find("drill_effect");
+}
+
+void TouchGather::Created() {
+    FindSceneRefs();
+    _color = {0, 0, 255, 255};
+    GV::calurate_earn_total_kim();
+    GV::calurate_power_total_kim();
+    GV::calurate_hp_total_kim();
+    GV::calurate_restore_total_kim();
+    GV::calurate_ox_total_kim();
+    SetUpgrade_HP_amount();
+    Init_ox();
+    set_drill_fill(0.0f);
+    set_skill_fill(0.2f);
+    SetBlockEnergy();
+    if (GV::STORY_SEE) GameActivate();
+}
+
+// ---------------------------------------------------------------- touches
+
+void TouchGather::Update(float) { HandleTouches(); }
+
+void TouchGather::HandleTouches() {
+    if (GV::POP_UP || GV::KIM_STOP) return;
+    eng::Scene* s = node->scene();
+    if (!s) return;
+    for (const eng::Touch& t : eng::Input::Touches()) {
+        if (t.phase != eng::TouchPhase::Began) continue;
+        eng::RayHit hit = eng::Raycast(*s, t.pos, eng::RayTargets::TouchableOrTagged);
+        if (hit && UnderUi(hit.node)) return;
+        if (!GV::AUTO) TouchHand();
+    }
+}
+
+void TouchGather::TouchHand() {
+    if (TIRED || !GV::STORY_SEE || (aUIManager && aUIManager->isPopup())) return;
+    INC += 1;
+    earn_tap -= 1;
+    if (earn_tap <= 0) EarningTap();
+    if (GV::DRILL_AVAIL && !GV::DRILL_MODE && GV::cur_meter > 0) SetDrillFillGage();
+    if (GV::SKILL_AVAIL && !GV::SKILL_MODE && GV::cur_meter > 0) SetSkillFillGage();
+    if (GV::DRILL_MODE) {
+        PlayAnim(drill_ani, "drill");
+        if (GV::DRILL_10_EQUIP) PlayAnim(effect, "rocket");
+        kim_work_touch();  // in drill mode every tap is also a blow
+    }
+}
+
+void TouchGather::EarningTap() {
+    if (GV::WHICH == 0 || GV::WHICH == 3) EarnCoin();
+    earn_tap = 2;
+    if (!GV::DRILL_MODE && !GV::SKILL_MODE) GV::current_hp -= GetHP_somo_amount();
+    StartInvokeHealthPlus();
+    if (GV::current_hp < 0) {
+        GV::current_hp = 0;
+        if (!eng::Timers().IsPending(this, "tire")) BecomeTired();
+    }
+}
+
+void TouchGather::BecomeTired() {
+    if (akim_miner) akim_miner->idle();
+    TIRED = true;
+    if (akim_main) akim_main->TiredFaceStart();
+    eng::Timers().Invoke(this, "tire", kRestSeconds, [this] { tire(); });
+}
+
+void TouchGather::TapCheck() {
+    if (GV::KIM_STOP || GV::WHICH == 1) return;
+    if (INC == 0) {
+        if (akim_miner) akim_miner->idle();
+        if (aUIManager) aUIManager->Force_Current_meter();
+        return;
+    }
+    if (akim_miner) {
+        if (INC == 1)
+            akim_miner->kok_1();
+        else if (INC <= 3)
+            akim_miner->kok_2();
+        else
+            akim_miner->kok_3();
+    }
+    INC = 0;
+}
+
+void TouchGather::GameActivate() {
+    eng::Timers().InvokeRepeatingUnlessPending(this, "TapCheck", kTapCheckFirst, kTapCheckPeriod,
+                                               [this] { TapCheck(); });
+    StartInvokeOxMinus();
+}
+
+// ---------------------------------------------------------------- blows
+
+BigInt TouchGather::GetBlockEnergy(const BigInt&) const { return BigInt(50); }
+
+void TouchGather::SetBlockEnergy() {
+    block_energy = GetBlockEnergy(GV::cur_meter);
+    SetText(kim_energy_txt, "0/" + block_energy.ToString());
+    SetBlockFill(0.0f);
+    my_nujuk_damage = 0;
+}
+
+void TouchGather::SetBlockFill(float f) {
+    block_fill_ = std::clamp(f, 0.0f, 1.0f);
+    if (kim_gage_img) kim_gage_img->fill = block_fill_;
+}
+
+void TouchGather::kim_work_touch() {
+    if (GV::POP_UP) return;
+    if (GV::cur_meter == 0 && ox_fill_ < 1.0f) return;  // oxygen still refilling at the surface
+    if (aFrontManager) aFrontManager->BadakLine_Hit();
+    const BigInt power = GV::TOTAL_POWER_KIM;
+    SetBreakClass(power);
+
+    const bool one_hit = power >= GetBlockEnergy(GV::cur_meter);
+    eng::Node* group = kim_gage_img && kim_gage_img->parent() ? kim_gage_img->parent()->parent() : nullptr;
+    if (group) group->SetActive(!one_hit);
+    deep = one_hit ? GV::kok_break_how_much : 0.0f;
+    HANBANG = one_hit;
+
+    SetBlockFill(block_fill_ + Share(power, block_energy));
+    my_nujuk_damage += power;
+    SetText(kim_energy_txt, my_nujuk_damage.ToString() + "/" + block_energy.ToString());
+    CheckGauge();
+}
+
+// Sets kok_break_how_much (and power_besu for a ten-block blow) from the
+// energies of the blocks ahead.
+void TouchGather::SetBreakClass(const BigInt& power) {
+    BigInt sum = 0;
+    int blocks = 0;  // how many whole blocks from here the blow covers, up to 10
+    while (blocks < 10) {
+        BigInt next = sum + GetBlockEnergy(GV::cur_meter + blocks);
+        if (power < next) break;
+        sum = next;
+        ++blocks;
+    }
+    if (blocks < 10) {
+        GV::kok_break_how_much = blocks < 2 ? 0.0f : static_cast<float>(blocks);
+        GV::FIRST_10_POWER = false;
+        return;
+    }
+    if (GV::FIRST_10_POWER) return;
+    GV::FIRST_10_POWER = true;
+    GV::kok_break_how_much = 10.0f;
+    // The earlier sum is kept while a gauge mode runs; without one there is nothing to keep.
+    if ((!GV::DRILL_AMONG_FIRST_10_POWER && !GV::SKILL_AMONG_FIRST_10_POWER) || power_temp <= 0)
+        power_temp = sum;
+    GV::power_besu = std::max(1.0f, Share(power, power_temp));
+}
+
+void TouchGather::CheckGauge() {
+    const float f = block_fill_;
+    const int stage = f < 0.2f ? 0 : f < 0.4f ? 1 : f < 0.6f ? 2 : f < 0.8f ? 3 : 4;
+    if (aFrontManager) aFrontManager->Check_Gum(stage);
+    if (f < 1.0f) return;
+    if (HANBANG) {
+        eng::Timers().Cancel(this, "deep_gum");
+        if (aFrontManager) aFrontManager->Gum_big(deep);
+        eng::Timers().Invoke(this, "deep_gum", kDeepGumDelay, [this] { deep_gum(); });
+        return;
+    }
+    if (aFrontManager) aFrontManager->Check_Gum(0);
+    BreakGround();
+}
+
+void TouchGather::deep_gum() {
+    if (aFrontManager) aFrontManager->Check_Gum(0);
+    BreakGround();
+}
+
+void TouchGather::BreakGround() {
+    SetBlockEnergy();
+    if (GV::GROUND_MOVE) {
+        if (aGameManager) aGameManager->Step_Start();
+    } else if (aFrontManager) {
+        aFrontManager->step_higher();
+    }
+    if (GV::GUL_MOVE && aGameManager) aGameManager->Step_StartGul();
+}
+
+// ---------------------------------------------------------------- floating texts
+
+void TouchGather::EarnCoin() {
+    GV::COIN += GV::TOTAL_EARN_KIM;
+    if (aUIManager) aUIManager->SetCoin();
+    ShowFloatingText("Earn_w", "+" + GV::GetGoldText(GV::TOTAL_EARN_KIM));
+}
+
+void TouchGather::AttackPower() {
+    ShowFloatingText("Earn_r", "-" + GV::GetGoldText(GV::TOTAL_POWER_KIM));
+}
+
+void TouchGather::ShowFloatingText(const std::string& template_name, const std::string& text) {
+    if (!kim_canvas_t) return;
+    eng::Scene* s = node->scene();
+    if (!s || !s->layout || !s->layout->HasTemplate(template_name)) return;
+    eng::Node* n = s->layout->Instantiate(template_name, *kim_canvas_t);
+    if (!n) return;
+    if (kim_earn_t) n->SetWorldPos(kim_earn_t->WorldPos());
+    eng::Messages::Send(n, "SetText", text);
+}
+
+void TouchGather::PlayAnim(eng::Node* anim, const std::string& clip) {
+    if (!anim) return;
+    if (auto* a = anim->Get<eng::Animator>()) a->Play(clip);
+}
+
+// ---------------------------------------------------------------- miner control
+
+void TouchGather::auto_touch_start() {
+    eng::Timers().InvokeRepeatingUnlessPending(this, "auto_touch", kAutoFirst, kAutoPeriod,
+                                               [this] { TouchHand(); });
+}
+
+void TouchGather::auto_touch_stop() { eng::Timers().Cancel(this, "auto_touch"); }
+
+void TouchGather::kim_stop() {
+    if (akim_miner) akim_miner->idle();
+    GV::KIM_STOP = true;
+}
+
+void TouchGather::kim_go() {
+    eng::Timers().InvokeUnlessPending(this, "kim_go", 0.1f, [] {
+        GV::KIM_STOP = false;
+        GV::POP_UP = false;
+    });
+}
+
+void TouchGather::tire() {
+    TIRED = false;
+    eng::Timers().Cancel(this, "tire");  // a rest ended early must not end the next one
+    if (akim_main) akim_main->TiredFaceEnd();
+}
+
+void TouchGather::HideKim(bool tt) {
+    if (akim_miner) akim_miner->node->SetActive(tt);
+}
+
+void TouchGather::kim_skill() {
+    if (akim_miner) akim_miner->skill();
+    GV::KIM_STOP = true;
+}
+
+// ---------------------------------------------------------------- health
+
+BigInt TouchGather::GetHP_somo_amount() const { return ::GetHP_somo_amount(GV::KIM_POWER_LV); }
+
+void TouchGather::SetHpFill(float f) {
+    hp_fill_ = std::clamp(f, 0.0f, 1.0f);
+    if (health_cooldownImg) health_cooldownImg->fill = hp_fill_;
+}
+
+void TouchGather::ShowHp() {
+    SetHpFill(GaugeFill(GV::current_hp, GV::TOTAL_HP_KIM));
+    SetText(hp_energy_txt, ResourceText(GV::current_hp, GV::TOTAL_HP_KIM));
+}
+
+void TouchGather::StartInvokeHealthPlus() {
+    eng::Timers().InvokeRepeatingUnlessPending(this, "IncreaseHealth", kHealthTick, kHealthTick,
+                                               [this] { IncreaseHealth(); });
+}
+
+void TouchGather::IncreaseHealth() {
+    if (GV::current_hp >= GV::TOTAL_HP_KIM) {
+        GV::current_hp = GV::TOTAL_HP_KIM;
+        ShowHp();
+        eng::Timers().Cancel(this, "IncreaseHealth");
+        return;
+    }
+    GV::current_hp += GV::TOTAL_RESTORE_KIM;
+    ShowHp();
+}
+
+void TouchGather::SetUpgrade_HP_amount() {
+    ShowHp();
+    StartInvokeHealthPlus();
+}
+
+// ---------------------------------------------------------------- oxygen
+
+void TouchGather::SetOxFill(float f) {
+    ox_fill_ = std::clamp(f, 0.0f, 1.0f);
+    if (ox_cooldownImg) ox_cooldownImg->fill = ox_fill_;
+}
+
+void TouchGather::ShowOx() {
+    SetText(ox_energy_txt, ResourceText(GV::current_ox, GV::TOTAL_OX_KIM));
+    SetOxFill(GaugeFill(GV::current_ox, GV::TOTAL_OX_KIM));
+}
+
+void TouchGather::Init_ox() {
+    GV::current_ox = GV::TOTAL_OX_KIM;
+    SetOxFill(1.0f);
+    SetText(ox_energy_txt, ResourceText(GV::current_ox, GV::TOTAL_OX_KIM));
+}
+
+void TouchGather::SetUpgrade_OX_amount() { ShowOx(); }
+
+void TouchGather::StartInvokeOxMinus() {
+    eng::Timers().InvokeRepeatingUnlessPending(this, "DecreaseOx", kOxTick, kOxTick,
+                                               [this] { DecreaseOx(); });
+}
+
+void TouchGather::DecreaseOx() {
+    if (GV::cur_meter == 0) return;
+    if (GV::POP_UP || GV::READY_TIME || GV::DRILL_MODE || GV::SKILL_MODE) return;
+    if (ox_fill_ <= 0.0f) {  // ran out on the previous tick
+        OxRunOut();
+        return;
+    }
+    GV::current_ox -= get_ox_somo();
+    ShowOx();
+    if (ox_fill_ <= 0.3f) StartOxWarning();
+}
+
+void TouchGather::OxRunOut() {
+    kim_stop();
+    kim_up("0");
+    if (akim_main) akim_main->ChangeMan();
+    if (!GV::A) {
+        GV::A = true;
+        GV::B = false;
+    }
+}
+
+BigInt TouchGather::get_ox_somo() {
+    BigInt somo = BigInt(1) + GV::cur_meter / 30000;
+    if (somo >= 700) somo = 700;
+    GV::current_ox_somo = somo;
+    SetText(deep_ox_somo_txt, "산소소모 " + somo.ToString());
+    if (!GV::FIRST_NOTICE_OX_SOMO && somo >= 2) {
+        GV::READY_TIME = true;
+        kim_stop();
+        GV::POP_UP = true;
+        if (aUIManager) aUIManager->ConVer("first_notice_ox_somo_1");
+    }
+    return somo;
+}
+
+void TouchGather::StartOxWarning() {
+    eng::Timers().InvokeRepeatingUnlessPending(this, "ox_warning", kWarnTick, kWarnTick,
+                                               [this] { OxWarningTick(); });
+}
+
+void TouchGather::OxWarningTick() {
+    _color.r = static_cast<uint8_t>(_color.r + 5);
+    _color.b = static_cast<uint8_t>(_color.b - 5);
+    if (ox_cooldownImg) ox_cooldownImg->color = _color;
+}
+
+void TouchGather::StopOxWarning() { eng::Timers().Cancel(this, "ox_warning"); }
+
+void TouchGather::kim_up(const std::string& a) {
+    if (GV::cur_meter == 0) return;
+    if (a == "1") {
+        if (GV::POP_UP || GV::KIM_STOP) return;
+        PlaySound("button");
+    }
+    if (aFrontManager) aFrontManager->SetTopPosition();
+    tire();
+    StopOxWarning();
+    if (ox_cooldownImg) ox_cooldownImg->color = kOxColor;
+    Check_ox_charge();
+    GV::calurate_power_total_kim();
+}
+
+void TouchGather::Check_ox_charge() {
+    if (ox_fill_ >= 1.0f || eng::Timers().IsPending(this, "ox_charge")) return;
+    SetText(ox_energy_txt, "0/" + GV::TOTAL_OX_KIM.ToString());
+    eng::Timers().InvokeRepeating(this, "ox_charge", kChargeTick, kChargeTick,
+                                  [this] { OxChargeTick(false); });
+}
+
+void TouchGather::Check_ox_charge_in_upgrade() {
+    if (ox_fill_ >= 1.0f || eng::Timers().IsPending(this, "ox_charge_upgrade")) return;
+    SetText(ox_energy_txt, "0/" + GV::TOTAL_OX_KIM.ToString());
+    eng::Timers().InvokeRepeating(this, "ox_charge_upgrade", kChargeTick, kChargeTick,
+                                  [this] { OxChargeTick(true); });
+}
+
+void TouchGather::OxChargeTick(bool quiet) {
+    if (GV::cur_meter > 0) return;  // waits until the miner is at the surface
+    SetOxFill(ox_fill_ + kChargeStep);
+    if (ox_fill_ < 1.0f) return;
+    eng::Timers().Cancel(this, quiet ? "ox_charge_upgrade" : "ox_charge");
+    if (quiet || !GV::A || GV::B) {
+        Init_ox();
+        if (!quiet) kim_go();
+        StartInvokeOxMinus();
+        return;
+    }
+    // the first run-out of the player's life: explain why
+    GV::B = true;
+    GV::POP_UP = true;
+    Init_ox();
+    kim_stop();
+    if (aUIManager) aUIManager->ConVer("why_ox_up_1");
+}
+
+void TouchGather::Why_Ox_Con_End() {
+    if (eng::PrefStore* store = ProtectedPrefs::Store()) store->SetInt("first_ox", 1);
+    GV::KIM_STOP = false;
+    GV::POP_UP = false;
+    kim_go();
+    StartInvokeOxMinus();
+}
+
+// ---------------------------------------------------------------- drill and lightning
+
+void TouchGather::set_drill_fill(float f) {
+    drill_fill_ = std::clamp(f, 0.0f, 1.0f);
+    if (drillfill_image) drillfill_image->fill = drill_fill_;
+}
+
+void TouchGather::set_skill_fill(float f) {
+    skill_fill_ = std::clamp(f, 0.0f, 1.0f);
+    if (skillfill_image) skillfill_image->fill = skill_fill_;
+}
+
+void TouchGather::SetDrillFillGage() {
+    if (GV::POP_UP || GV::SKILL_MODE) return;
+    if (GV::WHICH == 1 || GV::WHICH == 2) return;
+    set_drill_fill(drill_fill_ + GV::DRILL_PLUS_PER_TAP);
+    if (drill_fill_ < 1.0f) return;
+    FireDrill();
+}
+
+void TouchGather::FireDrill() {
+    GV::DRILL_MODE = true;
+    GV::DRILL_AMONG_FIRST_10_POWER = false;
+    GV::calurate_power_total_kim();
+    set_drill_fill(1.0f);
+    if (aUIManager) aUIManager->drill_icon_touch();
+    if (aFrontManager) aFrontManager->Gul_Change();
+    if (GV::drill_index > 12) SetDrillParentX(35.0f);
+    eng::Timers().InvokeRepeatingUnlessPending(this, "decreseDrillFill", kGaugeTick, kGaugeTick,
+                                               [this] { decreseDrillFill(); });
+}
+
+void TouchGather::decreseDrillFill() {
+    if (GV::POP_UP) return;
+    set_drill_fill(drill_fill_ - kDrillDrain);
+    if (drill_fill_ > 0.0f) return;
+    EndDrill();
+}
+
+void TouchGather::EndDrill() {
+    SetDrillParentX(-12.0f);
+    GV::DRILL_MODE = false;
+    GV::calurate_power_total_kim();
+    GV::DRILL_10_EQUIP = false;
+    set_drill_fill(0.0f);
+    if (aFrontManager) aFrontManager->Gul_Change();
+    if (aUIManager) aUIManager->undrill_icon_touch();
+    eng::Timers().Cancel(this, "decreseDrillFill");
+}
+
+void TouchGather::SetDrillParentX(float x) {
+    if (drill_ani && drill_ani->parent()) drill_ani->parent()->pos.x = x;
+}
+
+void TouchGather::SetSkillFillGage() {
+    if (GV::POP_UP || GV::DRILL_MODE) return;
+    if (GV::WHICH == 1 || GV::WHICH == 2 || GV::cur_meter == 0) return;
+    if (!GV::SKILL_SHOW_ON) return;
+    set_skill_fill(skill_fill_ + GV::SKILL_PLUS_PER_TAP);
+    if (skill_fill_ < 1.0f) return;
+    FireSkill();
+}
+
+void TouchGather::FireSkill() {
+    if (akim_miner) akim_miner->kok_1();
+    if (ThunNotice) ThunNotice->SetActive(true);
+    PlaySound("thun_gather");
+    GV::SKILL_MODE = true;
+    GV::SKILL_AMONG_FIRST_10_POWER = false;
+    GV::calurate_power_total_kim();
+    set_skill_fill(1.0f);
+    kim_skill();
+    eng::Timers().InvokeRepeatingUnlessPending(this, "decreseSkillFill", kGaugeTick, kGaugeTick,
+                                               [this] { decreseSkillFill(); });
+}
+
+void TouchGather::decreseSkillFill() {
+    if (GV::POP_UP) return;
+    set_skill_fill(skill_fill_ - kSkillDrain);
+    if (skill_fill_ > 0.0f) return;
+    EndSkill();
+}
+
+void TouchGather::EndSkill() {
+    if (ThunNotice) ThunNotice->SetActive(false);
+    GV::SKILL_MODE = false;
+    GV::calurate_power_total_kim();
+    set_skill_fill(0.0f);
+    eng::Timers().Cancel(this, "decreseSkillFill");
+}

@@ -1,0 +1,329 @@
+#include "engine/animator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/messages.h"
+
+namespace eng {
+namespace {
+
+using nlohmann::json;
+
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+    throw AnimError("animation: " + where + ": " + what);
+}
+
+void OnlyKeys(const json& j, std::initializer_list<const char*> keys, const std::string& where) {
+    if (!j.is_object()) Fail(where, "must be an object");
+    for (auto& [k, v] : j.items()) {
+        if (!k.empty() && k[0] == '_') continue;
+        if (std::find_if(keys.begin(), keys.end(), [&](const char* x) { return k == x; }) == keys.end())
+            Fail(where, "unknown field \"" + k + "\"");
+    }
+}
+
+float Number(const json& v, const std::string& where) {
+    if (!v.is_number()) Fail(where, "must be a number");
+    return v.get<float>();
+}
+
+AnimProperty ParseProperty(const json& v, const std::string& where) {
+    static const std::map<std::string, AnimProperty> names = {
+        {"x", AnimProperty::X},           {"y", AnimProperty::Y},
+        {"rotation", AnimProperty::Rotation}, {"scale", AnimProperty::Scale},
+        {"scale_x", AnimProperty::ScaleX}, {"scale_y", AnimProperty::ScaleY},
+        {"alpha", AnimProperty::Alpha},   {"sprite", AnimProperty::Sprite}};
+    if (v.is_string()) {
+        auto it = names.find(v.get<std::string>());
+        if (it != names.end()) return it->second;
+    }
+    Fail(where, "property must be x, y, rotation, scale, scale_x, scale_y, alpha or sprite");
+}
+
+AnimTrack ParseTrack(const json& j, const std::string& where) {
+    OnlyKeys(j, {"path", "property", "interp", "keys"}, where);
+    AnimTrack t;
+    if (j.contains("path")) {
+        if (!j["path"].is_string()) Fail(where, "path must be a string");
+        t.path = j["path"].get<std::string>();
+    }
+    if (!j.contains("property")) Fail(where, "property is missing");
+    t.property = ParseProperty(j["property"], where);
+    if (j.contains("interp")) {
+        const json& i = j["interp"];
+        if (i == "linear") t.interp = AnimInterp::Linear;
+        else if (i == "ease") t.interp = AnimInterp::Ease;
+        else if (i == "step") t.interp = AnimInterp::Step;
+        else Fail(where, "interp must be linear, ease or step");
+    }
+    if (t.property == AnimProperty::Sprite) t.interp = AnimInterp::Step;
+    if (!j.contains("keys") || !j["keys"].is_array() || j["keys"].empty())
+        Fail(where, "keys must be a non-empty list of [time, value]");
+    for (auto& k : j["keys"]) {
+        if (!k.is_array() || k.size() != 2 || !k[0].is_number())
+            Fail(where, "each key must be [time, value]");
+        AnimKey key;
+        key.time = k[0].get<float>();
+        if (t.property == AnimProperty::Sprite) {
+            if (!k[1].is_string()) Fail(where, "sprite keys take a sprite name");
+            key.sprite = k[1].get<std::string>();
+        } else {
+            key.value = Number(k[1], where + " key value");
+        }
+        t.keys.push_back(key);
+    }
+    std::stable_sort(t.keys.begin(), t.keys.end(), [](auto& a, auto& b) { return a.time < b.time; });
+    return t;
+}
+
+AnimClip ParseClip(const std::string& name, const json& j) {
+    const std::string where = "clip \"" + name + "\"";
+    OnlyKeys(j, {"length", "loop", "tracks", "events"}, where);
+    AnimClip c;
+    c.name = name;
+    if (!j.contains("length")) Fail(where, "length is missing");
+    c.length = Number(j["length"], where + " length");
+    if (!(c.length > 0)) Fail(where, "length must be above 0");
+    if (j.contains("loop")) {
+        if (!j["loop"].is_boolean()) Fail(where, "loop must be true or false");
+        c.loop = j["loop"].get<bool>();
+    }
+    if (j.contains("tracks")) {
+        if (!j["tracks"].is_array()) Fail(where, "tracks must be a list");
+        for (size_t i = 0; i < j["tracks"].size(); ++i)
+            c.tracks.push_back(ParseTrack(j["tracks"][i], where + " track " + std::to_string(i)));
+    }
+    if (j.contains("events")) {
+        if (!j["events"].is_array()) Fail(where, "events must be a list");
+        for (auto& e : j["events"]) {
+            const std::string ew = where + " event";
+            OnlyKeys(e, {"time", "name"}, ew);
+            if (!e.contains("name") || !e["name"].is_string()) Fail(ew, "name must be a string");
+            if (!e.contains("time")) Fail(ew, "time is missing");
+            AnimEvent ev{Number(e["time"], ew + " time"), e["name"].get<std::string>()};
+            if (ev.time < 0 || ev.time > c.length) Fail(ew, "time must lie within the clip");
+            c.events.push_back(ev);
+        }
+        std::stable_sort(c.events.begin(), c.events.end(), [](auto& a, auto& b) { return a.time < b.time; });
+    }
+    return c;
+}
+
+AnimCondition ParseCondition(const std::string& param, const json& v, const std::string& where) {
+    using Op = AnimCondition::Op;
+    AnimCondition c;
+    c.param = param;
+    if (v.is_boolean()) {
+        c.op = v.get<bool>() ? Op::NotEqual : Op::Equal;
+        c.value = 0;
+    } else if (v.is_number()) {
+        c.op = Op::Equal;
+        c.value = v.get<float>();
+    } else if (v.is_array() && v.size() == 2 && v[0].is_string() && v[1].is_number()) {
+        static const std::map<std::string, Op> ops = {{">", Op::Greater}, {">=", Op::GreaterEq},
+                                                      {"<", Op::Less},    {"<=", Op::LessEq},
+                                                      {"==", Op::Equal},  {"!=", Op::NotEqual}};
+        auto it = ops.find(v[0].get<std::string>());
+        if (it == ops.end()) Fail(where, "unknown comparison \"" + v[0].get<std::string>() + "\"");
+        c.op = it->second;
+        c.value = v[1].get<float>();
+    } else {
+        Fail(where, "condition on \"" + param + "\" must be true, false, a number or [op, number]");
+    }
+    return c;
+}
+
+float Ease(float u) { return u * u * (3 - 2 * u); }
+
+}  // namespace
+
+float AnimTrack::ValueAt(float t) const {
+    if (keys.empty()) return 0;
+    if (t <= keys.front().time) return keys.front().value;
+    if (t >= keys.back().time) return keys.back().value;
+    auto hi = std::upper_bound(keys.begin(), keys.end(), t, [](float x, const AnimKey& k) { return x < k.time; });
+    auto lo = hi - 1;
+    if (interp == AnimInterp::Step) return lo->value;
+    const float span = hi->time - lo->time;
+    float u = span > 0 ? (t - lo->time) / span : 1;
+    if (interp == AnimInterp::Ease) u = Ease(u);
+    return lo->value + (hi->value - lo->value) * u;
+}
+
+const std::string& AnimTrack::SpriteAt(float t) const {
+    static const std::string none;
+    if (keys.empty()) return none;
+    const AnimKey* cur = &keys.front();
+    for (auto& k : keys)
+        if (k.time <= t) cur = &k;
+    return cur->sprite;
+}
+
+bool AnimCondition::Holds(const std::map<std::string, float>& params) const {
+    auto it = params.find(param);
+    const float v = it == params.end() ? 0.0f : it->second;
+    switch (op) {
+        case Op::Greater: return v > value;
+        case Op::GreaterEq: return v >= value;
+        case Op::Less: return v < value;
+        case Op::LessEq: return v <= value;
+        case Op::Equal: return v == value;
+        case Op::NotEqual: return v != value;
+    }
+    return false;
+}
+
+std::shared_ptr<AnimController> AnimController::FromJson(const json& doc) {
+    OnlyKeys(doc, {"clips", "states"}, "controller");
+    auto c = std::make_shared<AnimController>();
+    if (!doc.contains("clips") || !doc["clips"].is_object()) Fail("controller", "clips must be an object");
+    for (auto& [name, clip] : doc["clips"].items()) c->clips[name] = ParseClip(name, clip);
+    if (!doc.contains("states") || !doc["states"].is_array() || doc["states"].empty())
+        Fail("controller", "states must be a non-empty list");
+    for (size_t i = 0; i < doc["states"].size(); ++i) {
+        const json& s = doc["states"][i];
+        const std::string where = "state " + std::to_string(i);
+        OnlyKeys(s, {"name", "clip", "when"}, where);
+        AnimState st;
+        if (!s.contains("name") || !s["name"].is_string()) Fail(where, "name must be a string");
+        st.name = s["name"].get<std::string>();
+        if (!s.contains("clip") || !s["clip"].is_string()) Fail("state \"" + st.name + "\"", "clip must be a string");
+        st.clip = s["clip"].get<std::string>();
+        if (!c->clips.count(st.clip)) Fail("state \"" + st.name + "\"", "unknown clip \"" + st.clip + "\"");
+        if (s.contains("when")) {
+            if (!s["when"].is_object()) Fail("state \"" + st.name + "\"", "when must be an object");
+            for (auto& [p, v] : s["when"].items())
+                st.when.push_back(ParseCondition(p, v, "state \"" + st.name + "\""));
+        }
+        c->states.push_back(st);
+    }
+    return c;
+}
+
+std::shared_ptr<AnimController> AnimController::FromFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw AnimError("animation: cannot read " + path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    try {
+        return FromJson(json::parse(ss.str()));
+    } catch (const json::parse_error& e) {
+        throw AnimError(path + ": not valid JSON: " + e.what());
+    } catch (const AnimError& e) {
+        throw AnimError(path + ": " + e.what());
+    }
+}
+
+const AnimState* AnimController::Choose(const std::map<std::string, float>& params) const {
+    for (auto& s : states)
+        if (std::all_of(s.when.begin(), s.when.end(), [&](auto& c) { return c.Holds(params); })) return &s;
+    return states.empty() ? nullptr : &states.front();
+}
+
+void Animator::SetController(std::shared_ptr<const AnimController> c) {
+    controller_ = std::move(c);
+    state_.clear();
+    clip_.clear();
+    time_ = 0;
+}
+
+void Animator::OnEvent(const std::string& name, std::function<void()> fn) { handlers_[name] = std::move(fn); }
+
+const AnimClip* Animator::Clip() const {
+    if (!controller_) return nullptr;
+    auto it = controller_->clips.find(clip_);
+    return it == controller_->clips.end() ? nullptr : &it->second;
+}
+
+void Animator::Enter(const AnimState& s) {
+    state_ = s.name;
+    clip_ = s.clip;
+    time_ = 0;
+    ++generation_;
+}
+
+void Animator::Play(const std::string& state) {
+    if (!controller_) return;
+    for (auto& s : controller_->states)
+        if (s.name == state) {
+            Enter(s);
+            if (const AnimClip* c = Clip()) Pose(*c, 0);
+            return;
+        }
+}
+
+void Animator::Update(float dt) { Advance(dt); }
+
+void Animator::Advance(float dt) {
+    if (!controller_ || !node) return;
+    if (const AnimState* s = controller_->Choose(node->anim_params); s && s->name != state_) Enter(*s);
+    const AnimClip* clip = Clip();
+    if (!clip) return;
+    const double step = double(dt) * std::max(0.0f, node->anim_speed);
+    const double from = time_;
+    double to = from + step;
+    const uint64_t gen = generation_;
+    if (step > 0) FireEvents(*clip, from, to);
+    if (gen != generation_ || !node->active_in_hierarchy()) return;  // a handler moved us on
+    if (clip->loop) to = std::fmod(to, double(clip->length));
+    else to = std::min(to, double(clip->length));
+    time_ = to;
+    Pose(*clip, float(time_));
+}
+
+void Animator::FireEvents(const AnimClip& clip, double from, double to) {
+    const uint64_t gen = generation_;
+    const double len = clip.length;
+    auto stop = [&] { return gen != generation_ || !node->active_in_hierarchy(); };
+    if (!clip.loop) {
+        const double end = std::min(to, len);
+        for (auto& e : clip.events) {
+            const bool passed = (e.time >= from && e.time < end) || (e.time == len && end >= len && from < len);
+            if (!passed) continue;
+            Fire(e.name);
+            if (stop()) return;
+        }
+        return;
+    }
+    for (long long k = (long long)std::floor(from / len); k * len < to; ++k)
+        for (auto& e : clip.events) {
+            const double at = k * len + e.time;
+            if (at < from || at >= to) continue;
+            Fire(e.name);
+            if (stop()) return;
+        }
+}
+
+void Animator::Fire(const std::string& name) {
+    auto it = handlers_.find(name);
+    if (it != handlers_.end()) {
+        auto fn = it->second;
+        fn();
+        return;
+    }
+    Messages::Send(node, name);
+}
+
+void Animator::Pose(const AnimClip& clip, float t) {
+    for (auto& tr : clip.tracks) {
+        Node* n = tr.path.empty() ? node : node->Find(tr.path);
+        if (!n) continue;
+        switch (tr.property) {
+            case AnimProperty::X: n->pos.x = tr.ValueAt(t); break;
+            case AnimProperty::Y: n->pos.y = tr.ValueAt(t); break;
+            case AnimProperty::Rotation: n->rotation = tr.ValueAt(t); break;
+            case AnimProperty::Scale: n->scale.x = n->scale.y = tr.ValueAt(t); break;
+            case AnimProperty::ScaleX: n->scale.x = tr.ValueAt(t); break;
+            case AnimProperty::ScaleY: n->scale.y = tr.ValueAt(t); break;
+            case AnimProperty::Alpha:
+                n->color.a = uint8_t(std::lround(std::clamp(tr.ValueAt(t), 0.0f, 1.0f) * 255));
+                break;
+            case AnimProperty::Sprite: n->sprite = tr.SpriteAt(t); break;
+        }
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,153 @@
+#pragma once
+// Posed tweens of a figure's parts, driven by a small state machine.
+//
+// An Animator sits on the figure's node and plays one clip at a time on the
+// figure's children. Its state is chosen every frame from the node's
+// anim_params; its playback speed is the node's anim_speed.
+//
+// Controller JSON (one file per figure):
+//   {
+//     "clips": {
+//       "swing": {
+//         "length": 0.5,              seconds at speed 1, > 0
+//         "loop": true,               default true
+//         "tracks": [
+//           { "path": "arm/pick",     child path from the animator's node; "" is the node itself
+//             "property": "rotation", x | y | rotation | scale | scale_x | scale_y | alpha | sprite
+//             "interp": "linear",     linear | ease (smooth in and out) | step; sprite is always step
+//             "keys": [[0, 0], [0.25, -80], [0.5, 0]] }   [time, value]; sprite values are names
+//         ],
+//         "events": [ { "time": 0.25, "name": "Sound_kok" } ]
+//       }
+//     },
+//     "states": [
+//       { "name": "skill", "clip": "skill", "when": { "skill": true } },
+//       { "name": "swing", "clip": "swing", "when": { "kok": true } },
+//       { "name": "idle",  "clip": "idle" }
+//     ]
+//   }
+// States are tried in order and the first whose conditions all hold plays; a
+// state without "when" always holds, so the fallback goes last (if none
+// holds, the first state plays). A condition is "param": true (param ≠ 0),
+// "param": false (param = 0, also when unset), "param": number (equal), or
+// "param": [op, number] with op one of > >= < <= == !=.
+// Alpha keys are 0..1 of the node colour's alpha; x and y are the local
+// position; rotation is in degrees; scale sets both axes.
+//
+// Timing: each frame the clip time moves by dt × anim_speed (never backward).
+// An event fires when the clip time passes it: once per loop, in time order,
+// however many loops a long frame covers. An event at 0 fires when the state
+// starts and at the start of every further loop. Changing state restarts the
+// clip at 0; a change of speed alone does not. Events call the handler set
+// with OnEvent(name); without one, the event is sent as an operation of that
+// name to the animator's node (engine/messages.h). A handler that hides the
+// figure or forces another state stops the rest of that frame's events.
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/node.h"
+
+namespace eng {
+
+class AnimError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class AnimProperty { X, Y, Rotation, Scale, ScaleX, ScaleY, Alpha, Sprite };
+enum class AnimInterp { Linear, Ease, Step };
+
+struct AnimKey {
+    float time = 0;
+    float value = 0;
+    std::string sprite;
+};
+
+struct AnimTrack {
+    std::string path;
+    AnimProperty property = AnimProperty::X;
+    AnimInterp interp = AnimInterp::Linear;
+    std::vector<AnimKey> keys;  // sorted by time
+    float ValueAt(float t) const;
+    const std::string& SpriteAt(float t) const;
+};
+
+struct AnimEvent {
+    float time = 0;
+    std::string name;
+};
+
+struct AnimClip {
+    std::string name;
+    float length = 1;
+    bool loop = true;
+    std::vector<AnimTrack> tracks;
+    std::vector<AnimEvent> events;  // sorted by time
+};
+
+struct AnimCondition {
+    enum class Op { Greater, GreaterEq, Less, LessEq, Equal, NotEqual };
+    std::string param;
+    Op op = Op::NotEqual;
+    float value = 0;
+    bool Holds(const std::map<std::string, float>& params) const;
+};
+
+struct AnimState {
+    std::string name;
+    std::string clip;
+    std::vector<AnimCondition> when;
+};
+
+struct AnimController {
+    std::map<std::string, AnimClip> clips;
+    std::vector<AnimState> states;
+
+    // AnimError names the clip, track or state at fault.
+    static std::shared_ptr<AnimController> FromJson(const nlohmann::json& doc);
+    static std::shared_ptr<AnimController> FromFile(const std::string& path);
+    const AnimState* Choose(const std::map<std::string, float>& params) const;
+};
+
+class Animator : public Behaviour {
+public:
+    Animator() = default;
+    explicit Animator(std::shared_ptr<const AnimController> c) : controller_(std::move(c)) {}
+
+    void SetController(std::shared_ptr<const AnimController> c);
+    const AnimController* controller() const { return controller_.get(); }
+    void OnEvent(const std::string& name, std::function<void()> fn);
+
+    void Update(float dt) override;
+    // Moves the clip by dt × anim_speed, fires events, poses the figure.
+    void Advance(float dt);
+
+    const std::string& CurrentState() const { return state_; }
+    bool IsPlaying(const std::string& state) const { return state_ == state; }
+    float StateTime() const { return float(time_); }  // seconds into the clip
+    // Restarts a state now, whatever the parameters say (until they choose
+    // another state on a later frame).
+    void Play(const std::string& state);
+
+private:
+    void Enter(const AnimState& s);
+    void FireEvents(const AnimClip& clip, double from, double to);
+    void Fire(const std::string& name);
+    void Pose(const AnimClip& clip, float t);
+    const AnimClip* Clip() const;
+
+    std::shared_ptr<const AnimController> controller_;
+    std::map<std::string, std::function<void()>> handlers_;
+    std::string state_;
+    std::string clip_;
+    double time_ = 0;  // double: a frame must start exactly where the last one ended
+    uint64_t generation_ = 0;  // bumps on every state start
+};
+
+}  // namespace eng

@@ -1,0 +1,92 @@
+#pragma once
+// Scene layouts as JSON data.
+//
+// A layout file is one object:
+//   {
+//     "camera":    { "pos": [x, y], "height": 960 },          optional
+//     "templates": { "debris": { node }, "Earn_w": { node } }, optional
+//     "nodes":     [ { node, "space": "world" | "canvas" }, ... ]
+//   }
+// A node is an object with any of these fields (all optional):
+//   name        string
+//   tag         string
+//   active      bool                      default true
+//   pos         [x, y] or [x, y, z]       relative to the parent, y up
+//   scale       number or [x, y]
+//   rotation    number                    degrees, counter-clockwise
+//   sprite      string                    asset name without extension
+//   size        [w, h]                    drawn size, also the touch box
+//   color       [r, g, b] or [r, g, b, a] (0-255) or "#RRGGBB" / "#RRGGBBAA"
+//   order       integer                   sorting order among siblings
+//   flip_x      bool
+//   fill        number 0..1
+//   fill_method "none" | "horizontal" | "vertical" | "radial"
+//   text        string
+//   font_size   number                    0 draws no text
+//   bold        bool
+//   align       "left" | "center" | "right"
+//   wrap        number                    wrap width, 0 for none
+//   outline     colour as for color
+//   touch       bool
+//   on_press    "target.Operation[:arg]"
+//   on_release  "target.Operation[:arg]"
+//   anim_speed  number
+//   anim_params { "name": number or bool }
+//   behaviours  [ "Name", ... ]           names from engine/behaviour_registry.h
+//   space       "world" | "canvas"        only on the entries of "nodes"
+//   template    string                    start from that template, see below
+//   children    [ node, ... ]
+// Fields whose name starts with "_" are notes and are skipped.
+//
+// "template": "debris" builds the template's subtree first; the node's own
+// fields then override those of the template's root and its children are
+// added after the template's. A template's root is named after the template
+// unless it sets a name. Instantiate(name, parent) builds a template at run
+// time under a parent node.
+//
+// Any other field, a field of the wrong type, an unknown template, a template
+// that uses itself, or an unknown behaviour is a LayoutError that names the
+// node (by its path of names) and the field. Everything except behaviour
+// names is checked when the layout is loaded; behaviour names when it is built.
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/node.h"
+
+namespace eng {
+
+class Scene;
+
+class LayoutError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Layout : public std::enable_shared_from_this<Layout> {
+public:
+    static std::shared_ptr<Layout> FromJson(const nlohmann::json& doc);
+    static std::shared_ptr<Layout> FromText(const std::string& text);
+    static std::shared_ptr<Layout> FromFile(const std::string& path);
+
+    // Adds the layout's nodes under the scene's layers, applies the camera
+    // and keeps this layout as the scene's templates.
+    void BuildInto(Scene& scene) const;
+    // One copy of a template, added under parent (which then owns it).
+    Node* Instantiate(const std::string& template_name, Node& parent) const;
+    std::unique_ptr<Node> BuildTemplate(const std::string& template_name) const;
+    bool HasTemplate(const std::string& name) const { return templates_.count(name) > 0; }
+
+private:
+    Layout() = default;
+    nlohmann::json doc_;
+    std::map<std::string, nlohmann::json> templates_;
+};
+
+// A template of the layout the parent's scene was built from.
+Node* Instantiate(const std::string& template_name, Node& parent);
+
+}  // namespace eng

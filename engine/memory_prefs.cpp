@@ -1,0 +1,50 @@
+#include "engine/memory_prefs.h"
+
+namespace eng {
+
+template <typename T>
+T MemoryPrefStore::Get(const std::string& key, T def) const {
+    const auto it = entries_.find(key);
+    if (it == entries_.end()) return def;
+    const T* v = std::get_if<T>(&it->second);
+    return v ? *v : def;
+}
+
+int32_t MemoryPrefStore::GetInt(const std::string& key, int32_t def) const { return Get(key, def); }
+float MemoryPrefStore::GetFloat(const std::string& key, float def) const { return Get(key, def); }
+std::string MemoryPrefStore::GetString(const std::string& key, const std::string& def) const {
+    return Get(key, def);
+}
+
+void MemoryPrefStore::SetInt(const std::string& key, int32_t value) { entries_[key] = value; }
+void MemoryPrefStore::SetFloat(const std::string& key, float value) { entries_[key] = value; }
+void MemoryPrefStore::SetString(const std::string& key, const std::string& value) {
+    entries_[key] = value;
+}
+
+bool MemoryPrefStore::HasKey(const std::string& key) const { return entries_.count(key) != 0; }
+void MemoryPrefStore::DeleteKey(const std::string& key) { entries_.erase(key); }
+
+void MemoryPrefStore::Begin() {
+    if (depth_++ == 0) before_ = entries_;
+}
+
+void MemoryPrefStore::Commit() {
+    if (depth_ == 0) return;
+    if (--depth_ == 0) before_.reset();
+}
+
+void MemoryPrefStore::Rollback() {
+    if (depth_ == 0) return;
+    depth_ = 0;
+    entries_ = std::move(*before_);
+    before_.reset();
+}
+
+std::optional<PrefValue> MemoryPrefStore::Raw(const std::string& key) const {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return std::nullopt;
+    return it->second;
+}
+
+}  // namespace eng

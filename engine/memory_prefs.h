@@ -1,0 +1,44 @@
+#pragma once
+// A PrefStore kept in memory: unit tests and the console.
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "engine/prefs.h"
+
+namespace eng {
+
+class MemoryPrefStore : public PrefStore {
+public:
+    using Value = std::variant<int32_t, float, std::string>;
+
+    int32_t GetInt(const std::string& key, int32_t def = 0) const override;
+    float GetFloat(const std::string& key, float def = 0.0f) const override;
+    std::string GetString(const std::string& key, const std::string& def = {}) const override;
+
+    void SetInt(const std::string& key, int32_t value) override;
+    void SetFloat(const std::string& key, float value) override;
+    void SetString(const std::string& key, const std::string& value) override;
+
+    bool HasKey(const std::string& key) const override;
+    std::optional<PrefValue> Raw(const std::string& key) const override;
+    void DeleteKey(const std::string& key) override;
+
+    void Begin() override;
+    void Commit() override;
+    void Rollback() override;
+
+    const std::map<std::string, Value>& Entries() const { return entries_; }
+    size_t Size() const { return entries_.size(); }
+
+private:
+    template <typename T>
+    T Get(const std::string& key, T def) const;
+
+    std::map<std::string, Value> entries_;
+    std::optional<std::map<std::string, Value>> before_;  // state at the outer Begin
+    int depth_ = 0;
+};
+
+}  // namespace eng

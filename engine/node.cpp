@@ -1,0 +1,233 @@
+#include "engine/node.h"
+
+#include <cmath>
+
+#include "engine/routine.h"
+#include "engine/scene.h"
+#include "engine/scheduler.h"
+
+namespace eng {
+namespace {
+
+std::vector<std::string> SplitPath(const std::string& path) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        if (slash == std::string::npos) slash = path.size();
+        if (slash > start) parts.push_back(path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    return parts;
+}
+
+Vec2 Rotate(Vec2 v, float degrees) {
+    if (degrees == 0) return v;
+    const float r = degrees * 3.14159265358979f / 180.0f;
+    const float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+// Behaviours of the subtree that are active now: Created() for those that
+// never had it, then Shown() — for all of them, or only for the new ones.
+// The subtree's root is taken whatever its own flag: it may just have been
+// switched off.
+void CollectActive(Node& n, std::vector<Behaviour*>& out, bool root = true) {
+    if (!root && !n.active_self()) return;
+    for (auto& b : n.behaviours()) out.push_back(b.get());
+    for (auto& c : n.children()) CollectActive(*c, out, false);
+}
+
+}  // namespace
+
+Node::Node(std::string n) : name(std::move(n)) {}
+
+Node::~Node() {
+    // Children first, so that a parent's behaviours outlive their children's.
+    children_.clear();
+    for (auto& b : behaviours_) {
+        Timers().CancelAll(b.get());
+        Routines().StopAll(b.get());
+    }
+    Timers().CancelAll(this);
+    Routines().StopAll(this);
+}
+
+Node* Node::AddChild(std::unique_ptr<Node> child) {
+    Node* raw = child.get();
+    raw->parent_ = this;
+    children_.push_back(std::move(child));
+    Scene* s = scene();
+    if (s && s->started() && raw->active_in_hierarchy()) {
+        std::vector<Behaviour*> bs;
+        CollectActive(*raw, bs);
+        std::vector<Behaviour*> fresh;
+        for (auto* b : bs)
+            if (!b->created_) fresh.push_back(b);
+        for (auto* b : fresh) {
+            b->created_ = true;
+            b->Created();
+        }
+        for (auto* b : fresh) b->Shown();
+    }
+    return raw;
+}
+
+std::unique_ptr<Node> Node::Detach() {
+    if (!parent_) return nullptr;
+    auto& sib = parent_->children_;
+    for (auto it = sib.begin(); it != sib.end(); ++it) {
+        if (it->get() != this) continue;
+        std::unique_ptr<Node> me = std::move(*it);
+        sib.erase(it);
+        parent_ = nullptr;
+        return me;
+    }
+    return nullptr;
+}
+
+void Node::Destroy() { destroyed_ = true; }
+
+bool Node::active_in_hierarchy() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (!n->active_) return false;
+    return true;
+}
+
+void Node::SetActive(bool on) {
+    if (active_ == on) return;
+    const bool was = active_in_hierarchy();
+    active_ = on;
+    NotifyActivity(was);
+}
+
+void Node::NotifyActivity(bool was_active) {
+    const bool now = active_in_hierarchy();
+    Scene* s = scene();
+    if (was_active == now || !s || !s->started()) return;
+    std::vector<Behaviour*> bs;
+    CollectActive(*this, bs);
+    if (now) {
+        for (auto* b : bs)
+            if (!b->created_) {
+                b->created_ = true;
+                b->Created();
+            }
+        for (auto* b : bs) b->Shown();
+    } else {
+        for (auto* b : bs)
+            if (b->created_) b->Hidden();
+    }
+}
+
+Node* Node::Find(const std::string& path) {
+    Node* cur = this;
+    for (const auto& part : SplitPath(path)) {
+        if (part == ".") continue;
+        if (part == "..") {
+            cur = cur->parent_;
+            if (!cur) return nullptr;
+            continue;
+        }
+        Node* next = nullptr;
+        for (auto& c : cur->children_)
+            if (!c->destroyed_ && c->name == part) {
+                next = c.get();
+                break;
+            }
+        if (!next) return nullptr;
+        cur = next;
+    }
+    return cur;
+}
+
+Node* Node::FindDescendant(const std::string& n) {
+    for (auto& c : children_) {
+        if (c->destroyed_) continue;
+        if (c->name == n) return c.get();
+        if (Node* deep = c->FindDescendant(n)) return deep;
+    }
+    return nullptr;
+}
+
+void Node::FindAllWithTag(const std::string& t, std::vector<Node*>& out) {
+    if (destroyed_) return;
+    if (tag == t) out.push_back(this);
+    for (auto& c : children_) c->FindAllWithTag(t, out);
+}
+
+void Node::FindAllNamed(const std::string& n, std::vector<Node*>& out) {
+    if (destroyed_) return;
+    if (name == n) out.push_back(this);
+    for (auto& c : children_) c->FindAllNamed(n, out);
+}
+
+bool Node::IsAncestorOf(const Node* other) const {
+    for (const Node* n = other; n; n = n->parent_)
+        if (n == this) return true;
+    return false;
+}
+
+std::string Node::Path() const {
+    std::string p;
+    for (const Node* n = this; n && n->parent_ && n->parent_->parent_; n = n->parent_)
+        p = p.empty() ? n->name : n->name + "/" + p;
+    return p.empty() ? name : p;
+}
+
+void Node::SetOperation(const std::string& op, Operation fn) { operations_[op] = std::move(fn); }
+
+const Operation* Node::FindOperation(const std::string& op) const {
+    auto it = operations_.find(op);
+    return it == operations_.end() ? nullptr : &it->second;
+}
+
+Space Node::space() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (n->space_) return *n->space_;
+    return Space::World;
+}
+
+Vec2 Node::WorldScale() const {
+    Vec2 s = scale;
+    for (const Node* p = parent_; p; p = p->parent_) {
+        s.x *= p->scale.x;
+        s.y *= p->scale.y;
+    }
+    return s;
+}
+
+float Node::WorldRotation() const {
+    float r = 0;
+    for (const Node* n = this; n; n = n->parent_) r += n->rotation;
+    return r;
+}
+
+Vec3 Node::WorldPos() const {
+    if (!parent_) return pos;
+    const Vec3 pp = parent_->WorldPos();
+    const Vec2 ps = parent_->WorldScale();
+    const Vec2 local = Rotate({pos.x * ps.x, pos.y * ps.y}, parent_->WorldRotation());
+    return {pp.x + local.x, pp.y + local.y, pp.z + pos.z};
+}
+
+void Node::SetWorldPos(Vec3 p) {
+    if (!parent_) {
+        pos = p;
+        return;
+    }
+    const Vec3 pp = parent_->WorldPos();
+    const Vec2 ps = parent_->WorldScale();
+    const Vec2 d = Rotate({p.x - pp.x, p.y - pp.y}, -parent_->WorldRotation());
+    pos.x = ps.x != 0 ? d.x / ps.x : 0;
+    pos.y = ps.y != 0 ? d.y / ps.y : 0;
+    pos.z = p.z - pp.z;
+}
+
+Scene* Node::scene() const {
+    const Node* n = this;
+    while (n->parent_) n = n->parent_;
+    return n->scene_;
+}
+
+}  // namespace eng

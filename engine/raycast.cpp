@@ -1,0 +1,40 @@
+#include "engine/raycast.h"
+
+#include <cmath>
+
+#include "engine/draw_order.h"
+#include "engine/scene.h"
+
+namespace eng {
+namespace {
+
+bool Takes(const Node& n, RayTargets t) {
+    return n.touch || (t == RayTargets::TouchableOrTagged && !n.tag.empty());
+}
+
+Node* TopHit(Node& layer, Vec2 p, RayTargets t) {
+    const std::vector<Node*> order = DrawOrder(layer);
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if (Takes(**it, t) && BoxContains(**it, p)) return *it;
+    return nullptr;
+}
+
+}  // namespace
+
+bool BoxContains(const Node& n, Vec2 p) {
+    const Vec3 c = n.WorldPos();
+    const Vec2 s = n.WorldScale();
+    const float hw = std::fabs(n.size.x * s.x) / 2, hh = std::fabs(n.size.y * s.y) / 2;
+    return p.x >= c.x - hw && p.x <= c.x + hw && p.y >= c.y - hh && p.y <= c.y + hh;
+}
+
+RayHit Raycast(Scene& scene, Vec2 screen, RayTargets targets) {
+    Node* hit = TopHit(scene.canvas(), scene.ScreenToCanvas(screen), targets);
+    if (!hit) hit = TopHit(scene.world(), scene.ScreenToWorld(screen), targets);
+    RayHit r;
+    r.node = hit;
+    if (hit) r.tag = hit->tag;
+    return r;
+}
+
+}  // namespace eng

@@ -1,0 +1,143 @@
+#include "engine/scene.h"
+
+#include <functional>
+
+namespace eng {
+namespace {
+
+void Walk(Node& n, bool active_only, const std::function<void(Node&)>& fn) {
+    if (n.destroyed() || (active_only && !n.active_self())) return;
+    fn(n);
+    for (auto& c : n.children()) Walk(*c, active_only, fn);
+}
+
+std::vector<Node*> Marked(Node& root) {
+    std::vector<Node*> out;
+    std::function<void(Node&)> visit = [&](Node& n) {
+        if (n.destroyed()) {
+            out.push_back(&n);
+            return;
+        }
+        for (auto& c : n.children()) visit(*c);
+    };
+    visit(root);
+    return out;
+}
+
+float WorldUnitsPerPixel(const Camera& c) { return c.height / kDesignHeight; }
+
+}  // namespace
+
+Scene::Scene(std::string name) : name_(std::move(name)), root_(std::make_unique<Node>("root")) {
+    root_->set_scene(this);
+    auto world = std::make_unique<Node>("world");
+    world->set_space(Space::World);
+    auto canvas = std::make_unique<Node>("canvas");
+    canvas->set_space(Space::Canvas);
+    world_ = root_->AddChild(std::move(world));
+    canvas_ = root_->AddChild(std::move(canvas));
+}
+
+Scene::~Scene() {
+    // Tear down while scene() still answers, so destructors may look around.
+    root_.reset();
+}
+
+Node* Scene::Find(const std::string& path) {
+    const size_t slash = path.find('/');
+    const std::string first = path.substr(0, slash);
+    const std::string rest = slash == std::string::npos ? std::string() : path.substr(slash + 1);
+    std::vector<Node*> heads;
+    root_->FindAllNamed(first, heads);
+    for (Node* h : heads)
+        if (Node* n = h->Find(rest)) return n;
+    return nullptr;
+}
+
+Node* Scene::FindWithTag(const std::string& tag) {
+    std::vector<Node*> out;
+    root_->FindAllWithTag(tag, out);
+    return out.empty() ? nullptr : out.front();
+}
+
+std::vector<Node*> Scene::FindAllWithTag(const std::string& tag) {
+    std::vector<Node*> out;
+    root_->FindAllWithTag(tag, out);
+    return out;
+}
+
+void Scene::Start() {
+    if (started_) return;
+    started_ = true;
+    std::vector<Behaviour*> fresh;
+    for (Behaviour* b : ActiveBehaviours())
+        if (!b->created_) fresh.push_back(b);
+    for (Behaviour* b : fresh) {
+        b->created_ = true;
+        b->Created();
+    }
+    for (Behaviour* b : fresh) b->Shown();
+}
+
+void Scene::StartPending() {
+    if (!started_) return;
+    std::vector<Behaviour*> fresh;
+    for (Behaviour* b : ActiveBehaviours())
+        if (!b->created_) fresh.push_back(b);
+    for (Behaviour* b : fresh) {
+        b->created_ = true;
+        b->Created();
+    }
+    for (Behaviour* b : fresh) b->Shown();
+}
+
+void Scene::FlushDestroyed() {
+    for (Node* n : Marked(*root_)) {
+        if (n == root_.get() || n == world_ || n == canvas_) continue;  // the layers stay
+        if (started_ && n->active_in_hierarchy()) {
+            // Walk skips destroyed nodes, so the marked node itself is taken by hand.
+            std::vector<Behaviour*> bs;
+            for (auto& b : n->behaviours()) bs.push_back(b.get());
+            for (auto& c : n->children())
+                Walk(*c, true, [&](Node& x) {
+                    for (auto& b : x.behaviours()) bs.push_back(b.get());
+                });
+            for (Behaviour* b : bs)
+                if (b->created()) b->Hidden();
+        }
+        n->Detach();  // deletes it
+    }
+}
+
+std::vector<Behaviour*> Scene::ActiveBehaviours() {
+    std::vector<Behaviour*> out;
+    Walk(*root_, true, [&](Node& n) {
+        for (auto& b : n.behaviours()) out.push_back(b.get());
+    });
+    return out;
+}
+
+std::vector<Behaviour*> Scene::AllBehaviours() {
+    std::vector<Behaviour*> out;
+    Walk(*root_, false, [&](Node& n) {
+        for (auto& b : n.behaviours()) out.push_back(b.get());
+    });
+    return out;
+}
+
+Vec2 Scene::ScreenToWorld(Vec2 s) const {
+    const float k = WorldUnitsPerPixel(camera);
+    return {camera.pos.x + (s.x - kDesignWidth / 2) * k, camera.pos.y + (kDesignHeight / 2 - s.y) * k};
+}
+
+Vec2 Scene::ScreenToCanvas(Vec2 s) const { return {s.x - kDesignWidth / 2, kDesignHeight / 2 - s.y}; }
+
+Vec2 Scene::WorldToScreen(Vec2 w) const {
+    const float k = WorldUnitsPerPixel(camera);
+    if (k == 0) return {kDesignWidth / 2, kDesignHeight / 2};
+    return {(w.x - camera.pos.x) / k + kDesignWidth / 2, kDesignHeight / 2 - (w.y - camera.pos.y) / k};
+}
+
+Vec2 Scene::CanvasToScreen(Vec2 c) const { return {c.x + kDesignWidth / 2, kDesignHeight / 2 - c.y}; }
+
+}  // namespace eng

@@ -1,0 +1,129 @@
+#include "engine/scheduler.h"
+
+#include <algorithm>
+
+namespace eng {
+namespace {
+// Frame steps of 1/60 s do not sum exactly; a timer due within this much of
+// the frame's end runs in that frame.
+constexpr double kDueSlack = 1e-6;
+}  // namespace
+
+Scheduler& Timers() {
+    static Scheduler* s = new Scheduler();  // never destroyed: nodes cancel into it at exit
+    return *s;
+}
+
+void Scheduler::Add(const void* owner, const std::string& name, double delay, double period,
+                    Callback fn) {
+    auto t = std::make_unique<Timer>();
+    t->owner = owner;
+    t->name = name;
+    t->due = now_ + std::max(0.0, delay);
+    t->period = period;
+    t->seq = next_seq_++;
+    t->born_pass = advancing_ ? pass_ : 0;
+    t->fn = std::move(fn);
+    timers_.push_back(std::move(t));
+}
+
+void Scheduler::Invoke(const void* owner, const std::string& name, float delay, Callback fn) {
+    Add(owner, name, delay, 0, std::move(fn));
+}
+
+void Scheduler::InvokeRepeating(const void* owner, const std::string& name, float first,
+                                float period, Callback fn) {
+    Add(owner, name, first, std::max(period, kMinPeriod), std::move(fn));
+}
+
+bool Scheduler::InvokeUnlessPending(const void* owner, const std::string& name, float delay,
+                                    Callback fn) {
+    if (IsPending(owner, name)) return false;
+    Invoke(owner, name, delay, std::move(fn));
+    return true;
+}
+
+bool Scheduler::InvokeRepeatingUnlessPending(const void* owner, const std::string& name,
+                                             float first, float period, Callback fn) {
+    if (IsPending(owner, name)) return false;
+    InvokeRepeating(owner, name, first, period, std::move(fn));
+    return true;
+}
+
+void Scheduler::Cancel(const void* owner, const std::string& name) {
+    for (auto& t : timers_)
+        if (t->owner == owner && t->name == name) t->alive = false;
+    if (!advancing_) Compact();
+}
+
+void Scheduler::CancelAll(const void* owner) {
+    for (auto& t : timers_)
+        if (t->owner == owner) t->alive = false;
+    if (!advancing_) Compact();
+}
+
+void Scheduler::Clear() {
+    for (auto& t : timers_) t->alive = false;
+    if (!advancing_) Compact();
+}
+
+bool Scheduler::IsPending(const void* owner, const std::string& name) const {
+    for (auto& t : timers_)
+        if (t->alive && t->owner == owner && t->name == name) return true;
+    return false;
+}
+
+size_t Scheduler::PendingCount() const {
+    return std::count_if(timers_.begin(), timers_.end(), [](auto& t) { return t->alive; });
+}
+
+Scheduler::Timer* Scheduler::NextDue(double until) {
+    Timer* best = nullptr;
+    for (auto& t : timers_) {
+        if (!t->alive || t->due > until + kDueSlack) continue;
+        // started during this pass and already due: it waits for the next pass
+        if (t->born_pass == pass_ && t->due <= now_ + kDueSlack) continue;
+        // times within the slack count as one: then the first started runs first
+        if (!best || t->due < best->due - kDueSlack ||
+            (t->due <= best->due + kDueSlack && t->seq < best->seq))
+            best = t.get();
+    }
+    return best;
+}
+
+void Scheduler::RunOne(Timer& t) {
+    now_ = std::max(now_, t.due);
+    if (t.period <= 0) {
+        t.alive = false;
+        Callback fn = std::move(t.fn);
+        fn();
+        return;
+    }
+    t.due += t.period;
+    t.born_pass = 0;
+    Callback fn = t.fn;  // the callback may cancel this timer
+    fn();
+}
+
+void Scheduler::Advance(double dt) {
+    if (advancing_) return;  // a callback cannot advance time
+    struct Pass {
+        Scheduler& s;
+        ~Pass() {
+            s.advancing_ = false;
+            s.Compact();
+        }
+    } pass{*this};
+    advancing_ = true;
+    ++pass_;
+    const double until = now_ + std::max(0.0, dt);
+    while (Timer* t = NextDue(until)) RunOne(*t);
+    now_ = until;
+}
+
+void Scheduler::Compact() {
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](auto& t) { return !t->alive; }),
+                  timers_.end());
+}
+
+}  // namespace eng

@@ -1,0 +1,78 @@
+#pragma once
+// Named timers per owner: a delayed call, or a repeating call with a first
+// delay and a period. The owner is any address (usually a Behaviour); a node's
+// timers are cancelled when the node is deleted.
+//
+// Advance(dt) moves the scheduler's clock by dt seconds of game time (the
+// loop passes the scaled frame time, so the time scale applies). Timers that
+// fall due within one Advance run in time order across all timers; a
+// repeating timer that fell behind runs once per period it missed, each at
+// its own time. Ties run in the order the timers were started.
+//
+// Callbacks may start and cancel timers, their own included. A one-shot timer
+// is no longer pending while its callback runs; a repeating one still is
+// (cancelling it from its callback stops it). A timer started from a callback
+// with no delay runs on the next Advance, never in the same one, so a timer
+// that restarts itself cannot loop forever.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/time.h"
+
+namespace eng {
+
+class Scheduler {
+public:
+    using Callback = std::function<void()>;
+
+    void Invoke(const void* owner, const std::string& name, float delay, Callback fn);
+    void InvokeRepeating(const void* owner, const std::string& name, float first, float period,
+                         Callback fn);
+    // Start only when no timer of that name is pending on that owner.
+    // Return whether it started.
+    bool InvokeUnlessPending(const void* owner, const std::string& name, float delay, Callback fn);
+    bool InvokeRepeatingUnlessPending(const void* owner, const std::string& name, float first,
+                                      float period, Callback fn);
+
+    void Cancel(const void* owner, const std::string& name);
+    void CancelAll(const void* owner);
+    void Clear();
+    bool IsPending(const void* owner, const std::string& name) const;
+    size_t PendingCount() const;
+
+    void Advance(double dt);
+    double Now() const { return now_; }
+
+    // The shortest period a repeating timer may have.
+    static constexpr float kMinPeriod = 0.001f;
+
+private:
+    struct Timer {
+        const void* owner;
+        std::string name;
+        double due;
+        double period;  // 0 for a one-shot
+        uint64_t seq;
+        uint64_t born_pass;  // pass in which it was started while running, else 0
+        Callback fn;
+        bool alive = true;
+    };
+    void Add(const void* owner, const std::string& name, double delay, double period, Callback fn);
+    Timer* NextDue(double until);
+    void RunOne(Timer& t);
+    void Compact();
+
+    std::vector<std::unique_ptr<Timer>> timers_;
+    double now_ = 0;
+    uint64_t next_seq_ = 1;
+    uint64_t pass_ = 0;
+    bool advancing_ = false;
+};
+
+// The scheduler the game loop drives.
+Scheduler& Timers();
+
+}  // namespace eng

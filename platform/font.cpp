@@ -1,0 +1,75 @@
+#include "platform/font.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace plat {
+
+namespace {
+
+const char* FileName(FontFace face) {
+    return face == FontFace::Bold ? "NanumSquareRoundB.ttf" : "NanumSquareRoundR.ttf";
+}
+
+}  // namespace
+
+std::string FindFontFile(FontFace face) {
+    std::vector<std::string> dirs;
+    if (const char* env = std::getenv("TOSEONG_FONT_DIR"); env && *env) dirs.push_back(env);
+    dirs.push_back("/usr/share/fonts/truetype/nanum");
+    return FindFontFileIn(face, dirs);
+}
+
+std::string FindFontFileIn(FontFace face, const std::vector<std::string>& dirs) {
+    namespace fs = std::filesystem;
+    std::string looked;
+    for (const auto& dir : dirs) {
+        fs::path p = fs::path(dir) / FileName(face);
+        std::error_code ec;
+        if (fs::is_regular_file(p, ec)) return p.string();
+        looked += " " + p.string();
+    }
+    throw FontError(std::string("font ") + FileName(face) +
+                    " not found (install fonts-nanum or set TOSEONG_FONT_DIR); looked at:" + looked);
+}
+
+FontLibrary::FontLibrary(size_t max_open) : max_open_(max_open < 2 ? 2 : max_open) {
+    // SDL_ttf counts its users; each library holds one.
+    if (TTF_Init() != 0) throw FontError(std::string("SDL_ttf failed to start: ") + TTF_GetError());
+}
+
+FontLibrary::~FontLibrary() {
+    for (auto& e : lru_) TTF_CloseFont(e.font);
+    TTF_Quit();
+}
+
+const std::string& FontLibrary::File(FontFace face) {
+    std::string& f = files_[face == FontFace::Bold ? 1 : 0];
+    if (f.empty()) f = FindFontFile(face);
+    return f;
+}
+
+TTF_Font* FontLibrary::Get(FontFace face, int px, int outline_px) {
+    if (px < 1) px = 1;
+    if (outline_px < 0) outline_px = 0;
+    const uint64_t key = (uint64_t(face) << 48) | (uint64_t(uint16_t(outline_px)) << 32) | uint32_t(px);
+    if (auto it = index_.find(key); it != index_.end()) {
+        lru_.splice(lru_.begin(), lru_, it->second);
+        return it->second->font;
+    }
+    TTF_Font* font = TTF_OpenFont(File(face).c_str(), px);
+    if (!font) throw FontError("cannot open " + File(face) + ": " + TTF_GetError());
+    if (outline_px > 0) TTF_SetFontOutline(font, outline_px);
+    lru_.push_front({key, font});
+    index_[key] = lru_.begin();
+    while (lru_.size() > max_open_) {
+        index_.erase(lru_.back().key);
+        TTF_CloseFont(lru_.back().font);
+        lru_.pop_back();
+    }
+    return font;
+}
+
+}  // namespace plat

@@ -1,0 +1,234 @@
+#include "platform/renderer.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/renderer_order.h"
+
+namespace plat {
+
+Letterbox FitLetterbox(int out_w, int out_h) {
+    Letterbox box;
+    if (out_w <= 0 || out_h <= 0) return box;
+    box.scale = std::min(out_w / eng::kDesignWidth, out_h / eng::kDesignHeight);
+    box.w = std::max(1, int(std::lround(eng::kDesignWidth * box.scale)));
+    box.h = std::max(1, int(std::lround(eng::kDesignHeight * box.scale)));
+    box.x = (out_w - box.w) / 2;
+    box.y = (out_h - box.h) / 2;
+    return box;
+}
+
+std::optional<eng::Vec2> OutputToDesign(const Letterbox& box, float x, float y) {
+    if (box.w <= 0 || box.h <= 0) return std::nullopt;
+    if (x < box.x || y < box.y || x >= box.x + box.w || y >= box.y + box.h) return std::nullopt;
+    float dx = (x - box.x) * eng::kDesignWidth / box.w;
+    float dy = (y - box.y) * eng::kDesignHeight / box.h;
+    return eng::Vec2{std::min(dx, eng::kDesignWidth), std::min(dy, eng::kDesignHeight)};
+}
+
+// How one layer's units map to output pixels.
+struct Renderer::Layer {
+    float cx, cy;  // output pixel of the layer point (px, py)
+    float px, py;
+    float ppu;     // output pixels per layer unit
+    SDL_Rect clip;
+
+    float ScreenX(float x) const { return cx + (x - px) * ppu; }
+    float ScreenY(float y) const { return cy - (y - py) * ppu; }
+    bool Outside(float sx, float sy, float radius) const {
+        return sx + radius < clip.x || sy + radius < clip.y || sx - radius > clip.x + clip.w ||
+               sy - radius > clip.y + clip.h;
+    }
+};
+
+Renderer::Renderer(SDL_Renderer* target, std::string art_dir)
+    : target_(target), svgs_(target, std::move(art_dir)), texts_(target, fonts_) {
+    order_.reserve(256);
+    // A missing font is a broken install: say so now rather than draw no text.
+    FindFontFile(FontFace::Regular);
+    FindFontFile(FontFace::Bold);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(eng::Scene& scene, int out_w, int out_h) {
+    stats_ = {};
+    box_ = FitLetterbox(out_w, out_h);
+    SDL_RenderSetClipRect(target_, nullptr);
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+    SDL_RenderClear(target_);
+    if (box_.w <= 0) return;
+    const SDL_Rect clip{box_.x, box_.y, box_.w, box_.h};
+    SDL_RenderSetClipRect(target_, &clip);
+    const float cx = box_.x + box_.w * 0.5f, cy = box_.y + box_.h * 0.5f;
+    const float cam_h = scene.camera.height > 0 ? scene.camera.height : eng::kDesignHeight;
+    const Layer world{cx, cy, scene.camera.pos.x, scene.camera.pos.y, box_.scale * eng::kDesignHeight / cam_h, clip};
+    const Layer canvas{cx, cy, 0, 0, box_.scale, clip};
+    DrawLayer(scene.world(), world);
+    DrawLayer(scene.canvas(), canvas);
+    SDL_RenderSetClipRect(target_, nullptr);
+}
+
+void Renderer::DrawLayer(eng::Node& layer, const Layer& view) {
+    ForEachInDrawOrder(layer, order_, [&](eng::Node& n) { DrawNode(n, view); });
+}
+
+void Renderer::DrawNode(eng::Node& node, const Layer& view) {
+    ++stats_.nodes;
+    const bool has_sprite = !node.sprite.empty();
+    const bool has_text = !node.text.empty() && node.font_size > 0;
+    if ((!has_sprite && !has_text) || node.color.a == 0) return;
+    const eng::Vec3 p = node.WorldPos();
+    const eng::Vec2 s = node.WorldScale();
+    const float sx = view.ScreenX(p.x), sy = view.ScreenY(p.y);
+    if (has_sprite) DrawSprite(node, view, sx, sy, s);
+    if (has_text) DrawText(node, view, sx, sy, s);
+}
+
+namespace {
+
+struct Quad {
+    int x, y, w, h;  // destination in output pixels, texture is w x h
+};
+
+void Rotate(float& x, float& y, float c, float s) {
+    float rx = x * c - y * s, ry = x * s + y * c;
+    x = rx;
+    y = ry;
+}
+
+// Clockwise pie from 12 o'clock covering `fill` of the turn, as a triangle
+// fan over the texture. Corners of the box are fan points so the texture
+// maps linearly.
+void DrawRadial(SDL_Renderer* r, SDL_Texture* tex, const Quad& q, float fill, bool flip, float angle_deg,
+                SDL_Color color) {
+    const float end = fill * 360.0f;
+    float angles[7];
+    int n = 0;
+    angles[n++] = 0;
+    for (float corner : {45.0f, 135.0f, 225.0f, 315.0f})
+        if (corner < end) angles[n++] = corner;
+    angles[n++] = end;
+    const float cx = q.x + q.w * 0.5f, cy = q.y + q.h * 0.5f;
+    const float rad = angle_deg * float(M_PI) / 180.0f, c = std::cos(rad), s = std::sin(rad);
+    auto vertex = [&](float nx, float ny) {  // nx, ny in -0.5..0.5, y down
+        float x = nx * q.w, y = ny * q.h;
+        Rotate(x, y, c, s);
+        float u = flip ? 0.5f - nx : nx + 0.5f;
+        return SDL_Vertex{{cx + x, cy + y}, color, {u, ny + 0.5f}};
+    };
+    SDL_Vertex v[8];
+    v[0] = vertex(0, 0);
+    for (int i = 0; i < n; ++i) {
+        float a = angles[i] * float(M_PI) / 180.0f;
+        float dx = std::sin(a), dy = -std::cos(a);
+        float t = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
+        v[i + 1] = vertex(dx * t, dy * t);
+    }
+    int idx[18];
+    int m = 0;
+    for (int i = 1; i < n; ++i) {
+        idx[m++] = 0;
+        idx[m++] = i;
+        idx[m++] = i + 1;
+    }
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_RenderGeometry(r, tex, v, n + 1, idx, m);
+}
+
+void Copy(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst, float angle,
+          SDL_Point centre, SDL_RendererFlip flip) {
+    if (angle == 0 && flip == SDL_FLIP_NONE)
+        SDL_RenderCopy(r, tex, &src, &dst);
+    else
+        SDL_RenderCopyEx(r, tex, &src, &dst, angle, &centre, flip);
+}
+
+}  // namespace
+
+void Renderer::DrawSprite(eng::Node& node, const Layer& view, float sx, float sy, eng::Vec2 scale) {
+    const float fw = std::fabs(node.size.x * scale.x) * view.ppu;
+    const float fh = std::fabs(node.size.y * scale.y) * view.ppu;
+    if (fw < 0.5f || fh < 0.5f) return;
+    if (view.Outside(sx, sy, 0.5f * std::hypot(fw, fh))) return;
+    float fill = node.fill_method == eng::FillMethod::None ? 1.0f : std::clamp(node.fill, 0.0f, 1.0f);
+    if (fill <= 0) return;
+    const Quad q{int(std::lround(sx - fw * 0.5f)), int(std::lround(sy - fh * 0.5f)), int(std::lround(fw)),
+                 int(std::lround(fh))};
+    if (q.w < 1 || q.h < 1) return;
+    SDL_Texture* tex = svgs_.Get(node.sprite, q.w, q.h);
+    if (!tex) return;
+    ++stats_.sprites;
+    const bool flip = node.flip_x != (node.size.x * scale.x < 0);
+    const bool flip_v = node.size.y * scale.y < 0;
+    const float angle = -node.WorldRotation();  // ours is counter-clockwise with y up, SDL's clockwise with y down
+    const eng::Color c = node.color;
+    if (node.fill_method == eng::FillMethod::Radial && fill < 1) {
+        DrawRadial(target_, tex, q, fill, flip, angle, SDL_Color{c.r, c.g, c.b, c.a});
+        return;
+    }
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    SDL_Rect src{0, 0, q.w, q.h}, dst{q.x, q.y, q.w, q.h};
+    SDL_Point centre{q.w / 2, q.h / 2};
+    if (node.fill_method == eng::FillMethod::Horizontal && fill < 1) {
+        int keep = int(std::lround(q.w * fill));
+        if (keep < 1) return;
+        src = {flip ? q.w - keep : 0, 0, keep, q.h};
+        dst.w = keep;
+    } else if (node.fill_method == eng::FillMethod::Vertical && fill < 1) {
+        int keep = int(std::lround(q.h * fill));
+        if (keep < 1) return;
+        src = {0, flip_v ? 0 : q.h - keep, q.w, keep};
+        dst = {q.x, q.y + q.h - keep, q.w, keep};
+        centre.y = q.h / 2 - (q.h - keep);
+    }
+    auto sdl_flip = SDL_RendererFlip((flip ? SDL_FLIP_HORIZONTAL : 0) | (flip_v ? SDL_FLIP_VERTICAL : 0));
+    Copy(target_, tex, src, dst, angle, centre, sdl_flip);
+}
+
+void Renderer::DrawText(eng::Node& node, const Layer& view, float sx, float sy, eng::Vec2 scale) {
+    const float unit = std::fabs(scale.y) * view.ppu;  // output pixels per local unit
+    TextStyle style;
+    style.px = std::min(512, int(std::lround(node.font_size * unit)));
+    if (style.px < 1) return;
+    style.face = node.bold ? FontFace::Bold : FontFace::Regular;
+    style.color = node.color;
+    style.color.a = 255;
+    if (node.outline.a > 0) {
+        style.outline = node.outline;
+        style.outline_px = std::max(1, int(std::lround(2.0f * unit)));
+    }
+    const float unit_x = std::fabs(scale.x) * view.ppu;
+    style.wrap_px = node.wrap > 0 ? std::max(1, int(std::lround(node.wrap * unit_x))) : 0;
+    style.align = node.align;
+    TextImage img;
+    try {
+        img = texts_.Get(node.text, style);
+    } catch (const FontError& e) {
+        if (!font_error_reported_) std::fprintf(stderr, "text: %s\n", e.what());
+        font_error_reported_ = true;
+        return;
+    }
+    if (!img.texture) return;
+
+    const float box_w = node.size.x > 0 ? node.size.x * unit_x : node.wrap * unit_x;
+    const int inner_w = img.w - 2 * img.pad;
+    float left = sx - inner_w * 0.5f;
+    if (node.align == eng::TextAlign::Left) left = sx - box_w * 0.5f;
+    if (node.align == eng::TextAlign::Right) left = sx + box_w * 0.5f - inner_w;
+    const SDL_Rect dst{int(std::lround(left)) - img.pad, int(std::lround(sy - img.h * 0.5f)), img.w, img.h};
+    if (view.Outside(dst.x + img.w * 0.5f, dst.y + img.h * 0.5f, 0.5f * std::hypot(float(img.w), float(img.h))))
+        return;
+    ++stats_.texts;
+    SDL_SetTextureColorMod(img.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(img.texture, node.color.a);
+    const SDL_Rect src{0, 0, img.w, img.h};
+    Copy(target_, img.texture, src, dst, -node.WorldRotation(), SDL_Point{img.w / 2, img.h / 2}, SDL_FLIP_NONE);
+}
+
+}  // namespace plat

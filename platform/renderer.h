@@ -1,0 +1,97 @@
+#pragma once
+// Draws an eng::Scene with SDL: the world layer through the camera, then the
+// 640x960 canvas on top, letterboxed into the output with black bars. The
+// same code draws the window and offscreen pictures.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/scene.h"
+#include "platform/font.h"
+#include "platform/svg_cache.h"
+#include "platform/text.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace plat {
+
+// Where the design space lands in an output of some pixel size.
+struct Letterbox {
+    int x = 0, y = 0, w = 0, h = 0;  // the design area, in output pixels
+    float scale = 1;                 // output pixels per design unit
+};
+Letterbox FitLetterbox(int out_w, int out_h);
+
+// An output point (e.g. a mouse position) to design pixels (origin top-left,
+// y down); nullopt inside the bars.
+std::optional<eng::Vec2> OutputToDesign(const Letterbox& box, float x, float y);
+
+class Renderer {
+public:
+    struct Stats {
+        int nodes = 0;    // active nodes visited
+        int sprites = 0;  // sprite draw calls
+        int texts = 0;    // text draw calls
+    };
+
+    // Throws FontError when the game's fonts cannot be found.
+    explicit Renderer(SDL_Renderer* target, std::string art_dir = DefaultArtDir());
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Clears the whole output to black and draws the scene into the
+    // letterbox of an out_w x out_h output. Does not present.
+    void Draw(eng::Scene& scene, int out_w, int out_h);
+
+    const Stats& last_stats() const { return stats_; }
+    SvgCache& sprites() { return svgs_; }
+    TextCache& texts() { return texts_; }
+
+private:
+    struct Layer;
+    void DrawLayer(eng::Node& layer, const Layer& view);
+    void DrawNode(eng::Node& node, const Layer& view);
+    void DrawSprite(eng::Node& node, const Layer& view, float sx, float sy, eng::Vec2 scale);
+    void DrawText(eng::Node& node, const Layer& view, float sx, float sy, eng::Vec2 scale);
+
+    SDL_Renderer* target_;
+    FontLibrary fonts_;
+    SvgCache svgs_;
+    TextCache texts_;
+    Letterbox box_;
+    Stats stats_;
+    bool font_error_reported_ = false;
+    std::vector<eng::Node*> order_;  // scratch of the draw-order walk, reused every frame
+};
+
+// Draws into a memory surface with SDL's software renderer; needs no display.
+class OffscreenTarget {
+public:
+    explicit OffscreenTarget(int width = 640, int height = 960, std::string art_dir = DefaultArtDir());
+    ~OffscreenTarget();
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+
+    void Draw(eng::Scene& scene);
+    eng::Color PixelAt(int x, int y) const;  // output pixel, top-left origin
+    bool SavePng(const std::string& path) const;
+
+    int width() const;
+    int height() const;
+    SDL_Surface* surface() const { return surface_; }
+    Renderer& renderer() { return *renderer_; }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+// One picture of the scene; false (with a line on stderr) on failure.
+bool RenderToPng(eng::Scene& scene, const std::string& path, int width = 640, int height = 960);
+
+}  // namespace plat

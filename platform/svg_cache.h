@@ -1,0 +1,74 @@
+#pragma once
+// SVG sprites rasterised at exactly the pixel size they are drawn at, kept as
+// textures per (name, width, height) under a byte budget, least recently
+// used first out. A missing or unreadable sprite draws as nothing and is
+// reported once on stderr.
+#include <cstdint>
+#include <list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace plat {
+
+// $TOSEONG_ASSETS/art if set, else the build's asset folder + "/art".
+std::string DefaultArtDir();
+
+// A sprite name is a relative path below the art folder: no "..", no
+// leading "/", no backslashes or control characters.
+bool IsSafeSpriteName(std::string_view name);
+
+// Rewrites the root <svg> tag so nanosvg stretches the picture to exactly
+// w x h pixels (its loader otherwise keeps the aspect ratio).
+std::string StretchSvg(std::string_view svg, int w, int h);
+
+class SvgCache {
+public:
+    static constexpr int kMaxSide = 4096;
+
+    SvgCache(SDL_Renderer* renderer, std::string art_dir = DefaultArtDir(), size_t max_bytes = 64u << 20);
+    ~SvgCache();
+    SvgCache(const SvgCache&) = delete;
+    SvgCache& operator=(const SvgCache&) = delete;
+
+    // The texture of art_dir/<name>.svg at w x h pixels (each clamped to
+    // 1..kMaxSide), or null when the sprite cannot be had.
+    SDL_Texture* Get(std::string_view name, int w, int h);
+
+    const std::string& art_dir() const { return art_dir_; }
+    size_t bytes() const { return bytes_; }
+    size_t entries() const { return lru_.size(); }
+    size_t rasterised() const { return rasterised_; }  // cache misses so far
+
+private:
+    struct Entry {
+        uint64_t hash;
+        std::string name;
+        int w, h;
+        SDL_Texture* texture;
+    };
+    struct StringHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    const std::string* Source(std::string_view name);
+    SDL_Texture* Rasterise(const std::string& svg, std::string_view name, int w, int h);
+    void Evict();
+
+    SDL_Renderer* renderer_;
+    std::string art_dir_;
+    size_t max_bytes_;
+    size_t bytes_ = 0;
+    size_t rasterised_ = 0;
+    std::list<Entry> lru_;
+    std::unordered_map<uint64_t, std::list<Entry>::iterator> index_;
+    // file text per name; nullopt once the name failed (reported once)
+    std::unordered_map<std::string, std::optional<std::string>, StringHash, std::equal_to<>> sources_;
+};
+
+}  // namespace plat

@@ -1,0 +1,92 @@
+#pragma once
+// Game text: the <color=#RRGGBB>..</color> markup, line wrapping that suits
+// Korean (break at spaces, else at any character), and a cache of rendered
+// text blocks so a HUD redrawing the same strings every frame costs nothing.
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/node.h"
+#include "platform/font.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace plat {
+
+struct TextRun {
+    std::string text;
+    eng::Color color;
+    bool operator==(const TextRun&) const = default;
+};
+using TextLine = std::vector<TextRun>;
+
+// Splits text into colour runs. Text outside any tag takes `base`; tags nest.
+// #RRGGBB keeps base's alpha, #RRGGBBAA sets its own. Anything that is not a
+// well-formed tag (and a </color> with nothing open) stays as literal text.
+std::vector<TextRun> ParseColorMarkup(std::string_view text, eng::Color base);
+
+// Width in pixels of a piece of text in the font being laid out.
+using MeasureFn = std::function<int(std::string_view)>;
+
+// Breaks runs into lines at "\n" and, when wrap_px > 0, greedily at spaces;
+// a word wider than a line breaks between characters. Spaces where a line
+// was wrapped are dropped. Adjacent runs of one colour are merged.
+std::vector<TextLine> WrapRuns(const std::vector<TextRun>& runs, int wrap_px, const MeasureFn& measure);
+
+struct TextStyle {
+    int px = 16;                 // em size in output pixels
+    FontFace face = FontFace::Bold;
+    eng::Color color;            // colour of unmarked text (alpha is applied at draw time)
+    eng::Color outline{0, 0, 0, 0};
+    int outline_px = 0;          // 0: no outline
+    int wrap_px = 0;             // 0: no wrapping
+    eng::TextAlign align = eng::TextAlign::Center;
+    bool operator==(const TextStyle&) const = default;
+};
+
+// A rendered block. The glyphs start `pad` pixels in from each edge (room
+// for the outline).
+struct TextImage {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0, pad = 0;
+};
+
+class TextCache {
+public:
+    TextCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t max_bytes = 24u << 20);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // Null texture for empty or unrenderable text. A hit does not allocate.
+    TextImage Get(std::string_view text, const TextStyle& style);
+
+    size_t bytes() const { return bytes_; }
+    size_t entries() const { return lru_.size(); }
+    size_t renders() const { return renders_; }  // cache misses so far
+
+private:
+    struct Entry {
+        uint64_t hash;
+        std::string text;
+        TextStyle style;
+        TextImage image;
+    };
+    TextImage Render(std::string_view text, const TextStyle& style);
+    void Evict();
+
+    SDL_Renderer* renderer_;
+    FontLibrary& fonts_;
+    size_t max_bytes_;
+    size_t bytes_ = 0;
+    size_t renders_ = 0;
+    std::list<Entry> lru_;  // front = most recent
+    std::unordered_map<uint64_t, std::list<Entry>::iterator> index_;
+};
+
+}  // namespace plat

@@ -1,0 +1,4 @@
+#pragma once
+// Registers the miner's look and the family figures (kim_main, WIFE, SUN,
+// DDAL, MOTHER, Father, DOG, GHOST, family_miner, family_main, fever).
+void RegisterKimBehaviours();

@@ -1,0 +1,3 @@
+#pragma once
+// Registers Pop_Upgrade and UpgradeContents by name for the scene layouts.
+void RegisterUpgradeBehaviours();

@@ -1,0 +1,365 @@
+#include "progress/upgrade_popup.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+#include "core/game_var.h"
+#include "dig/stat_formulas.h"
+#include "engine/layout.h"
+#include "engine/messages.h"
+#include "engine/scene.h"
+#include "engine/scheduler.h"
+#include "shell/sound_manager.h"
+
+using GV = GameVar;
+using Step = Pop_Upgrade::Step;
+
+namespace {
+
+// What a coin step works on, per stat.
+struct StatInfo {
+    BigInt* level;
+    BigInt* base;
+    BigInt* last_price;
+    BigInt Pop_Upgrade::*price;
+    void (*total)();
+    BigInt (*step)();
+    const char* lv_txt;
+    const char* value_txt;
+    const char* price_txt;
+};
+
+StatInfo Stat(Step s) {
+    switch (s) {
+        case Step::Earn:
+            return {&GV::KIM_EARN_LV, &GV::BASE_EARN_KIM, &GV::temp_upgrade_price_earn_kim,
+                    &Pop_Upgrade::upgrade_price_earn_kim, &GV::calurate_earn_total_kim,
+                    &Pop_Upgrade::earn_upgrade_kim, "kim_lv_txt", "kim_earn_txt",
+                    "upgrade_price_earn_kim_txt"};
+        case Step::Power:
+            return {&GV::KIM_POWER_LV, &GV::BASE_POWER_KIM, &GV::temp_upgrade_price_power_kim,
+                    &Pop_Upgrade::upgrade_price_power_kim, &GV::calurate_power_total_kim,
+                    &Pop_Upgrade::power_upgrade_kim, "kim_power_lv_txt", "kim_power_txt",
+                    "upgrade_price_power_kim_txt"};
+        case Step::Ox:
+            return {&GV::KIM_OX_LV, &GV::BASE_OX_KIM, &GV::temp_upgrade_price_ox_kim,
+                    &Pop_Upgrade::upgrade_price_ox_kim, &GV::calurate_ox_total_kim,
+                    &Pop_Upgrade::ox_upgrade_kim, "kim_ox_lv_txt", "kim_ox_txt", "upgrade_price_ox_kim_txt"};
+        case Step::Hp:
+            return {&GV::KIM_HP_LV, &GV::BASE_HP_KIM, &GV::temp_upgrade_price_hp_kim,
+                    &Pop_Upgrade::upgrade_price_hp_kim, &GV::calurate_hp_total_kim,
+                    &Pop_Upgrade::hp_upgrade_kim, "kim_hp_lv_txt", "kim_hp_txt", "upgrade_price_hp_kim_txt"};
+        default:
+            return {&GV::KIM_RESTORE_LV, &GV::BASE_RESTORE_KIM, &GV::temp_upgrade_price_restore_kim,
+                    &Pop_Upgrade::upgrade_price_restore_kim, &GV::calurate_restore_total_kim,
+                    &Pop_Upgrade::restore_upgrade_kim, "kim_restore_lv_txt", "kim_restore_txt",
+                    "upgrade_price_restore_kim_txt"};
+    }
+}
+
+const char* StepName(Step s) {
+    switch (s) {
+        case Step::Earn: return "kim_earn_up";
+        case Step::Power: return "kim_power_up";
+        case Step::Ox: return "kim_ox_up";
+        case Step::Hp: return "kim_hp_up";
+        case Step::Restore: return "kim_restore_up";
+        case Step::Ancient: return "ancient_rate_up";
+        case Step::Drill: return "drill_gage_up";
+        default: return "skill_gage_up";
+    }
+}
+
+// The button names: "button_<key>_down" / "button_<key>_up".
+const char* ButtonKey(Step s) {
+    switch (s) {
+        case Step::Earn: return "kim_earn";
+        case Step::Power: return "kim_power";
+        case Step::Ox: return "kim_ox";
+        case Step::Hp: return "kim_hp";
+        case Step::Restore: return "kim_restore";
+        case Step::Ancient: return "ancient_rate";
+        case Step::Drill: return "drill_gage";
+        default: return "skill_gage";
+    }
+}
+
+constexpr Step kAllSteps[] = {Step::Earn,    Step::Power,   Step::Ox,    Step::Hp,
+                              Step::Restore, Step::Ancient, Step::Drill, Step::Skill};
+constexpr Step kStats[] = {Step::Earn, Step::Power, Step::Ox, Step::Hp, Step::Restore};
+
+constexpr int kRubyPrice = 5;
+constexpr float kAncientLimit = 40.0f;
+constexpr double kGaugeTapLimit = 200;
+const BigInt kOxLevelLimit{2000};
+
+void SetText(eng::Node* n, const std::string& s) {
+    if (n) n->text = s;
+}
+
+void Play(const char* name) { SoundManager::GetInstance()->PlaySound(name, false); }
+
+// The earn price follows the base: ×5 up to level 1000, then ×6, ×7, ×9.
+BigInt EarnPrice() {
+    const BigInt& l = GV::KIM_EARN_LV;
+    const int k = l < 1000 ? 5 : l < 2000 ? 6 : l < 3000 ? 7 : 9;
+    return GV::BASE_EARN_KIM * k;
+}
+
+BigInt PriceIncrement(Step s) {
+    switch (s) {
+        case Step::Power: return GV::GetDawii_power_kim();
+        case Step::Ox: return GV::GetDawii_ox_kim();
+        case Step::Hp: return GV::GetDawii_hp_kim();
+        default: return GV::GetDawii_restore_kim();
+    }
+}
+
+std::string Taps(float per_tap) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f", Pop_Upgrade::TapsToFill(per_tap));
+    return buf;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- set-up
+
+void Pop_Upgrade::Attached() {
+    auto op = [this](const std::string& name, std::function<void()> fn) {
+        eng::Messages::Register(node, name, [fn](const std::string&) -> std::optional<std::string> {
+            fn();
+            return std::nullopt;
+        });
+    };
+    for (Step s : kAllSteps) {
+        const std::string key = ButtonKey(s);
+        op("button_" + key + "_down", [this, s] { Press(s); });
+        op("button_" + key + "_up", [this, s] { Release(s); });
+        op(StepName(s), [this, s] { RunStep(s); });
+    }
+    op("refresh", [this] { refresh(); });
+}
+
+void Pop_Upgrade::Created() { FindRefs(); }
+
+void Pop_Upgrade::FindRefs() {
+    if (found_ && grid_t) return;
+    found_ = true;
+    auto find = [this](const char* name) { return node->FindDescendant(name); };
+    grid_t = find("grid_t");
+    kim_lv_txt = find("kim_lv_txt");
+    kim_earn_txt = find("kim_earn_txt");
+    kim_power_lv_txt = find("kim_power_lv_txt");
+    kim_power_txt = find("kim_power_txt");
+    kim_ox_lv_txt = find("kim_ox_lv_txt");
+    kim_ox_txt = find("kim_ox_txt");
+    kim_hp_lv_txt = find("kim_hp_lv_txt");
+    kim_hp_txt = find("kim_hp_txt");
+    kim_restore_lv_txt = find("kim_restore_lv_txt");
+    kim_restore_txt = find("kim_restore_txt");
+    upgrade_price_earn_kim_txt = find("upgrade_price_earn_kim_txt");
+    upgrade_price_power_kim_txt = find("upgrade_price_power_kim_txt");
+    upgrade_price_ox_kim_txt = find("upgrade_price_ox_kim_txt");
+    upgrade_price_hp_kim_txt = find("upgrade_price_hp_kim_txt");
+    upgrade_price_restore_kim_txt = find("upgrade_price_restore_kim_txt");
+    ancient_con_txt = find("ancient_con_txt");
+    drill_con_txt = find("drill_con_txt");
+    skill_con_txt = find("skill_con_txt");
+}
+
+void Pop_Upgrade::Shown() {
+    FindRefs();
+    SetLocks();
+    refresh();
+}
+
+void Pop_Upgrade::Hidden() {
+    PRESS = false;
+    eng::StopRoutine(corou);
+    corou = eng::kNoRoutine;
+    eng::Timers().CancelAll(this);
+}
+
+// The cover is what keeps a locked row's buttons from being used.
+void Pop_Upgrade::SetLocks() {
+    if (!grid_t) return;
+    const std::pair<const char*, bool> locks[] = {{"6", !GV::BISUK_3_DESTROY},
+                                                  {"7", !GV::DRILL_AVAIL},
+                                                  {"8", !GV::SKILL_AVAIL},
+                                                  {"9", !GV::SKILL_AVAIL}};
+    for (auto [row, locked] : locks)
+        if (eng::Node* cover = grid_t->Find(std::string(row) + "/lock_bg")) cover->SetActive(locked);
+}
+
+// ---------------------------------------------------------------- refresh
+
+void Pop_Upgrade::refresh() {
+    FindRefs();
+    for (Step s : kStats) RefreshStat(s);
+    char rate[32];
+    std::snprintf(rate, sizeof rate, "%.1f", double(GV::ancient_rate));
+    SetText(ancient_con_txt, "별 뽑기에서 고대아이템 나올\n확률을 증가시킨다. (현재 " + std::string(rate) + "%)");
+    SetText(drill_con_txt, "고대드릴의 게이지가 더빨리찬다\n" + Taps(GV::DRILL_PLUS_PER_TAP) + "터치시 게이지풀");
+    SetText(skill_con_txt, "번게스킬의 게이지가 더빨리찬다\n" + Taps(GV::SKILL_PLUS_PER_TAP) + "터치시 게이지풀");
+    refreshed_ = true;
+}
+
+void Pop_Upgrade::RefreshStat(Step s) {
+    const StatInfo st = Stat(s);
+    std::string value = "+" + GV::GetGoldText(st.step()) + "증가\n" + GV::GetGoldText(*st.base);
+    if (s == Step::Power) value += "\n체력소모: " + GV::GetGoldText(GetHP_somo_amount(GV::KIM_POWER_LV));
+    BigInt& price = this->*st.price;
+    price = s == Step::Earn ? EarnPrice() : *st.last_price + PriceIncrement(s);
+    SetText(node->FindDescendant(st.lv_txt), "Lv." + st.level->ToString());
+    SetText(node->FindDescendant(st.value_txt), value);
+    SetText(node->FindDescendant(st.price_txt), GV::GetGoldText(price));
+}
+
+// ---------------------------------------------------------------- step sizes
+
+BigInt Pop_Upgrade::earn_upgrade_kim() {
+    const BigInt& l = GV::KIM_EARN_LV;
+    return l / 2 + l / 3 + l / 4 + l / 5 + l / 5 + l / 5 + l / 6 + 10;
+}
+BigInt Pop_Upgrade::power_upgrade_kim() { return GV::KIM_POWER_LV / 30 + 1; }
+BigInt Pop_Upgrade::ox_upgrade_kim() { return GV::KIM_OX_LV / 40 + 1; }
+BigInt Pop_Upgrade::hp_upgrade_kim() { return GV::KIM_HP_LV / 40 + 1; }
+BigInt Pop_Upgrade::restore_upgrade_kim() { return GV::KIM_RESTORE_LV / 100 + 1; }
+
+double Pop_Upgrade::TapsToFill(float per_tap) {
+    const float taps = 1.0f / per_tap;
+    return std::nearbyint(double(taps));  // the default rounding mode: half to even
+}
+
+// ---------------------------------------------------------------- steps
+
+void Pop_Upgrade::kim_earn_up() { RunStep(Step::Earn); }
+void Pop_Upgrade::kim_power_up() { RunStep(Step::Power); }
+void Pop_Upgrade::kim_ox_up() { RunStep(Step::Ox); }
+void Pop_Upgrade::kim_hp_up() { RunStep(Step::Hp); }
+void Pop_Upgrade::kim_restore_up() { RunStep(Step::Restore); }
+void Pop_Upgrade::ancient_rate_up() { RunStep(Step::Ancient); }
+void Pop_Upgrade::drill_gage_up() { RunStep(Step::Drill); }
+void Pop_Upgrade::skill_gage_up() { RunStep(Step::Skill); }
+
+void Pop_Upgrade::RunStep(Step s) {
+    // A step that arrives before the popup was ever shown would otherwise
+    // buy at the constructed price of 0.
+    if (!refreshed_) refresh();
+    if (s == Step::Ancient || s == Step::Drill || s == Step::Skill) return RubyStep(s);
+    CoinStep(s);
+}
+
+void Pop_Upgrade::CoinStep(Step s) {
+    if (s == Step::Power && GetHP_somo_amount(GV::KIM_POWER_LV) + 20 > GV::TOTAL_HP_KIM)
+        return Warn("체력소모가 너무 큽니다. 체력안배를 하세요");
+    if (s == Step::Ox && GV::KIM_OX_LV >= kOxLevelLimit) return Warn(GV::Translate("업그레이드 한계입니다"));
+    const StatInfo st = Stat(s);
+    const BigInt price = this->*st.price;
+    if (GV::COIN < price) return Warn(GV::Translate("코인이 부족합니다"));
+
+    GV::COIN -= price;
+    if (!PRESS) Play("present");  // a held button repeats silently
+    *st.level += 1;
+    *st.base += st.step();
+    st.total();
+    *st.last_price = price;
+    if (s == Step::Ox) {
+        Send("touch_gather", "SetUpgrade_OX_amount");
+        if (GV::cur_meter == 0) Send("touch_gather", "Check_ox_charge_in_upgrade");
+    }
+    if (s == Step::Hp) Send("touch_gather", "SetUpgrade_HP_amount");
+    Send("ui_manager", "SetCoin");
+    refresh();
+}
+
+bool Pop_Upgrade::RubyAtLimit(Step s) const {
+    if (s == Step::Ancient) return GV::ancient_rate >= kAncientLimit;
+    const float per_tap = s == Step::Drill ? GV::DRILL_PLUS_PER_TAP : GV::SKILL_PLUS_PER_TAP;
+    return TapsToFill(per_tap) < kGaugeTapLimit;
+}
+
+void Pop_Upgrade::RubyStep(Step s) {
+    if (RubyAtLimit(s)) return Warn(GV::Translate("업그레이드 한계입니다"));
+    if (GV::GOLD < kRubyPrice) return Warn(GV::Translate("루비가 부족합니다"));
+    GV::GOLD -= kRubyPrice;
+    Play("present");
+    if (s == Step::Ancient) GV::ancient_rate += 0.1f;
+    else if (s == Step::Drill) GV::DRILL_PLUS_PER_TAP += 0.00005f;
+    else GV::SKILL_PLUS_PER_TAP += 0.00005f;
+    Send("ui_manager", "SetGold");
+    refresh();
+}
+
+void Pop_Upgrade::Warn(const std::string& text) { Send("ui_manager", "ShowMessage", "2," + text); }
+
+void Pop_Upgrade::Send(const std::string& target, const std::string& op, const std::string& arg) const {
+    if (eng::Scene* s = node->scene()) eng::Messages::Send(*s, target, op, arg);
+    else eng::Messages::Send(target, op, arg);
+}
+
+// ---------------------------------------------------------------- hold to repeat
+
+Pop_Upgrade::HoldTiming Pop_Upgrade::TimingOf(Step s) {
+    switch (s) {
+        case Step::Earn: return {"time_check_1", 0.4f, 0.05f, 0.04f};
+        case Step::Power: return {"time_check_10", 0.4f, 0.05f, 0.04f};
+        case Step::Ox: return {"time_check_2", 0.4f, 0.05f, 0.04f};
+        case Step::Hp: return {"time_check_3", 0.4f, 0.05f, 0.04f};
+        case Step::Restore: return {"time_check_4", 0.4f, 0.05f, 0.04f};
+        case Step::Ancient: return {"time_check_7", 0.4f, 0.05f, 0.05f};
+        case Step::Drill: return {"time_check_5", 0.5f, 0.05f, 0.05f};
+        default: return {"time_check_6", 0.5f, 0.05f, 0.05f};
+    }
+}
+
+void Pop_Upgrade::Press(Step s) {
+    PRESS = true;
+    eng::StopRoutine(corou);  // a routine left behind would start repeating on its own
+    corou = eng::StartRoutine(this, Hold(s));
+}
+
+eng::Routine Pop_Upgrade::Hold(Step s) {
+    const HoldTiming t = TimingOf(s);
+    co_await eng::WaitSeconds{t.initial};
+    if (PRESS && !eng::Timers().IsPending(this, StepName(s)))
+        eng::Timers().InvokeRepeating(this, StepName(s), t.first, t.interval, [this, s] { RunStep(s); });
+}
+
+void Pop_Upgrade::Release(Step s) {
+    PRESS = false;
+    RunStep(s);
+    eng::StopRoutine(corou);
+    corou = eng::kNoRoutine;
+    eng::Timers().Cancel(this, StepName(s));
+}
+
+// the named press and release operations
+#define UPGRADE_BUTTON(key, step)                                  \
+    void Pop_Upgrade::button_##key##_down() { Press(Step::step); } \
+    void Pop_Upgrade::button_##key##_up() { Release(Step::step); }
+UPGRADE_BUTTON(kim_earn, Earn)
+UPGRADE_BUTTON(kim_power, Power)
+UPGRADE_BUTTON(kim_ox, Ox)
+UPGRADE_BUTTON(kim_hp, Hp)
+UPGRADE_BUTTON(kim_restore, Restore)
+UPGRADE_BUTTON(ancient_rate, Ancient)
+UPGRADE_BUTTON(drill_gage, Drill)
+UPGRADE_BUTTON(skill_gage, Skill)
+#undef UPGRADE_BUTTON
+
+// ---------------------------------------------------------------- contents
+
+void UpgradeContents::Created() {
+    eng::Scene* scene = node->scene();
+    if (!scene) return;
+    eng::Node* pop = scene->canvas().FindDescendant("Pop_Upgrade");
+    if (!pop) return;
+    eng::Node* parent = pop->Find("content");
+    if (!parent) parent = pop;
+    if (!pop->FindDescendant("grid_t") && scene->layout && scene->layout->HasTemplate("upgrade_grid"))
+        scene->layout->Instantiate("upgrade_grid", *parent);
+    if (!pop->Get<Pop_Upgrade>()) pop->Add<Pop_Upgrade>();
+}

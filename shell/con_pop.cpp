@@ -1,0 +1,192 @@
+#include "shell/con_pop.h"
+
+#include "core/game_var.h"
+#include "core/game_var_fields.h"
+#include "engine/messages.h"
+#include "engine/scene.h"
+#include "engine/scheduler.h"
+#include "shell/dialogue_book.h"
+#include "shell/sound_manager.h"
+
+namespace {
+
+void Play(const char* name) { SoundManager::GetInstance()->PlaySound(name, false); }
+
+void RegisterOp(eng::Node* node, const char* op, std::function<void(const std::string&)> fn) {
+    eng::Messages::Register(node, op, [fn](const std::string& a) -> std::optional<std::string> {
+        fn(a);
+        return std::nullopt;
+    });
+}
+
+void SetText(eng::Node* n, const std::string& s) {
+    if (n) n->text = s;
+}
+
+bool* BoolField(const std::string& name) {
+    const GameVarField* f = FindGameVarField(name);
+    if (!f) return nullptr;
+    auto p = std::get_if<bool*>(&f->ref);
+    return p ? *p : nullptr;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- ConPop
+
+void ConPop::Attached() {
+    RegisterOp(node, "SetSort", [this](const std::string& k) { SetSort(k); });
+    RegisterOp(node, "Y_ok", [this](const std::string&) { Y_ok(); });
+    RegisterOp(node, "Y_y", [this](const std::string&) { Y_y(); });
+    RegisterOp(node, "Y_n", [this](const std::string&) { Y_n(); });
+    eng::Messages::Register(node, "GetSprite", [this](const std::string& n) -> std::optional<std::string> {
+        return GetSprite(n);
+    });
+}
+
+const DialogueBook& ConPop::book() const { return book_ ? *book_ : DialogueBook::Default(); }
+
+void ConPop::FindRefs() {
+    if (found_) return;
+    found_ = true;
+    title_txt = node->FindDescendant("title_txt");
+    content_txt = node->FindDescendant("content_txt");
+    yes_btn_txt = node->FindDescendant("yes_btn_txt");
+    img = node->FindDescendant("img");
+    ok_obj = node->Find("bg/ok");
+    yn_obj = node->FindDescendant("yn");
+    ItemSprite = node->FindDescendant("ItemSprite");
+}
+
+// The advance button waits a moment on the first line, so a tap meant for
+// the field does not skip it.
+void ConPop::Shown() {
+    FindRefs();
+    Play("pop");
+    if (ok_obj) ok_obj->SetActive(false);
+    eng::Timers().InvokeUnlessPending(this, "ShowAdvance", kAdvanceDelay, [this] {
+        if (ok_obj) ok_obj->SetActive(true);
+    });
+}
+
+bool ConPop::advance_shown() const { return ok_obj && ok_obj->active_in_hierarchy(); }
+
+void ConPop::SetSort(const std::string& key) {
+    FindRefs();
+    sort = key;
+    auto place = book().Find(key);
+    if (!place) return;
+    const DialoguePage& page = place->page();
+    if (!page.keeps_previous) return ShowPage(key);
+    // After a restart there is nothing to keep; the page it stands for instead.
+    if (!shown_any_ && !page.fallback.empty()) ShowPage(page.fallback);
+}
+
+void ConPop::ShowPage(const std::string& key) {
+    auto place = book().Find(key);
+    if (!place) return;
+    const DialoguePage& page = place->page();
+    const DialogueSpeaker* who = book().Speaker(page.code);
+    if (!who) return;
+    SetText(title_txt, who->name);
+    SetText(content_txt, book().LineOf(page));
+    SetText(yes_btn_txt, book().button());
+    if (img) img->sprite = GetSprite(who->picture);
+    shown_any_ = true;
+}
+
+std::string ConPop::GetSprite(const std::string& name) const {
+    if (!ItemSprite) return {};
+    for (const auto& pic : ItemSprite->children())
+        if (pic->name == name) return pic->sprite;
+    return {};
+}
+
+void ConPop::Y_ok() {
+    Play("button");
+    // A press that reaches the popup after it closed must not run the
+    // scene's actions again (a family member would join twice).
+    if (!node->active_in_hierarchy()) return;
+    auto place = book().Find(sort);
+    if (!place) return;
+    if (!place->last()) return SetSort(place->scene->pages[place->index + 1].sort);
+    RunEnd(*place->scene);
+}
+
+void ConPop::Y_y() { Play("button"); }
+
+void ConPop::Y_n() {
+    Play("button");
+    Send("ui_manager", "ConVer_x");
+}
+
+void ConPop::RunEnd(const DialogueScene& scene) {
+    for (const DialogueAction& a : scene.end) RunAction(a);
+}
+
+void ConPop::RunAction(const DialogueAction& a) {
+    const std::string& n = a.action;
+    if (n == "ConVer_x" || n == "ConVer_Rocket_x" || n == "ending_start" || n == "ending_start_1") {
+        Send("ui_manager", n);
+    } else if (n == "set_flag" || n == "clear_flag") {
+        if (bool* flag = BoolField(a.arg)) *flag = (n == "set_flag");
+    } else if (n == "kim_go" || n == "Why_Ox_Con_End") {
+        Send("touch_gather", n);
+    } else if (n == "resume_digging") {
+        GameVar::READY_TIME = false;
+        Send("touch_gather", "kim_go");
+        GameVar::POP_UP = false;
+    } else if (n == "Show_2_man") {
+        Send("front_manager", n);
+    } else if (n == "NotFirstGame") {
+        Send(kStoryStartNode, n);
+    } else if (n == "family_join") {
+        FamilyJoin(a.arg);
+    }
+    // anything else is a data error: ignored
+}
+
+void ConPop::FamilyJoin(const std::string& who) {
+    bool* out = who == "2" ? &GameVar::WIFE_OUT : who == "3" ? &GameVar::SUN_OUT
+              : who == "4" ? &GameVar::DDAL_OUT : nullptr;
+    if (!out) return;
+    Send("ui_manager", "ShowMessage", "1," + book().family_join_message());
+    *out = true;
+    Send("ui_manager", "Upjuk_Alarm", "1");
+    GameVar::calurate_ox_total_kim();
+    Send("touch_gather", "SetUpgrade_OX_amount");
+    if (GameVar::cur_meter == 0) Send("touch_gather", "Check_ox_charge");
+    GameVar::KOK_MAN_NUM = std::stoi(who);
+    Send("front_manager", "SetRocketIn");
+}
+
+void ConPop::Send(const std::string& target, const std::string& op, const std::string& arg) const {
+    if (eng::Scene* s = node->scene()) eng::Messages::Send(*s, target, op, arg);
+    else eng::Messages::Send(target, op, arg);
+}
+
+// ---------------------------------------------------------------- CtrVoicePop
+
+void CtrVoicePop::Attached() {
+    RegisterOp(node, "SetText", [this](const std::string& s) { SetText(s); });
+}
+
+void CtrVoicePop::FindRefs() {
+    if (!txt) txt = node->FindDescendant("txt");
+    if (!Back && node->parent()) Back = node->parent()->Find("Back");
+}
+
+void CtrVoicePop::Shown() {
+    FindRefs();
+    if (Back) Back->SetActive(true);
+}
+
+void CtrVoicePop::Hidden() {
+    FindRefs();
+    if (Back) Back->SetActive(false);
+}
+
+void CtrVoicePop::SetText(const std::string& s) {
+    FindRefs();
+    if (txt) txt->text = s;
+}

@@ -1,0 +1,35 @@
+#include "shell/hud_text.h"
+
+#include "core/game_var.h"
+
+std::string CoinText(const BigInt& coins) {
+    if (coins == BigInt(0)) return "0";
+    return GameVar::GetGoldText(coins);
+}
+
+std::string GroupDigits(const std::string& decimal) {
+    const bool negative = !decimal.empty() && decimal[0] == '-';
+    const std::string digits = negative ? decimal.substr(1) : decimal;
+    std::string out;
+    const size_t n = digits.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return negative ? "-" + out : out;
+}
+
+std::string CountdownText(int seconds) {
+    if (seconds < 0) seconds = 0;
+    return std::to_string(seconds / 60) + ":" + std::to_string(seconds % 60);
+}
+
+std::optional<std::string> NextGoalText() {
+    const bool b1 = GameVar::BISUK_1_DESTROY, b2 = GameVar::BISUK_2_DESTROY, b3 = GameVar::BISUK_3_DESTROY;
+    if (!b1 && !b2 && !b3) return "첫번재 축복: " + GameVar::Get_km(GameVar::bisuk_1_meter) + "부근";
+    if (b1 && !b2 && !b3) return "두번재 축복: " + GameVar::Get_km(GameVar::bisuk_2_meter) + "부근";
+    if (b1 && b2 && !b3) return "세번재 축복: " + GameVar::Get_km(GameVar::bisuk_3_meter) + "부근";
+    const int i = GameVar::DOLPA_INDEX;
+    if (i >= 0 && i <= 9) return "돌파미션 : " + GameVar::Get_km(BigInt(int64_t(GameVar::DOLPA_METER[size_t(i)])));
+    return std::nullopt;
+}

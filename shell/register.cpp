@@ -1,0 +1,17 @@
+#include "shell/register.h"
+
+#include "engine/behaviour_registry.h"
+#include "shell/message_pop.h"
+#include "shell/popup_frames.h"
+#include "shell/rotate_icon.h"
+#include "shell/scene_touch_button.h"
+#include "shell/ui_manager.h"
+
+void RegisterShellBehaviours() {
+    eng::BehaviourRegistry::Register<UIManager>("UIManager");
+    eng::BehaviourRegistry::Register<SceneTouchButton>("SceneTouchButton");
+    eng::BehaviourRegistry::Register<RotateIcon>("RotateIcon");
+    eng::BehaviourRegistry::Register<CtrMomentMessagePop>("CtrMomentMessagePop");
+    eng::BehaviourRegistry::Register<CtrWarnStrip>("CtrWarnStrip");
+    eng::BehaviourRegistry::Register<PopupFrame>("PopupFrame");
+}

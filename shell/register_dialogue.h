@@ -1,0 +1,3 @@
+#pragma once
+// Registers ConPop and CtrVoicePop by name for the scene layouts.
+void RegisterDialogueBehaviours();

@@ -1,0 +1,259 @@
+// The HUD's menu popups behind the gate, the pickaxe card and the equipment
+// close-up.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "core/game_var.h"
+#include "engine/network.h"
+#include "engine/routine.h"
+#include "engine/scene.h"
+#include "engine/scheduler.h"
+#include "engine/time.h"
+#include "shell/ui_manager.h"
+#include "shell/ui_manager_internal.h"
+#include "shell/ui_manager_parts.h"
+
+namespace {
+
+using Part = UIManager::HudPart;
+
+// Opening a menu popup: the five big ones come with the dark backdrop.
+void OpenMenu(eng::Node* pop, eng::Node* backdrop) {
+    GameVar::POP_UP = true;
+    ShowNode(pop, true);
+    ShowNode(backdrop, true);
+}
+
+bool GateOrMinerBusy(const UIManager& ui) { return ui.isPopup() || GameVar::POP_UP || GameVar::KIM_STOP; }
+
+}  // namespace
+
+// Every closer: "button", hide, reopen the gate 0.15 s later, save.
+#define HUD_CLOSER(Name, ...)                               \
+    void UIManager::Name() {                                \
+        hud::PlaySound("button");                           \
+        for (eng::Node* n : {__VA_ARGS__}) ShowNode(n, false); \
+        hud::ScheduleDelay(this);                           \
+        GameVar::Save();                                    \
+    }
+
+void UIManager::Btn_Info_Icon() {
+    if (GameVar::POP_UP) return;
+    hud::PlaySound("button");
+    OpenMenu(hud_->Pop_Info, hud_->Popup_Mak);
+}
+HUD_CLOSER(Btn_Info_Icon_x, hud_->Pop_Info, hud_->Popup_Mak)
+
+void UIManager::Btn_Upgrade_Icon() {
+    if (GameVar::POP_UP) return;
+    hud::PlaySound("button");
+    OpenMenu(hud_->Pop_Upgrade, hud_->Popup_Mak);
+}
+HUD_CLOSER(Btn_Upgrade_Icon_x, hud_->Pop_Upgrade, hud_->Popup_Mak)
+
+void UIManager::Btn_Yumul_Icon() {
+    if (GameVar::POP_UP) return;
+    hud::PlaySound("button");
+    OpenMenu(hud_->Pop_Dogam, hud_->Popup_Mak);
+}
+HUD_CLOSER(Btn_Yumul_Icon_x, hud_->Pop_Dogam, hud_->Popup_Mak)
+
+void UIManager::Btn_Ads_Icon() {
+    if (GameVar::POP_UP) return;
+    hud::PlaySound("button");
+    OpenMenu(hud_->Pop_Ads, hud_->Popup_Mak);
+}
+HUD_CLOSER(Btn_Ads_Icon_x, hud_->Pop_Ads, hud_->Popup_Mak)
+
+void UIManager::Btn_Store_Icon() {
+    if (GameVar::POP_UP) return;
+    hud::PlaySound("button");
+    OpenMenu(hud_->Pop_Store, hud_->Popup_Mak);
+}
+HUD_CLOSER(Btn_Store_Icon_x, hud_->Pop_Store, hud_->Popup_Mak)
+
+void UIManager::Btn_ChukbokPop() {
+    if (GateOrMinerBusy(*this)) return;
+    hud::PlaySound("jong");
+    OpenMenu(hud_->ChukbokPop, nullptr);
+}
+HUD_CLOSER(Btn_ChukbokPop_x, hud_->ChukbokPop)
+
+void UIManager::Btn_Upjuk() {
+    if (GateOrMinerBusy(*this)) return;
+    hud::PlaySound("button");
+    ShowNode(hud_->u_a, false);
+    OpenMenu(hud_->UpjukPop, nullptr);
+}
+HUD_CLOSER(Btn_Upjuk_x, hud_->UpjukPop)
+
+void UIManager::Btn_ChulCheck() {
+    if (GateOrMinerBusy(*this)) return;
+    if (!eng::TheNetwork().IsReachable()) {
+        ShowMessage(2, "인터넷 연결을 확인하세요");
+        return;
+    }
+    hud::PlaySound("button");
+    OpenMenu(hud_->ChulCheckPop, nullptr);
+}
+HUD_CLOSER(Btn_ChulCheck_x, hud_->ChulCheckPop)
+
+void UIManager::Btn_Right_Evn() {
+    if (isPopup() || GameVar::POP_UP) return;
+    hud::PlaySound("button");
+    OpenMenu(hud_->Env, nullptr);
+}
+HUD_CLOSER(Btn_Right_Evn_x, hud_->Env)
+
+// The lucky draw does not close the gate: the wheel runs over the dig.
+void UIManager::Btn_FreeGacha() {
+    if (GateOrMinerBusy(*this)) return;
+    if (!GameVar::FREE_GACHA_ENABLE) {
+        ShowMessage(2, "대기시간이 끝나면 무료뽑기를 할수 있습니다");
+        return;
+    }
+    hud::PlaySound("button");
+    GameVar::FREE_GACHA_ENABLE = false;
+    SetFreeGacha();
+    ShowNode(hud_->FreeGachaPop, true);
+}
+HUD_CLOSER(Btn_FreeGacha_x, hud_->FreeGachaPop)
+
+void UIManager::kok_icon_touch() {
+    if (!hud_->kok_cooldownImg || hud_->kok_cooldownImg->fill != 1.0f) {
+        ShowMessage(2, "별3개이상 모아야, 뽑기가 가능합니다");
+        return;
+    }
+    hud::PlaySound("button");
+    OpenMenu(hud_->GachaPop, nullptr);
+}
+
+// The star draw hides itself; only the gate and the save are left.
+void UIManager::kok_icon_touch_x() {
+    hud::ScheduleDelay(this);
+    GameVar::Save();
+}
+
+HUD_CLOSER(DolpaPop_x, hud_->DolpaPop)
+
+#undef HUD_CLOSER
+
+// --- pickaxe card
+
+void UIManager::show_kok_pop() {
+    eng::Timers().Invoke(this, "ready_kok_pop", 1.0f, [this] {
+        hud::PlaySound("gang_up");
+        ShowNode(hud_->KokPop, true);
+    });
+}
+
+void UIManager::show_kok_pop_other(int srt) {
+    ShowNode(hud_->KokPop, true);
+    if (hud_->KokPop) eng::Messages::Send(hud_->KokPop, "OtherCall", std::to_string(srt));
+}
+
+void UIManager::ShowKokPop_co() {
+    ShowNode(hud_->KokPop, true);
+    eng::Timers().Invoke(this, "ShowKokPop_co", 2.5f, [this] { ShowNode(hud_->KokPop, false); });
+}
+
+void UIManager::kok_get_btn() {
+    hud::PlaySound("button");
+    ShowNode(hud_->KokPop, false);
+    if (!IsShown(hud_->Pop_Dogam)) out_ground();
+}
+
+void UIManager::kok_dogam_equip(const std::string& index) {
+    try {
+        GameVar::cur_kok_index = std::stoi(index);
+    } catch (const std::exception&) {
+        return;  // not a pickaxe number: nothing to put on
+    }
+    hud::Send(node, "bupum_manager", "call_kok_setting");
+    GameVar::calurate_power_total_kim();
+    ShowNode(hud_->KokPop, false);
+    Btn_Yumul_Icon_x();
+    ShowMessage(1, "곡괭이 장착");
+}
+
+void UIManager::jangchak() {
+    GameVar::kok_index += 1;
+    hud::Send(node, "bupum_manager", "SetPart");
+}
+
+// --- equipment close-up
+
+namespace {
+
+constexpr eng::Vec2 kCloseUpPos{114, 596};
+constexpr float kCloseUpZoom = 1.8f;
+constexpr eng::Vec2 kHomePos{0, 300};
+constexpr float kCameraMoveSeconds = 0.35f;
+
+eng::Routine MoveCamera(eng::Scene* scene, eng::Vec2 to, float to_height) {
+    const eng::Vec2 from = scene->camera.pos;
+    const float from_h = scene->camera.height;
+    for (float t = 0; t < kCameraMoveSeconds;) {
+        co_await eng::NextFrame{};
+        t += eng::DeltaTime();
+        const float k = std::min(1.0f, t / kCameraMoveSeconds);
+        const float e = 1 - (1 - k) * (1 - k);
+        scene->camera.pos = {from.x + (to.x - from.x) * e, from.y + (to.y - from.y) * e};
+        scene->camera.height = from_h + (to_height - from_h) * e;
+    }
+    scene->camera.pos = to;
+    scene->camera.height = to_height;
+}
+
+// The scripted moment: KIM_STOP; close in on the miner; 0.5 s later the piece
+// goes on with "part"; 1 s after that the camera goes home and the miner on.
+void CloseUp(UIManager* ui, eng::Scene* scene, float base_height, const std::string& timer,
+             std::function<void()> put_on, std::function<void()> at_end) {
+    GameVar::KIM_STOP = true;
+    if (scene) eng::StartRoutine(ui, MoveCamera(scene, kCloseUpPos, base_height / kCloseUpZoom));
+    eng::Timers().Invoke(ui, timer, 0.5f, [=] {
+        put_on();
+        hud::PlaySound("part");
+        eng::Timers().Invoke(ui, timer + "_stop", 1.0f, [=] {
+            if (scene) eng::StartRoutine(ui, MoveCamera(scene, kHomePos, base_height));
+            GameVar::KIM_STOP = false;
+            at_end();
+        });
+    });
+}
+
+// Which of the miner's setters a piece goes to, by the first two letters of its name.
+std::string SetterOf(const std::string& equip_name) {
+    const std::string head = equip_name.substr(0, std::string("투구").size());
+    if (head == "투구") return "call_tugu_setting";
+    if (head == "마스") return "call_mask_setting";
+    if (head == "신발") return "call_sinbal_setting";
+    return {};
+}
+
+}  // namespace
+
+void UIManager::scene_start_equip(const std::string& equip_name, bool tt) {
+    hud_->e_n = equip_name;
+    hud_->ttt = tt;
+    CloseUp(this, node->scene(), hud_->camera_base_height, "equip",
+            [this] {
+                const std::string setter = SetterOf(hud_->e_n);
+                if (!setter.empty())
+                    hud::Send(node, "bupum_manager", setter, hud_->e_n + "," + (hud_->ttt ? "1" : "0"));
+            },
+            [this] { Btn_Yumul_Icon(); });
+}
+
+void UIManager::scene_start_health(const std::string& equip_name) {
+    hud_->e_n = equip_name;
+    CloseUp(this, node->scene(), hud_->camera_base_height, "equip_health",
+            [this] { hud::Send(node, "bupum_manager", "call_health_setting", hud_->e_n); }, [] {});
+}
+
+void UIManager::scene_start_ox_tong_equip(bool tt) {
+    hud_->ttt = tt;
+    CloseUp(this, node->scene(), hud_->camera_base_height, "equip_ox",
+            [this] { hud::Send(node, "bupum_manager", "call_ox_tong_equip", hud_->ttt ? "1" : "0"); }, [] {});
+}

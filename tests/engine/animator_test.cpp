@@ -1,0 +1,157 @@
+#include "engine/animator.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/messages.h"
+#include "engine/scene.h"
+#include "fresh_engine.h"
+
+namespace {
+
+using eng::AnimController;
+using eng::Animator;
+using eng::Node;
+using nlohmann::json;
+
+const json kFigure = json::parse(R"({
+  "clips": {
+    "idle":  { "length": 1.0, "tracks": [ { "path": "arm", "property": "rotation", "keys": [[0, 0], [1, 0]] } ] },
+    "swing": { "length": 0.6,
+               "tracks": [ { "path": "arm", "property": "rotation", "interp": "linear",
+                             "keys": [[0, 0], [0.3, -90], [0.6, 0]] },
+                           { "path": "arm/pick", "property": "sprite", "keys": [[0, "pick_up"], [0.3, "pick_down"]] },
+                           { "path": "", "property": "alpha", "keys": [[0, 1], [0.6, 0.5]] } ],
+               "events": [ { "time": 0.3, "name": "Sound_kok" } ] },
+    "skill": { "length": 1.0, "loop": false,
+               "events": [ { "time": 0.2, "name": "Skill_Atack" }, { "time": 0.5, "name": "Skill_Atack" },
+                           { "time": 1.0, "name": "skill_end" } ] }
+  },
+  "states": [
+    { "name": "skill", "clip": "skill", "when": { "skill": true } },
+    { "name": "swing", "clip": "swing", "when": { "kok": true } },
+    { "name": "idle", "clip": "idle" }
+  ]
+})");
+
+class Figure : public FreshEngine {
+protected:
+    void SetUp() override {
+        FreshEngine::SetUp();
+        kim = scene.world().AddChild(std::make_unique<Node>("kim"));
+        arm = kim->AddChild(std::make_unique<Node>("arm"));
+        pick = arm->AddChild(std::make_unique<Node>("pick"));
+        anim = kim->Add<Animator>(AnimController::FromJson(kFigure));
+        anim->OnEvent("Sound_kok", [this] { ++hits; });
+        scene.Start();
+    }
+    void Swing(float speed) {
+        kim->anim_params["kok"] = 1;
+        kim->anim_speed = speed;
+    }
+    eng::Scene scene{"fig"};
+    Node *kim, *arm, *pick;
+    Animator* anim;
+    int hits = 0;
+};
+
+TEST_F(Figure, StateFollowsParameters) {
+    anim->Advance(0.01f);
+    EXPECT_EQ(anim->CurrentState(), "idle");
+    Swing(2);
+    anim->Advance(0.01f);
+    EXPECT_EQ(anim->CurrentState(), "swing");
+    kim->anim_params["skill"] = 1;  // listed first, so it wins over the swing
+    anim->Advance(0.01f);
+    EXPECT_EQ(anim->CurrentState(), "skill");
+    kim->anim_params.clear();
+    anim->Advance(0.01f);
+    EXPECT_TRUE(anim->IsPlaying("idle"));
+}
+
+TEST_F(Figure, PosesFollowTheKeys) {
+    Swing(1);
+    anim->Advance(0.15f);
+    EXPECT_NEAR(arm->rotation, -45, 1e-3);
+    EXPECT_EQ(pick->sprite, "pick_up");
+    anim->Advance(0.2f);
+    EXPECT_NEAR(arm->rotation, -90 + 90 * (0.05f / 0.3f), 1e-3);
+    EXPECT_EQ(pick->sprite, "pick_down");
+    EXPECT_EQ(kim->color.a, uint8_t(std::lround((1 - 0.5 * 0.35 / 0.6) * 255)));
+}
+
+// Swings at the three tap speeds, stepped in chunks of every size: the hit
+// fires once per loop whatever the frame length, as many times as fine steps give.
+TEST_F(Figure, HitFiresOncePerSwingAtEverySpeedAndFrameLength) {
+    struct Case {
+        float speed;
+        float frame;
+    };
+    const std::vector<Case> cases = {{2, 1 / 60.f}, {2, 0.25f}, {2, 1.3f},  {3, 1 / 60.f},
+                                     {3, 0.33f},    {3, 2.0f},  {5, 0.1f}, {5, 0.75f}, {5, 3.0f}};
+    const float total = 6.0f;
+    for (const auto& c : cases) {
+        hits = 0;
+        anim->Play("idle");
+        Swing(c.speed);
+        int frames = int(std::lround(total / c.frame));
+        for (int i = 0; i < frames; ++i) anim->Advance(c.frame);
+        const double played = double(frames) * c.frame * c.speed;
+        // event at 0.3 of a 0.6 s clip: passed at 0.3, 0.9, 1.5, ...
+        const int want = int(std::floor((played - 0.3) / 0.6)) + 1;
+        EXPECT_EQ(hits, want) << "speed " << c.speed << " frame " << c.frame;
+    }
+}
+
+TEST_F(Figure, OneShotClipFiresEachEventOnceAndHolds) {
+    int strikes = 0, ends = 0;
+    anim->OnEvent("Skill_Atack", [&] { ++strikes; });
+    // no handler for skill_end: it goes to the node's operation of that name
+    eng::Messages::Register(kim, "skill_end", [&](const std::string&) {
+        ++ends;
+        return std::nullopt;
+    });
+    kim->anim_params["skill"] = 1;
+    anim->Advance(0.3f);
+    EXPECT_EQ(strikes, 1);
+    anim->Advance(5.0f);
+    anim->Advance(5.0f);
+    EXPECT_EQ(strikes, 2);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FLOAT_EQ(anim->StateTime(), 1.0f);
+}
+
+TEST_F(Figure, HandlerThatStopsTheSwingStopsTheRestOfTheFrame) {
+    anim->OnEvent("Sound_kok", [this] {
+        ++hits;
+        anim->Play("idle");
+    });
+    Swing(5);
+    anim->Advance(2.0f);  // would cover many swings
+    EXPECT_EQ(hits, 1);
+}
+
+TEST(AnimControllerJson, ErrorsNameWhatIsWrong) {
+    struct Case {
+        std::string doc, mention;
+    };
+    const std::vector<Case> cases = {
+        {R"({"clips": {"a": {"length": 0}}, "states": [{"name": "a", "clip": "a"}]})", "clip \"a\": length"},
+        {R"({"clips": {"a": {"length": 1, "tracks": [{"property": "colour", "keys": [[0, 1]]}]}}, "states": [{"name": "a", "clip": "a"}]})", "property"},
+        {R"({"clips": {"a": {"length": 1, "events": [{"time": 2, "name": "x"}]}}, "states": [{"name": "a", "clip": "a"}]})", "within the clip"},
+        {R"({"clips": {"a": {"length": 1}}, "states": [{"name": "s", "clip": "b"}]})", "unknown clip \"b\""},
+        {R"({"clips": {"a": {"length": 1, "speed": 2}}, "states": [{"name": "a", "clip": "a"}]})", "unknown field \"speed\""},
+        {R"({"clips": {"a": {"length": 1}}, "states": [{"name": "a", "clip": "a", "when": {"k": ["~", 1]}}]})", "comparison"},
+    };
+    for (const auto& c : cases) {
+        try {
+            AnimController::FromJson(json::parse(c.doc));
+            ADD_FAILURE() << "no error for " << c.doc;
+        } catch (const eng::AnimError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.mention), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace

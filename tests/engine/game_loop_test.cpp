@@ -1,0 +1,138 @@
+#include "engine/game_loop.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/body.h"
+#include "engine/input.h"
+#include "engine/routine.h"
+#include "engine/scenes.h"
+#include "engine/scheduler.h"
+#include "fresh_engine.h"
+
+namespace {
+
+using eng::GameLoop;
+using eng::Node;
+
+struct Phases : eng::Behaviour {
+    std::vector<std::string>* log;
+    explicit Phases(std::vector<std::string>* l) : log(l) {}
+    void Created() override {
+        eng::Timers().InvokeRepeating(this, "tick", 0, 1.0f / 60, [this] { log->push_back("timer"); });
+        eng::StartRoutine(this, Loop());
+    }
+    eng::Routine Loop() {
+        for (;;) {
+            co_await eng::NextFrame{};
+            log->push_back("routine");
+        }
+    }
+    void Update(float) override { log->push_back("update"); }
+    void LateUpdate(float) override { log->push_back("late"); }
+    void FixedUpdate(float) override { log->push_back("fixed"); }
+};
+
+class Loop : public FreshEngine {
+protected:
+    GameLoop loop;
+    std::vector<std::string> log;
+    Node* Load(const std::string& name, std::function<void(eng::Scene&)> build) {
+        eng::Scenes::Register(name, std::move(build));
+        eng::Scenes::LoadNow(name);
+        return &eng::Scenes::Current()->world();
+    }
+};
+
+TEST_F(Loop, OneFrameRunsItsPhasesInOrder) {
+    Load("s", [this](eng::Scene& s) { s.world().AddChild(std::make_unique<Node>("p"))->Add<Phases>(&log); });
+    loop.fixed_step = 1.0f / 60;
+    loop.Step(1.0f / 60);
+    log.clear();
+    loop.Step(1.0f / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"update", "timer", "routine", "late", "fixed"}));
+}
+
+TEST_F(Loop, TimeScaleZeroStopsTimersRoutinesAndPhysics) {
+    int timer = 0, routine = 0;
+    eng::Body* body = nullptr;
+    Load("s", [&](eng::Scene& s) {
+        Node* n = s.world().AddChild(std::make_unique<Node>("rock"));
+        body = n->Add<eng::Body>();
+        body->Push({100, 0});
+    });
+    eng::Timers().InvokeRepeating(&timer, "t", 0.1f, 0.1f, [&] { ++timer; });
+    auto count = [&]() -> eng::Routine {
+        for (;;) {
+            co_await eng::WaitSeconds{0.1f};
+            ++routine;
+        }
+    };
+    eng::StartRoutine(&routine, count());
+    eng::SetTimeScale(0);
+    loop.Run(2.0);
+    EXPECT_EQ(timer, 0);
+    EXPECT_EQ(routine, 0);
+    EXPECT_FLOAT_EQ(body->node->pos.x, 0);
+    EXPECT_FLOAT_EQ(loop.DeltaTime(), 0);
+    eng::SetTimeScale(1);
+    loop.Run(1.0);
+    EXPECT_EQ(timer, 10);
+    EXPECT_EQ(routine, 10);
+    EXPECT_NEAR(body->node->pos.x, 100, 2.5);  // 50 steps of 2 units
+    EXPECT_LT(body->node->pos.y, -900);        // about ½ × 2000 × 1²
+    eng::SetTimeScale(2);
+    loop.Run(0.5);
+    EXPECT_EQ(timer, 20);
+}
+
+TEST_F(Loop, SmoothedFrameTimeFollowsTheFramesGradually) {
+    Load("s", [](eng::Scene&) {});
+    for (int i = 0; i < 30; ++i) loop.Step(1.0f / 60);
+    EXPECT_NEAR(loop.SmoothDeltaTime(), 1.0f / 60, 1e-6);
+    loop.Step(1.0f / 20);
+    EXPECT_GT(loop.SmoothDeltaTime(), 1.0f / 60);
+    EXPECT_LT(loop.SmoothDeltaTime(), 1.0f / 20);
+    EXPECT_FLOAT_EQ(eng::SmoothDeltaTime(), loop.SmoothDeltaTime());
+}
+
+TEST_F(Loop, SceneSwitchHappensAtTheEndOfTheFrame) {
+    std::vector<std::string> built;
+    eng::Scenes::Register("logo", [&](eng::Scene& s) {
+        built.push_back("logo");
+        s.world().AddChild(std::make_unique<Node>("CtrLogo"));
+    });
+    eng::Scenes::Register("GameScene", [&](eng::Scene& s) {
+        built.push_back("GameScene");
+        s.world().AddChild(std::make_unique<Node>("Title"));
+    });
+    eng::Scenes::LoadNow("logo");
+    bool old_timer = false;
+    Node* logo = eng::Scenes::Current()->Find("CtrLogo");
+    eng::Timers().Invoke(logo, "late", 0.5f, [&] { old_timer = true; });
+    EXPECT_FALSE(eng::Scenes::Load("Nowhere"));
+    EXPECT_TRUE(eng::Scenes::Load("GameScene"));
+    EXPECT_EQ(eng::Scenes::Current()->name(), "logo");  // not yet
+    loop.Step(1.0f / 60);
+    EXPECT_EQ(eng::Scenes::Current()->name(), "GameScene");
+    EXPECT_NE(eng::Scenes::Current()->Find("Title"), nullptr);
+    loop.Run(1.0);
+    EXPECT_FALSE(old_timer);  // the old scene's timers went with it
+    EXPECT_EQ(built, (std::vector<std::string>{"logo", "GameScene"}));
+}
+
+TEST_F(Loop, TouchesAndTheTappedBackKeyLastOneFrame) {
+    Load("s", [](eng::Scene&) {});
+    eng::Input::Feed({{0, {10, 10}, eng::TouchPhase::Began}});
+    eng::Input::TapBack();
+    EXPECT_EQ(eng::Input::Touches().size(), 1u);
+    EXPECT_TRUE(eng::Input::BackHeld());
+    loop.Step(1.0f / 60);
+    EXPECT_TRUE(eng::Input::Touches().empty());
+    EXPECT_FALSE(eng::Input::BackHeld());
+    eng::Input::SetBack(true);
+    loop.Step(1.0f / 60);
+    loop.Step(1.0f / 60);
+    EXPECT_TRUE(eng::Input::BackHeld());
+}
+
+}  // namespace

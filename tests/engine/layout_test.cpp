@@ -1,0 +1,116 @@
+#include "engine/layout.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/behaviour_registry.h"
+#include "engine/scene.h"
+#include "fresh_engine.h"
+
+namespace {
+
+using eng::Layout;
+using eng::LayoutError;
+using eng::Node;
+using nlohmann::json;
+
+struct Marker : eng::Behaviour {
+    int created = 0;
+    void Created() override { ++created; }
+};
+
+class Layouts : public FreshEngine {};
+
+const char* kDoc = R"({
+  "camera": { "pos": [0, 1500], "height": 1920 },
+  "templates": {
+    "Earn_w": { "text": "+0", "font_size": 28, "color": "#FFFFFFC0", "behaviours": ["Marker"] },
+    "debris": { "sprite": "rock", "size": [40, 40], "children": [ { "name": "dust", "sprite": "dust" } ] }
+  },
+  "nodes": [
+    { "name": "front", "pos": [0, 763], "children": [
+        { "template": "debris", "name": "d1", "pos": [5, 6, -2], "children": [ { "name": "extra" } ] }
+    ] },
+    { "name": "hud", "space": "canvas", "active": false, "tag": "UI", "children": [
+        { "name": "coin_txt", "text": "0", "align": "right", "outline": [0, 0, 0, 255],
+          "fill_method": "horizontal", "fill": 0.5, "scale": 2, "order": 3, "touch": true,
+          "on_press": "UIManager.Btn_Store_Icon", "_note": "skipped" }
+    ] }
+  ]
+})";
+
+TEST_F(Layouts, BuildsNodesTemplatesAndCamera) {
+    eng::BehaviourRegistry::Register<Marker>("Marker");
+    eng::Scene scene("GameScene");
+    Layout::FromText(kDoc)->BuildInto(scene);
+    EXPECT_FLOAT_EQ(scene.camera.pos.y, 1500);
+    EXPECT_FLOAT_EQ(scene.camera.height, 1920);
+
+    Node* d1 = scene.Find("front/d1");
+    ASSERT_NE(d1, nullptr);
+    EXPECT_EQ(d1->sprite, "rock");
+    EXPECT_FLOAT_EQ(d1->pos.z, -2);
+    ASSERT_EQ(d1->children().size(), 2u);  // the template's child, then its own
+    EXPECT_EQ(d1->children()[0]->name, "dust");
+    EXPECT_EQ(d1->children()[1]->name, "extra");
+
+    Node* coin = scene.Find("hud/coin_txt");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->space(), eng::Space::Canvas);
+    EXPECT_FALSE(coin->active_in_hierarchy());
+    EXPECT_EQ(coin->align, eng::TextAlign::Right);
+    EXPECT_EQ(coin->fill_method, eng::FillMethod::Horizontal);
+    EXPECT_FLOAT_EQ(coin->scale.y, 2);
+    EXPECT_EQ(coin->order, 3);
+    EXPECT_EQ(coin->on_press, "UIManager.Btn_Store_Icon");
+    EXPECT_EQ(coin->outline, (eng::Color{0, 0, 0, 255}));
+
+    scene.Start();
+    Node* earn = eng::Instantiate("Earn_w", scene.canvas());
+    EXPECT_EQ(earn->name, "Earn_w");
+    EXPECT_EQ(earn->color, (eng::Color{255, 255, 255, 0xC0}));
+    ASSERT_NE(earn->Get<Marker>(), nullptr);
+    EXPECT_EQ(earn->Get<Marker>()->created, 1);  // ready for messages right away
+    EXPECT_THROW(eng::Instantiate("nope", scene.canvas()), LayoutError);
+}
+
+TEST_F(Layouts, ErrorsNameTheNodeAndTheField) {
+    struct Case {
+        std::string doc;
+        std::string must_mention;
+    };
+    const std::vector<Case> cases = {
+        {R"({"nodes": [{"name": "kim", "children": [{"name": "arm", "colr": [1,2,3]}]}]})", "kim/arm\": unknown field \"colr\""},
+        {R"({"nodes": [{"name": "a", "pos": [1]}]})", "field \"pos\""},
+        {R"({"nodes": [{"name": "a", "color": "#12345"}]})", "field \"color\""},
+        {R"({"nodes": [{"name": "a", "color": [300, 0, 0]}]})", "field \"color\""},
+        {R"({"nodes": [{"name": "a", "align": "middle"}]})", "field \"align\""},
+        {R"({"nodes": [{"name": "a", "children": [{"name": "b", "space": "canvas"}]}]})", "\"space\""},
+        {R"({"nodes": [{"name": "a", "template": "ghost"}]})", "unknown template \"ghost\""},
+        {R"({"templates": {"t": {"children": [{"template": "t"}]}}})", "uses itself"},
+        {R"({"nodes": [], "scenes": []})", "unknown top-level field \"scenes\""},
+        {R"({"nodes": [{"name": "a", "order": 1.5}]})", "field \"order\""},
+        {R"({"nodes": [ {"name": "a",} ]})", "not valid JSON"},
+    };
+    for (const auto& c : cases) {
+        try {
+            Layout::FromText(c.doc);
+            ADD_FAILURE() << "no error for " << c.doc;
+        } catch (const LayoutError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.must_mention), std::string::npos)
+                << e.what() << "\n  wanted: " << c.must_mention;
+        }
+    }
+}
+
+TEST_F(Layouts, UnknownBehaviourIsReportedWhenBuilt) {
+    auto layout = Layout::FromText(R"({"nodes": [{"name": "gm", "behaviours": ["GameManager"]}]})");
+    eng::Scene scene("s");
+    try {
+        layout->BuildInto(scene);
+        ADD_FAILURE() << "no error";
+    } catch (const LayoutError& e) {
+        EXPECT_NE(std::string(e.what()).find("gm\": unknown behaviour \"GameManager\""), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include "engine/messages.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene.h"
+#include "engine/scenes.h"
+#include "fresh_engine.h"
+
+namespace {
+
+using eng::Messages;
+using eng::Node;
+
+class Dispatch : public FreshEngine {
+protected:
+    void SetUp() override {
+        FreshEngine::SetUp();
+        eng::Scenes::Register("s", [this](eng::Scene& s) {
+            ui = s.canvas().AddChild(std::make_unique<Node>("UIManager"));
+            ui->tag = "ui_manager";
+            Messages::Register(ui, "ShowWarn", [this](const std::string& a) {
+                last = "warn " + a;
+                return std::nullopt;
+            });
+            hidden = s.canvas().AddChild(std::make_unique<Node>("Pop_kok"));
+            Messages::Register(hidden, "SetInit", [this](const std::string& a) {
+                last = "init " + a;
+                return std::optional<std::string>("page " + a);
+            });
+            hidden->SetActive(false);
+        });
+        eng::Scenes::LoadNow("s");
+    }
+    Node* ui = nullptr;
+    Node* hidden = nullptr;
+    std::string last;
+};
+
+TEST_F(Dispatch, ReachesNodesByNameTagPointerAndCommandText) {
+    EXPECT_TRUE(Messages::Send("UIManager", "ShowWarn", "a").ok());
+    EXPECT_EQ(last, "warn a");
+    EXPECT_TRUE(Messages::Send("ui_manager", "ShowWarn", "b").ok());
+    EXPECT_EQ(last, "warn b");
+    EXPECT_TRUE(Messages::Send(ui, "ShowWarn", "c").ok());
+    EXPECT_EQ(last, "warn c");
+    auto r = Messages::SendCommand("Pop_kok.SetInit:2");  // hidden objects answer messages
+    EXPECT_TRUE(r.ok());
+    EXPECT_EQ(r.value, std::optional<std::string>("page 2"));
+    EXPECT_EQ(last, "init 2");
+}
+
+TEST_F(Dispatch, TellsAMissingTargetFromAMissingOperation) {
+    struct Case {
+        std::string target, op;
+        bool found_target, found_op;
+    };
+    const std::vector<Case> cases = {
+        {"UIManager", "ShowWarn", true, true},
+        {"UIManager", "NoSuchOp", true, false},
+        {"ui_manager", "NoSuchOp", true, false},
+        {"Nobody", "ShowWarn", false, false},
+        {"GameVar", "GetGoldText", true, true},
+        {"GameVar", "Nope", true, false},
+    };
+    Messages::Register("GameVar", "GetGoldText", [](const std::string& a) { return a + "A"; });
+    for (const auto& c : cases) {
+        const auto r = Messages::Send(c.target, c.op, "1");
+        EXPECT_EQ(r.found_target, c.found_target) << c.target << "." << c.op;
+        EXPECT_EQ(r.found_op, c.found_op) << c.target << "." << c.op;
+    }
+    EXPECT_FALSE(Messages::Send(static_cast<Node*>(nullptr), "ShowWarn").found_target);
+}
+
+TEST(ParseCommand, SplitsTargetOperationAndArgument) {
+    struct Case {
+        std::string text;
+        bool ok;
+        std::string target, op, arg;
+    };
+    const std::vector<Case> cases = {
+        {"UIManager.in_egg", true, "UIManager", "in_egg", ""},
+        {"TouchGather.kim_up:1", true, "TouchGather", "kim_up", "1"},
+        {"UI.ShowWarn:a.b:c", true, "UI", "ShowWarn", "a.b:c"},
+        {"a/b.Op:x", true, "a/b", "Op", "x"},
+        {"NoDot", false, "", "", ""},
+        {".Op", false, "", "", ""},
+        {"Target.", false, "", "", ""},
+    };
+    for (const auto& c : cases) {
+        const auto p = eng::ParseCommand(c.text);
+        ASSERT_EQ(p.has_value(), c.ok) << c.text;
+        if (!p) continue;
+        EXPECT_EQ(p->target, c.target) << c.text;
+        EXPECT_EQ(p->op, c.op) << c.text;
+        EXPECT_EQ(p->arg, c.arg) << c.text;
+    }
+}
+
+}  // namespace

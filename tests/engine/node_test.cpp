@@ -1,0 +1,173 @@
+#include "engine/node.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/scene.h"
+#include "engine/scheduler.h"
+#include "fresh_engine.h"
+
+namespace {
+
+using eng::Node;
+using eng::Scene;
+
+// Writes every hook it receives into a shared log as "name:Hook".
+struct Probe : eng::Behaviour {
+    std::vector<std::string>* log;
+    explicit Probe(std::vector<std::string>* l) : log(l) {}
+    void Created() override { log->push_back(node->name + ":Created"); }
+    void Shown() override { log->push_back(node->name + ":Shown"); }
+    void Hidden() override { log->push_back(node->name + ":Hidden"); }
+};
+
+Node* Child(Node& parent, const std::string& name, std::vector<std::string>* log = nullptr) {
+    Node* n = parent.AddChild(std::make_unique<Node>(name));
+    if (log) n->Add<Probe>(log);
+    return n;
+}
+
+class Tree : public FreshEngine {
+protected:
+    Scene scene{"test"};
+    std::vector<std::string> log;
+};
+
+TEST_F(Tree, StartCreatesActiveBehavioursBeforeShowingAny) {
+    Node* a = Child(scene.world(), "a", &log);
+    Child(*a, "b", &log);
+    Node* off = Child(scene.canvas(), "off", &log);
+    off->SetActive(false);
+    EXPECT_TRUE(log.empty());  // nothing is told while the scene is being built
+    scene.Start();
+    EXPECT_EQ(log, (std::vector<std::string>{"a:Created", "b:Created", "a:Shown", "b:Shown"}));
+    log.clear();
+    scene.Start();
+    EXPECT_TRUE(log.empty());
+    off->SetActive(true);  // first activation creates it
+    EXPECT_EQ(log, (std::vector<std::string>{"off:Created", "off:Shown"}));
+}
+
+TEST_F(Tree, ActivityChangesReachDescendantsButNotThoseSwitchedOffThemselves) {
+    Node* panel = Child(scene.canvas(), "panel", &log);
+    Node* button = Child(*panel, "button", &log);
+    Node* hidden = Child(*panel, "hidden", &log);
+    hidden->SetActive(false);
+    scene.Start();
+    log.clear();
+
+    panel->SetActive(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"panel:Hidden", "button:Hidden"}));
+    EXPECT_FALSE(button->active_in_hierarchy());
+    EXPECT_TRUE(button->active_self());
+    log.clear();
+
+    hidden->SetActive(true);  // still under an inactive parent: no change in hierarchy
+    EXPECT_TRUE(log.empty());
+    button->SetActive(false);
+    EXPECT_TRUE(log.empty());
+    panel->SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"hidden:Created", "panel:Shown", "hidden:Shown"}));
+    log.clear();
+    panel->SetActive(true);  // no change, no notice
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Tree, DestroyWaitsForTheEndOfTheFrameAndCancelsTimers) {
+    Node* box = Child(scene.world(), "box", &log);
+    Child(*box, "inner", &log);
+    scene.Start();
+    log.clear();
+    auto* owner = box->Get<Probe>();
+    bool fired = false;
+    eng::Timers().Invoke(owner, "later", 0.1f, [&] { fired = true; });
+
+    box->Destroy();
+    EXPECT_EQ(scene.Find("box"), nullptr);  // no longer found
+    EXPECT_TRUE(log.empty());
+    scene.FlushDestroyed();
+    EXPECT_EQ(log, (std::vector<std::string>{"box:Hidden", "inner:Hidden"}));
+    EXPECT_TRUE(scene.world().children().empty());
+    EXPECT_FALSE(eng::Timers().IsPending(owner, "later"));
+    eng::Timers().Advance(1);
+    EXPECT_FALSE(fired);
+}
+
+TEST_F(Tree, FindByNamePathAndTag) {
+    Node* ui = Child(scene.canvas(), "ui");
+    Node* pop = Child(*ui, "Pop_store");
+    Node* grid = Child(*pop, "grid_t");
+    Node* row = Child(*grid, "1");
+    Node* other = Child(scene.world(), "grid_t");
+    other->tag = "front_manager";
+    pop->tag = "UI";
+
+    EXPECT_EQ(scene.Find("Pop_store"), pop);
+    EXPECT_EQ(scene.Find("Pop_store/grid_t/1"), row);
+    EXPECT_EQ(scene.Find("grid_t/1"), row);  // the first grid_t without a "1" is skipped
+    EXPECT_EQ(scene.Find("Pop_store/nothing"), nullptr);
+    EXPECT_EQ(pop->Find("grid_t/1"), row);
+    EXPECT_EQ(pop->Find("1"), nullptr);  // relative paths go through children only
+    EXPECT_EQ(pop->FindDescendant("1"), row);
+    EXPECT_EQ(scene.FindWithTag("front_manager"), other);
+    EXPECT_EQ(scene.FindWithTag("nobody"), nullptr);
+    EXPECT_EQ(row->Path(), "ui/Pop_store/grid_t/1");
+}
+
+TEST_F(Tree, WorldPosAppliesParentPositionScaleAndRotation) {
+    Node* p = Child(scene.world(), "p");
+    p->pos = {100, 50, 1};
+    p->scale = {2, 3};
+    Node* c = Child(*p, "c");
+    c->pos = {10, 10, 2};
+    EXPECT_FLOAT_EQ(c->WorldPos().x, 120);
+    EXPECT_FLOAT_EQ(c->WorldPos().y, 80);
+    EXPECT_FLOAT_EQ(c->WorldPos().z, 3);
+    p->rotation = 90;
+    EXPECT_NEAR(c->WorldPos().x, 100 - 30, 1e-3);
+    EXPECT_NEAR(c->WorldPos().y, 50 + 20, 1e-3);
+    c->SetWorldPos({0, 0, 0});
+    EXPECT_NEAR(c->WorldPos().x, 0, 1e-3);
+    EXPECT_NEAR(c->WorldPos().y, 0, 1e-3);
+    EXPECT_EQ(c->space(), eng::Space::World);
+    EXPECT_EQ(Child(scene.canvas(), "k")->space(), eng::Space::Canvas);
+}
+
+TEST_F(Tree, SubtreeAddedToALiveSceneIsCreatedAtOnce) {
+    scene.Start();
+    auto made = std::make_unique<Node>("made");
+    made->Add<Probe>(&log);
+    scene.world().AddChild(std::move(made));
+    EXPECT_EQ(log, (std::vector<std::string>{"made:Created", "made:Shown"}));
+}
+
+TEST_F(Tree, BehaviourAddedToALiveNodeIsCreatedWithTheNextFrame) {
+    Node* n = Child(scene.world(), "late");
+    scene.Start();
+    n->Add<Probe>(&log);
+    EXPECT_TRUE(log.empty());
+    scene.StartPending();
+    EXPECT_EQ(log, (std::vector<std::string>{"late:Created", "late:Shown"}));
+}
+
+TEST_F(Tree, ScreenPointsMapToBothLayers) {
+    scene.camera.pos = {1000, 2000};
+    scene.camera.height = 1920;  // two world units per design pixel
+    const eng::Vec2 centre = scene.ScreenToWorld({320, 480});
+    EXPECT_FLOAT_EQ(centre.x, 1000);
+    EXPECT_FLOAT_EQ(centre.y, 2000);
+    const eng::Vec2 top_left = scene.ScreenToWorld({0, 0});
+    EXPECT_FLOAT_EQ(top_left.x, 1000 - 640);
+    EXPECT_FLOAT_EQ(top_left.y, 2000 + 960);
+    const eng::Vec2 c = scene.ScreenToCanvas({0, 960});
+    EXPECT_FLOAT_EQ(c.x, -320);
+    EXPECT_FLOAT_EQ(c.y, -480);
+    const eng::Vec2 back = scene.WorldToScreen(top_left);
+    EXPECT_FLOAT_EQ(back.x, 0);
+    EXPECT_FLOAT_EQ(back.y, 0);
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include "engine/raycast.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/input.h"
+#include "engine/messages.h"
+#include "engine/press_dispatch.h"
+#include "engine/scene.h"
+#include "fresh_engine.h"
+
+namespace {
+
+using eng::Node;
+using eng::Vec2;
+
+Node* Box(Node& parent, const std::string& name, Vec2 at, Vec2 size, bool touch = true) {
+    Node* n = parent.AddChild(std::make_unique<Node>(name));
+    n->pos = {at.x, at.y, 0};
+    n->size = size;
+    n->touch = touch;
+    return n;
+}
+
+// Canvas origin is the screen centre (320, 480); y grows upward.
+class Picking : public FreshEngine {
+protected:
+    eng::Scene scene{"pick"};
+    Node* investor = Box(scene.world(), "investor", {0, 0}, {200, 200});
+    Node* artibox = Box(scene.world(), "box", {0, 0}, {50, 50});  // later sibling: on top
+    Node* hud = Box(scene.canvas(), "hud", {0, 400}, {640, 160});
+    Node* coin = Box(*hud, "coin", {-200, 0}, {100, 60});
+};
+
+TEST_F(Picking, TopmostTouchableUnderThePointWins) {
+    struct Case {
+        std::string why;
+        Vec2 screen;
+        std::string want;  // empty: nothing
+    };
+    const std::vector<Case> cases = {
+        {"a box lying in front of the investor takes the press", {320, 480}, "box"},
+        {"the investor around the box", {320 + 80, 480}, "investor"},
+        {"canvas above world, child above parent", {120, 80}, "coin"},
+        {"the bar itself", {500, 80}, "hud"},
+        {"empty space", {10, 700}, ""},
+    };
+    for (const auto& c : cases) {
+        const eng::RayHit hit = eng::Raycast(scene, c.screen);
+        EXPECT_EQ(hit ? hit.node->name : "", c.want) << c.why;
+    }
+}
+
+TEST_F(Picking, HiddenAndNonTouchNodesDoNotCover) {
+    artibox->SetActive(false);
+    EXPECT_EQ(eng::Raycast(scene, {320, 480}).node, investor);
+    artibox->SetActive(true);
+    artibox->touch = false;
+    EXPECT_EQ(eng::Raycast(scene, {320, 480}).node, investor);
+    investor->touch = false;
+    investor->tag = "UI";
+    EXPECT_FALSE(eng::Raycast(scene, {320, 480}));
+    const eng::RayHit tagged = eng::Raycast(scene, {320, 480}, eng::RayTargets::TouchableOrTagged);
+    EXPECT_EQ(tagged.node, investor);
+    EXPECT_EQ(tagged.tag, "UI");
+}
+
+TEST_F(Picking, SortOrderBeatsSiblingOrderAndScaleGrowsTheBox) {
+    investor->order = 5;  // now drawn after the box
+    EXPECT_EQ(eng::Raycast(scene, {320, 480}).node, investor);
+    investor->order = 0;
+    artibox->scale = {3, 3};  // 150 x 150
+    EXPECT_EQ(eng::Raycast(scene, {320 + 70, 480}).node, artibox);
+}
+
+TEST_F(Picking, WorldBoxesFollowTheCamera) {
+    scene.camera.pos = {1000, 0};
+    EXPECT_FALSE(eng::Raycast(scene, {320, 480}));
+    investor->pos.x = 1000;
+    EXPECT_EQ(eng::Raycast(scene, {320, 480}).node, investor);
+}
+
+TEST_F(Picking, PressSendsOnPressAndLiftSendsOnReleaseOnce) {
+    std::vector<std::string> got;
+    Node* target = scene.canvas().AddChild(std::make_unique<Node>("Pop_Upgrade"));
+    eng::Messages::Register(target, "down", [&](const std::string& a) {
+        got.push_back("down" + a);
+        return std::nullopt;
+    });
+    eng::Messages::Register(target, "up", [&](const std::string&) {
+        got.push_back("up");
+        return std::nullopt;
+    });
+    coin->on_press = "Pop_Upgrade.down:1";
+    coin->on_release = "Pop_Upgrade.up";
+    eng::PressDispatcher d;
+    auto frame = [&](eng::TouchPhase ph, Vec2 at) {
+        eng::Input::Feed({{7, at, ph}});
+        d.Dispatch(scene);
+        eng::Input::EndFrame();
+    };
+    frame(eng::TouchPhase::Began, {120, 80});
+    frame(eng::TouchPhase::Stationary, {120, 80});
+    frame(eng::TouchPhase::Moved, {500, 900});
+    EXPECT_EQ(got, std::vector<std::string>{"down1"});
+    frame(eng::TouchPhase::Ended, {500, 900});  // lifted elsewhere: still the pressed button's release
+    EXPECT_EQ(got, (std::vector<std::string>{"down1", "up"}));
+    frame(eng::TouchPhase::Ended, {120, 80});
+    EXPECT_EQ(got.size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include "engine/scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using eng::Scheduler;
+
+// Runs `total` seconds in steps of `step` and returns what the timers logged.
+struct TimerLog {
+    Scheduler s;
+    std::vector<std::string> log;
+    std::vector<double> at;
+    auto Note(const std::string& what) {
+        return [this, what] {
+            log.push_back(what);
+            at.push_back(s.Now());
+        };
+    }
+    void Run(double total, double step) {
+        for (double t = 0; t + 1e-9 < total; t += step) s.Advance(step);
+    }
+};
+
+char kA, kB;  // two owners
+
+TEST(Scheduler, DelayedCallRunsOnceWhenItsTimeComes) {
+    TimerLog t;
+    t.s.Invoke(&kA, "x", 0.5f, t.Note("x"));
+    t.Run(0.45, 1.0 / 60);
+    EXPECT_TRUE(t.log.empty());
+    EXPECT_TRUE(t.s.IsPending(&kA, "x"));
+    t.Run(1.0, 1.0 / 60);
+    EXPECT_EQ(t.log, std::vector<std::string>{"x"});
+    EXPECT_FALSE(t.s.IsPending(&kA, "x"));
+}
+
+TEST(Scheduler, RepeatingTimerAtSixtyFramesMatchesItsPeriod) {
+    // 0.1 s first, then every 0.5 s: in 3 s of frames it runs at 0.1, 0.6 ... 2.6.
+    TimerLog t;
+    t.s.InvokeRepeating(&kA, "tap", 0.1f, 0.5f, t.Note("tap"));
+    t.Run(3.0, 1.0 / 60);
+    ASSERT_EQ(t.log.size(), 6u);
+    for (size_t i = 0; i < t.at.size(); ++i) EXPECT_NEAR(t.at[i], 0.1 + 0.5 * i, 1e-6);
+}
+
+TEST(Scheduler, BigStepCatchesUpInTimeOrderAcrossTimers) {
+    // A every 0.3 s from 0.3, B every 0.5 s from 0.2, one 1.3 s step:
+    // B@0.2 A@0.3 A@0.6 B@0.7 A@0.9 B@1.2 A@1.2 (tie: A started first).
+    TimerLog t;
+    t.s.InvokeRepeating(&kA, "a", 0.3f, 0.3f, t.Note("A"));
+    t.s.InvokeRepeating(&kB, "b", 0.2f, 0.5f, t.Note("B"));
+    t.s.Advance(1.3);
+    EXPECT_EQ(t.log, (std::vector<std::string>{"B", "A", "A", "B", "A", "A", "B"}));
+    const std::vector<double> want = {0.2, 0.3, 0.6, 0.7, 0.9, 1.2, 1.2};
+    ASSERT_EQ(t.at.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(t.at[i], want[i], 1e-6);
+}
+
+TEST(Scheduler, OneBigStepAndManySmallStepsAgree) {
+    auto run = [](double step) {
+        TimerLog t;
+        t.s.InvokeRepeating(&kA, "a", 0.01f, 0.02f, t.Note("a"));
+        t.s.InvokeRepeating(&kB, "b", 0.1f, 0.5f, t.Note("b"));
+        t.s.Invoke(&kA, "once", 0.35f, t.Note("once"));
+        t.Run(2.0, step);
+        return t.log;
+    };
+    EXPECT_EQ(run(2.0), run(1.0 / 60));
+    EXPECT_EQ(run(0.25), run(1.0 / 60));
+}
+
+TEST(Scheduler, UnlessPendingStartsOnlyOne) {
+    TimerLog t;
+    EXPECT_TRUE(t.s.InvokeUnlessPending(&kA, "rest", 3.5f, t.Note("first")));
+    EXPECT_FALSE(t.s.InvokeUnlessPending(&kA, "rest", 1.0f, t.Note("second")));
+    EXPECT_TRUE(t.s.InvokeUnlessPending(&kB, "rest", 1.0f, t.Note("other owner")));
+    EXPECT_TRUE(t.s.InvokeRepeatingUnlessPending(&kA, "rhythm", 0.1f, 0.5f, t.Note("r")));
+    EXPECT_FALSE(t.s.InvokeRepeatingUnlessPending(&kA, "rhythm", 0.1f, 0.5f, t.Note("r2")));
+    t.s.Advance(4.0);
+    EXPECT_EQ(std::count(t.log.begin(), t.log.end(), "first"), 1);
+    EXPECT_EQ(std::count(t.log.begin(), t.log.end(), "second"), 0);
+    EXPECT_EQ(std::count(t.log.begin(), t.log.end(), "other owner"), 1);
+    EXPECT_EQ(std::count(t.log.begin(), t.log.end(), "r2"), 0);
+    // once the one-shot has run, the name is free again
+    EXPECT_TRUE(t.s.InvokeUnlessPending(&kA, "rest", 1.0f, t.Note("again")));
+}
+
+TEST(Scheduler, CallbacksMayCancelAndRestartTimers) {
+    TimerLog t;
+    int ticks = 0;
+    // stops itself on its third run, inside one big step
+    t.s.InvokeRepeating(&kA, "fade", 0.01f, 0.02f, [&] {
+        if (++ticks == 3) t.s.Cancel(&kA, "fade");
+    });
+    // a one-shot that restarts itself under the same name
+    int chain = 0;
+    std::function<void()> again = [&] {
+        if (++chain < 4) {
+            EXPECT_TRUE(t.s.InvokeUnlessPending(&kB, "chain", 0.1f, again));
+        }
+    };
+    t.s.Invoke(&kB, "chain", 0.1f, again);
+    // cancels another owner's timer before it is due in the same step
+    t.s.Invoke(&kA, "killer", 0.05f, [&] { t.s.Cancel(&kB, "victim"); });
+    t.s.Invoke(&kB, "victim", 0.5f, t.Note("victim"));
+    t.s.Advance(1.0);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(chain, 4);
+    EXPECT_TRUE(t.log.empty());
+    EXPECT_EQ(t.s.PendingCount(), 0u);
+}
+
+TEST(Scheduler, NoDelayRestartWaitsForTheNextAdvance) {
+    Scheduler s;
+    int runs = 0;
+    std::function<void()> again = [&] {
+        ++runs;
+        s.Invoke(&kA, "loop", 0, again);
+    };
+    s.Invoke(&kA, "loop", 0, again);
+    s.Advance(1.0);
+    EXPECT_EQ(runs, 1);
+    s.Advance(1.0 / 60);
+    EXPECT_EQ(runs, 2);
+}
+
+TEST(Scheduler, CancelAllLeavesOtherOwnersAlone) {
+    TimerLog t;
+    t.s.Invoke(&kA, "x", 0.1f, t.Note("ax"));
+    t.s.InvokeRepeating(&kA, "y", 0.1f, 0.1f, t.Note("ay"));
+    t.s.Invoke(&kB, "x", 0.1f, t.Note("bx"));
+    t.s.CancelAll(&kA);
+    EXPECT_FALSE(t.s.IsPending(&kA, "y"));
+    t.s.Advance(1.0);
+    EXPECT_EQ(t.log, std::vector<std::string>{"bx"});
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// The real game scene built from every fragment: the world room's objects are
+// where the code looks for them, and the picture reads as a game.
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "app/register_all.h"
+#include "core/game_var.h"
+#include "core/scene_builders.h"
+#include "engine/game_loop.h"
+#include "engine/layout.h"
+#include "engine/routine.h"
+#include "engine/scene.h"
+#include "engine/scenes.h"
+#include "engine/scheduler.h"
+#include "platform/renderer.h"
+#include "world/front_manager.h"
+#include "world/register.h"
+
+namespace {
+
+using GV = GameVar;
+
+class GameScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterAllBehaviours();
+        static bool world_done = false;
+        if (!world_done) RegisterWorldBehaviours();
+        world_done = true;
+        GV::ResetToDefaults();
+        GV::TEST = true;
+        GV::STORY_SEE = true;
+        eng::Timers().Clear();
+        eng::Routines().Clear();
+        auto s = std::make_unique<eng::Scene>("GameScene");
+        eng::Layout::FromJson(MergeLayoutFragments(AssetDir() / "scene" / "game"))->BuildInto(*s);
+        scene = s.get();
+        eng::Scenes::SetCurrent(std::move(s));
+        scene->Start();
+        Frames(30);
+    }
+    void TearDown() override {
+        eng::Timers().Clear();
+        eng::Routines().Clear();
+        eng::Scenes::SetCurrent(nullptr);
+        GV::ResetToDefaults();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) loop.Step(1.0f / 60);
+    }
+    // Writes the picture when TOSEONG_WORLD_SHOTS names a folder.
+    void Shot(const std::string& name) {
+        const char* dir = std::getenv("TOSEONG_WORLD_SHOTS");
+        if (dir) EXPECT_TRUE(plat::RenderToPng(*scene, std::string(dir) + "/" + name + ".png"));
+    }
+    eng::GameLoop loop;
+    eng::Scene* scene = nullptr;
+};
+
+TEST_F(GameScene, WorldObjectsAreWhereTheCodeLooks) {
+    for (const char* name : {"ground", "gul", "Bisuk", "bisuk_sprite", "gum_sprite", "gum_wide_sprite", "hit_ani",
+                             "crush_t", "crush_t_wide_3", "rocket", "rocket_img", "effect_l", "effect_r", "TUZAZA",
+                             "touch_tuzaza", "bisuk_front", "rocket_t", "Bisuk_Messsage", "enter_b", "close",
+                             "SCREEN_MOVE", "up_t", "down_t", "Which", "ground_sprite_1", "ground_line_2",
+                             "ulluk_2_5", "line_1", "line_2", "gul_1_sprite", "kim_mount"})
+        EXPECT_NE(scene->Find(name), nullptr) << name;
+    for (const char* tpl : {"pa_pref", "pa_pref_wide", "pa_bisuk_pref", "dust_pref"})
+        EXPECT_TRUE(scene->layout->HasTemplate(tpl)) << tpl;
+    auto* front = scene->FindWithTag("front_manager")->Get<FrontManager>();
+    ASSERT_NE(front, nullptr);
+    EXPECT_NE(front->ground, nullptr);
+    EXPECT_NE(front->gul, nullptr);
+    EXPECT_TRUE(scene->Find("rocket")->active_in_hierarchy());
+    EXPECT_FLOAT_EQ(scene->Find("rocket")->pos.y, 147.0f);
+    Shot("surface");
+}
+
+TEST_F(GameScene, DiggingScrollsTheSceneAndThrowsDebris) {
+    auto* front = scene->FindWithTag("front_manager")->Get<FrontManager>();
+    for (int i = 0; i < 6; ++i) {
+        front->step_higher();
+        Frames(8);
+    }
+    front->_deep = 6;
+    front->CrushDummy();
+    Frames(9);
+    Shot("shaft");
+    for (int i = 0; i < 30; ++i) {
+        if (GV::GROUND_MOVE)
+            scene->FindWithTag("gamemanager")->Get<GameManager>()->Step_Start();
+        else
+            front->step_higher();
+        if (GV::GUL_MOVE) scene->FindWithTag("gamemanager")->Get<GameManager>()->Step_StartGul();
+        Frames(8);
+    }
+    Frames(120);
+    Shot("deep");
+    EXPECT_TRUE(GV::GROUND_MOVE);
+}
+
+}  // namespace

@@ -1,0 +1,255 @@
+// The depth of a dive: one blow's step, the counter that chases it, the five
+// ground layers with their tints, decorations and banner.
+#include "world/ui_manager_depth.h"
+
+#include <cmath>
+
+#include "core/game_manager.h"
+#include "core/game_var.h"
+#include "dig/touch_gather.h"
+#include "engine/scene.h"
+#include "engine/scheduler.h"
+#include "world/front_manager.h"
+#include "world/world_util.h"
+
+namespace {
+
+using GV = GameVar;
+
+constexpr float kCounterFirst = 0.01f, kCounterPeriod = 0.02f;
+constexpr float kFadeTick = 0.01f;
+constexpr eng::Color kLayer1{202, 146, 70, 255};
+
+const char* const kGroundSpriteNames[5] = {"ground_sprite_1", "ground_sprite_2", "ground_hide", "ground_line_1",
+                                           "ground_line_2"};
+
+struct LayerRule {
+    bool* flag;
+    bool* first_seen;
+    const char* dialogue;
+};
+
+LayerRule Rule(int i) {
+    static const LayerRule rules[4] = {{&GV::GROUND_LEVEL_2, &GV::FIRST_2_FLOOR, "first_2_floor_1"},
+                                       {&GV::GROUND_LEVEL_3, &GV::FIRST_3_FLOOR, "first_3_floor_1"},
+                                       {&GV::GROUND_LEVEL_4, &GV::FIRST_4_FLOOR, "first_4_floor_1"},
+                                       {&GV::GROUND_LEVEL_5, &GV::FIRST_5_FLOOR, "first_5_floor_1"}};
+    return rules[i];
+}
+
+// One unit towards the end of a fade, by the rule of that channel.
+uint8_t Dec(uint8_t v, bool when) { return when ? uint8_t(v - 1) : v; }
+uint8_t Inc(uint8_t v, bool when) { return when ? uint8_t(v + 1) : v; }
+
+}  // namespace
+
+std::array<BigInt, 4> LayerThresholds() {
+    const BigInt mega = GV::targer_meter / BigInt(1000000);
+    const BigInt tenth = GV::targer_meter / BigInt(10);
+    return {mega * BigInt(1), mega * BigInt(1000), tenth * BigInt(1), tenth * BigInt(5)};
+}
+
+BigInt MeterStep() {
+    const float k = GV::kok_break_how_much;
+    if (k < 10) return BigInt(int64_t(std::trunc(k)) + 1);
+    const float blocks = k * GV::power_besu * 100.0f / 100.0f;
+    return BigInt(int64_t(std::trunc(blocks)) + 1);
+}
+
+void UIManager::DepthPart::Find(eng::Scene& scene) {
+    cur_meter_txt = scene.Find("cur_meter_txt");
+    target_meter_txt = scene.Find("target_meter_txt");
+    deep_ox_somo_txt = scene.Find("deep_ox_somo_txt");
+    for (int i = 0; i < 5; ++i) ground_sprites[size_t(i)] = scene.Find(kGroundSpriteNames[i]);
+    for (int i = 0; i < 2; ++i)
+        for (int l = 0; l < 5; ++l)
+            ulluk[size_t(i)][size_t(l)] = scene.Find("ulluk_" + std::to_string(i + 1) + "_" + std::to_string(l + 1));
+    Which = scene.Find("Which");
+}
+
+void UIManager::CreatedDepth() {
+    if (!depth_) depth_ = std::make_unique<DepthPart>();
+    if (eng::Scene* s = node->scene()) depth_->Find(*s);
+}
+
+void UIManager::RegisterDepthOperations() {
+    if (!depth_) depth_ = std::make_unique<DepthPart>();
+    world::RegisterOp(node, "NextMeter", [this] { NextMeter(); });
+    world::RegisterOp(node, "meter_count", [this] { meter_count(); });
+    world::RegisterOp(node, "Force_Current_meter", [this] { Force_Current_meter(); });
+    world::RegisterOp(node, "Meter_Init", [this] { Meter_Init(); });
+    world::RegisterOp(node, "InitGround", [this] { InitGround(); });
+    world::RegisterOp(node, "level_2_ground", [this] { level_2_ground(); });
+    world::RegisterOp(node, "level_3_ground", [this] { level_3_ground(); });
+    world::RegisterOp(node, "level_4_ground", [this] { level_4_ground(); });
+    world::RegisterOp(node, "level_5_ground", [this] { level_5_ground(); });
+    world::RegisterOpArg(node, "Set_ox_Somo_deep", [this](const std::string& a) { Set_ox_Somo_deep(std::atoi(a.c_str())); });
+}
+
+// ---------------------------------------------------------------- one blow
+
+namespace {
+
+void ApplyTint(UIManager::DepthPart& d, eng::Color c) {
+    for (eng::Node* n : d.ground_sprites) world::SetColorDeep(n, c);
+}
+
+// Shows the two decorations of a layer (2..5) and hides those of the others.
+void ShowLayerDecorations(UIManager::DepthPart& d, int layer) {
+    world::Show(d.ulluk[0][0], false);
+    world::Show(d.ulluk[1][0], false);
+    for (int l = 2; l <= 5; ++l)
+        for (int i = 0; i < 2; ++i) world::Show(d.ulluk[size_t(i)][size_t(l - 1)], l == layer);
+}
+
+}  // namespace
+
+void UIManager::NextMeter() {
+    GV::cur_meter += MeterStep();
+
+    // Ground layers, against the displayed depth.
+    const auto thresholds = LayerThresholds();
+    for (int i = 0; i < 4; ++i) {
+        const LayerRule r = Rule(i);
+        if (*r.flag || meter_c < thresholds[size_t(i)]) continue;
+        *r.flag = true;
+        if (!*r.first_seen) {
+            GV::READY_TIME = true;
+            if (aTouchGather) aTouchGather->kim_stop();
+            else GV::KIM_STOP = true;
+            GV::POP_UP = true;
+            ConVer(r.dialogue);
+        }
+        if (eng::Timers().IsPending(this, kLayerFadeTimers[i])) continue;
+        ShowLayerDecorations(*depth_, i + 2);
+        world::Show(depth_->Which, false);
+        world::Show(depth_->Which, true);
+        for (int lower = 0; lower < i; ++lower) eng::Timers().Cancel(this, kLayerFadeTimers[lower]);
+        void (UIManager::*fade[4])() = {&UIManager::level_2_ground, &UIManager::level_3_ground,
+                                        &UIManager::level_4_ground, &UIManager::level_5_ground};
+        auto tick = fade[i];
+        eng::Timers().InvokeRepeating(this, kLayerFadeTimers[i], kFadeTick, kFadeTick, [this, tick] { (this->*tick)(); });
+    }
+
+    // Tombstones: each waits for the one before it to be broken.
+    struct Stone {
+        int sort;
+        bool ready;
+        const BigInt& meter;
+        bool& destroyed;
+        bool& shown;
+    };
+    const Stone stones[3] = {{1, true, GV::bisuk_1_meter, GV::BISUK_1_DESTROY, GV::BISUK_1_SHOW},
+                             {2, GV::BISUK_1_DESTROY, GV::bisuk_2_meter, GV::BISUK_2_DESTROY, GV::BISUK_2_SHOW},
+                             {3, GV::BISUK_2_DESTROY, GV::bisuk_3_meter, GV::BISUK_3_DESTROY, GV::BISUK_3_SHOW}};
+    for (const Stone& st : stones) {
+        if (!st.ready || st.destroyed || st.shown || GV::cur_meter < st.meter) continue;
+        GV::BISUK_SORT = st.sort;
+        st.shown = true;
+        if (aFrontManager) aFrontManager->Show_Bisuk();
+    }
+
+    // Breakthrough mission.
+    if (GV::DOLPA_INDEX >= 0 && GV::DOLPA_INDEX <= 9 && GV::cur_meter >= int64_t(GV::DOLPA_METER[size_t(GV::DOLPA_INDEX)]))
+        if (eng::Scene* s = node->scene()) world::Show(s->Find("DolpaPop"), true);
+
+    // Water, then oil.
+    const bool water = !GV::END && GV::cur_meter >= GV::targer_meter;
+    const bool oil = GV::END && GV::cur_meter >= GV::targer_meter_1;
+    if (!water && !oil) return;
+    if (aTouchGather) aTouchGather->kim_stop();
+    else GV::KIM_STOP = true;
+    GV::POP_UP = true;
+    eng::Scene* s = node->scene();
+    world::Show(s ? s->Find(water ? "Water_Obj" : "Girum_Obj") : nullptr, true);
+    if (water)
+        eng::Timers().InvokeUnlessPending(this, "find_water", 2.0f, [this] { find_water(); });
+    else
+        eng::Timers().InvokeUnlessPending(this, "find_girum", 2.0f, [this] { find_girum(); });
+}
+
+// ---------------------------------------------------------------- the counter
+
+void UIManager::meter_count() {
+    if (meter_c >= GV::cur_meter) return;
+    if (GV::kok_break_how_much < 10)
+        meter_c += BigInt(1);
+    else
+        meter_c += BigInt(int64_t(std::trunc(GV::power_besu)) + 1);
+    world::SetText(depth_->cur_meter_txt, GV::Get_km(meter_c));
+}
+
+void UIManager::Force_Current_meter() {
+    meter_c = GV::cur_meter;
+    world::SetText(depth_->cur_meter_txt, GV::Get_km(meter_c));
+}
+
+void UIManager::Meter_Init() {
+    meter_c = 0;
+    GV::cur_meter = 0;
+    world::SetText(depth_->cur_meter_txt, GV::Get_km(GV::cur_meter));
+    world::SetText(depth_->target_meter_txt, GV::Get_km(GV::targer_meter));
+    eng::Timers().Cancel(this, "meter_count");
+    eng::Timers().InvokeRepeating(this, "meter_count", kCounterFirst, kCounterPeriod, [this] { meter_count(); });
+}
+
+void UIManager::Set_ox_Somo_deep(int) {
+    world::SetText(depth_->deep_ox_somo_txt, "산소소모 " + GV::current_ox_somo.ToString());
+}
+
+// ---------------------------------------------------------------- layers
+
+void UIManager::InitGround() {
+    for (const char* t : kLayerFadeTimers) eng::Timers().Cancel(this, t);
+    GV::GROUND_LEVEL_2 = GV::GROUND_LEVEL_3 = GV::GROUND_LEVEL_4 = GV::GROUND_LEVEL_5 = false;
+    for (int i = 0; i < 2; ++i)
+        for (int l = 0; l < 5; ++l) world::Show(depth_->ulluk[size_t(i)][size_t(l)], l == 0);
+    depth_->ground_color = kLayer1;
+    ApplyTint(*depth_, depth_->ground_color);
+    if (aGameManager) aGameManager->GroundInit();
+}
+
+namespace {
+// Ends a fade on its exact tint.
+void EndFade(UIManager* ui, UIManager::DepthPart& d, eng::Color& working, eng::Color end, const char* timer) {
+    working = end;
+    ApplyTint(d, working);
+    eng::Timers().Cancel(ui, timer);
+}
+}  // namespace
+
+void UIManager::level_2_ground() {
+    eng::Color& c = depth_->ground_color;
+    if (c.r <= 128) return EndFade(this, *depth_, c, {128, 83, 19, 255}, kLayerFadeTimers[0]);
+    c.r = Dec(c.r, true);
+    c.g = Dec(c.g, c.g > 83);
+    c.b = Dec(c.b, c.b >= 20);
+    ApplyTint(*depth_, c);
+}
+
+void UIManager::level_3_ground() {
+    eng::Color& c = depth_->ground_color_1;
+    if (c.b > 115) return EndFade(this, *depth_, c, {116, 116, 116, 255}, kLayerFadeTimers[1]);
+    c.r = Inc(c.r, c.r <= 115);
+    c.g = Inc(c.g, c.g <= 115);
+    c.b = Inc(c.b, true);
+    ApplyTint(*depth_, c);
+}
+
+void UIManager::level_4_ground() {
+    eng::Color& c = depth_->ground_color_2;
+    if (c.b >= 250) return EndFade(this, *depth_, c, {201, 232, 250, 255}, kLayerFadeTimers[2]);
+    c.r = Inc(c.r, c.r <= 200);
+    c.g = Inc(c.g, c.g <= 231);
+    c.b = Inc(c.b, true);
+    ApplyTint(*depth_, c);
+}
+
+void UIManager::level_5_ground() {
+    eng::Color& c = depth_->ground_color_3;
+    if (c.b < 64) return EndFade(this, *depth_, c, {17, 31, 63, 255}, kLayerFadeTimers[3]);
+    c.r = Dec(c.r, c.r > 17);
+    c.g = Dec(c.g, c.g >= 32);
+    c.b = Dec(c.b, true);
+    ApplyTint(*depth_, c);
+}

@@ -1,0 +1,160 @@
+// Surface trips through the door (into the rocket and back out) and the two
+// endings, water and then oil.
+#include "world/ui_manager_rocket.h"
+
+#include "core/game_var.h"
+#include "dig/touch_gather.h"
+#include "engine/messages.h"
+#include "engine/scene.h"
+#include "engine/scheduler.h"
+#include "world/rocket.h"
+#include "world/world_util.h"
+
+namespace {
+
+using GV = GameVar;
+
+constexpr float kGateAfterTrip = 0.5f;
+constexpr float kEndingStep = 2.0f;
+
+void SendStoryStart(eng::Node* from, const char* op) {
+    if (eng::Scene* s = from->scene())
+        if (eng::Node* n = s->Find("StoryStartObj")) eng::Messages::Send(n, op);
+}
+
+eng::Node* SceneNode(eng::Node* from, const char* name) {
+    eng::Scene* s = from->scene();
+    return s ? s->Find(name) : nullptr;
+}
+
+// Both endings: the find, the fountain, the story.
+struct EndingKind {
+    const char* found;      // the object gushing up
+    const char* fountain;   // the child of the ending picture that shows it
+    const char* dialogue;
+};
+constexpr EndingKind kWater{"Water_Obj", "bunsu", "end_1"};
+constexpr EndingKind kOil{"Girum_Obj", "bunsu_1", "real_end_1"};
+
+eng::Routine EndingSteps(UIManager* ui, TouchGather* tg, EndingKind kind) {
+    eng::Node* n = ui->node;
+    co_await eng::WaitSeconds{kEndingStep};
+    world::Show(SceneNode(n, kind.found), false);
+    if (tg) tg->kim_up("0");
+    eng::Node* pop = SceneNode(n, "EndingPop");
+    world::Show(pop, true);
+    if (pop) {
+        world::Show(pop->FindDescendant("bunsu"), false);
+        world::Show(pop->FindDescendant("bunsu_1"), false);
+    }
+    world::Show(SceneNode(n, "kim_ojb"), false);
+    co_await eng::WaitSeconds{kEndingStep};
+    world::PlaySound("star_break");
+    if (pop) world::Show(pop->FindDescendant(kind.fountain), true);
+    co_await eng::WaitSeconds{kEndingStep};
+    ui->ConVer(kind.dialogue);
+}
+
+}  // namespace
+
+void UIManager::RocketPart::Find(eng::Scene& scene) {
+    SCREEN_MOVE = scene.Find("SCREEN_MOVE");
+    door = SCREEN_MOVE ? SCREEN_MOVE->Get<screen_move>() : nullptr;
+    Water_Obj = scene.Find("Water_Obj");
+    Girum_Obj = scene.Find("Girum_Obj");
+    EndingPop = scene.Find("EndingPop");
+    StoryStartObj = scene.Find("StoryStartObj");
+}
+
+bool UIManager::RocketPart::DoorRunning() const { return world::IsShown(SCREEN_MOVE); }
+
+void UIManager::RocketPart::StartDoor() { world::Show(SCREEN_MOVE, true); }
+
+void UIManager::CreatedRocket() {
+    if (!rocket_) rocket_ = std::make_unique<RocketPart>();
+    if (eng::Scene* s = node->scene()) rocket_->Find(*s);
+}
+
+void UIManager::RegisterRocketOperations() {
+    if (!rocket_) rocket_ = std::make_unique<RocketPart>();
+    world::RegisterOp(node, "in_rocket", [this] { in_rocket(); });
+    world::RegisterOp(node, "in_rocket_move", [this] { in_rocket_move(); });
+    world::RegisterOp(node, "out_move", [this] { out_move(); });
+    world::RegisterOp(node, "out_ground", [this] { out_ground(); });
+    world::RegisterOp(node, "in_egg", [this] { in_egg(); });
+    world::RegisterOp(node, "find_water", [this] { find_water(); });
+    world::RegisterOp(node, "ending_start", [this] { ending_start(); });
+    world::RegisterOp(node, "ReDig", [this] { ReDig(); });
+    world::RegisterOp(node, "find_girum", [this] { find_girum(); });
+    world::RegisterOp(node, "ending_start_1", [this] { ending_start_1(); });
+}
+
+// ---------------------------------------------------------------- rocket trips
+
+void UIManager::in_rocket() {
+    if (isPopup() || GV::POP_UP || GV::KIM_STOP) return;
+    if (GV::AUTO) return ShowMessage(2, "자동중에는 들어갈수 없습니다");
+    if (GV::cur_meter > 0) return ShowMessage(2, "로켓에 들어가려면, 밖으로 나와야 합니다");
+    GV::POP_UP = true;
+    if (rocket_->DoorRunning()) return;
+    GV::WHICH = 1;
+    rocket_->StartDoor();
+    world::PlaySound("door_space");
+}
+
+void UIManager::in_rocket_move() {
+    if (eng::Scene* s = node->scene()) s->camera.pos = kRocketCamera;
+    SendStoryStart(node, "Rocket_UI");
+}
+
+void UIManager::out_move() {
+    if (eng::Scene* s = node->scene()) s->camera.pos = kDigCamera;
+    SendStoryStart(node, "Rocket_out_UI");
+}
+
+void UIManager::out_ground() {
+    if (rocket_->DoorRunning()) return;
+    // Leaving the egg dungeon comes with the egg dungeon's own issue.
+    if (GV::WHICH != 1) return;
+    GV::WHICH = 0;
+    rocket_->StartDoor();
+    GV::PILL_TIME = false;
+    GV::calurate_power_total_kim();
+    eng::Timers().Invoke(this, "off_pop", kGateAfterTrip, [this] { off_pop(); });
+}
+
+// The egg dungeon opens with its own issue; until then the button says so.
+void UIManager::in_egg() { ShowMessage(2, "준비중입니다"); }
+
+// ---------------------------------------------------------------- endings
+
+void UIManager::find_water() { ConVer("find_Water_1"); }
+void UIManager::find_girum() { ConVer("find_girum_1"); }
+
+void UIManager::ending_start() { Ending(); }
+void UIManager::ending_start_1() { Ending_1(); }
+
+void UIManager::Ending() {
+    eng::StopRoutine(rocket_->ending);
+    rocket_->ending = eng::StartRoutine(this, EndingSteps(this, aTouchGather, kWater));
+}
+
+void UIManager::Ending_1() {
+    eng::StopRoutine(rocket_->ending);
+    rocket_->ending = eng::StartRoutine(this, EndingSteps(this, aTouchGather, kOil));
+}
+
+void UIManager::ReDig() {
+    GV::END = true;
+    if (eng::Node* pop = SceneNode(node, "EndingPop")) {
+        world::Show(pop->FindDescendant("bunsu"), false);
+        world::Show(pop->FindDescendant("bunsu_1"), false);
+        world::Show(pop, false);
+    }
+    world::Show(SceneNode(node, "kim_ojb"), true);
+    if (aTouchGather) aTouchGather->kim_go();
+    else GV::KIM_STOP = false;
+    GV::POP_UP = false;
+    Meter_Init();
+    ShowMessage(1, "기름이 " + GV::Get_km(GV::targer_meter_1) + "에 묻혀있습니다!");
+}

@@ -1,0 +1,21 @@
+#include "world/where_gage.h"
+
+#include "core/game_var.h"
+
+using GV = GameVar;
+
+// The marker keeps the height the layout gave it; only x follows the depth.
+void WhereGage::Created() { node->pos.x = -275.2f; }
+
+float WhereGage::MarkerX() {
+    if (GV::ME_WANJU || GV::targer_meter <= 0) return kRight;
+    const BigInt share = GV::cur_meter * BigInt(10000) / GV::targer_meter;
+    const float x = share.ToFloat() * 0.0001f * 550.0f - 275.2f;
+    return x >= kRight ? kRight : x;
+}
+
+void WhereGage::Update(float) {
+    const float x = MarkerX();
+    if (!GV::ME_WANJU) GV::me_pos_vec_x = x;
+    node->pos.x = x;
+}

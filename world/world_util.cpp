@@ -1,0 +1,61 @@
+#include "world/world_util.h"
+
+#include "engine/messages.h"
+#include "shell/sound_manager.h"
+
+namespace world {
+
+void PlaySound(const std::string& name) {
+    if (SoundManager* s = SoundManager::GetInstance()) s->PlaySound(name, false);
+}
+
+void Show(eng::Node* n, bool on) {
+    if (n) n->SetActive(on);
+}
+
+bool IsShown(const eng::Node* n) { return n && n->active_in_hierarchy(); }
+
+void SetText(eng::Node* n, const std::string& text) {
+    if (n) n->text = text;
+}
+
+std::string ArtPath(const std::string& short_name) {
+    const bool fx = short_name == "none_ui" || short_name.rfind("gum_big", 0) == 0 ||
+                    short_name.rfind("ground_gum_", 0) == 0;
+    return (fx ? "fx/" : "world/") + short_name;
+}
+
+void SetSprite(eng::Node* n, const std::string& short_name) {
+    if (n) n->sprite = ArtPath(short_name);
+}
+
+void SetSpriteDeep(eng::Node* n, const std::string& short_name, float width) {
+    if (!n) return;
+    if (!n->sprite.empty()) {
+        n->sprite = ArtPath(short_name);
+        if (width > 0) n->size.x = width;
+    }
+    for (auto& c : n->children()) SetSpriteDeep(c.get(), short_name, width);
+}
+
+void SetColorDeep(eng::Node* n, eng::Color c) {
+    if (!n) return;
+    if (!n->sprite.empty()) n->color = c;
+    for (auto& ch : n->children()) SetColorDeep(ch.get(), c);
+}
+
+void RegisterOp(eng::Node* node, const std::string& op, std::function<void()> fn) {
+    eng::Messages::Register(node, op, [fn](const std::string&) -> std::optional<std::string> {
+        fn();
+        return std::nullopt;
+    });
+}
+
+void RegisterOpArg(eng::Node* node, const std::string& op, std::function<void(const std::string&)> fn) {
+    eng::Messages::Register(node, op, [fn](const std::string& a) -> std::optional<std::string> {
+        fn(a);
+        return std::nullopt;
+    });
+}
+
+}  // namespace world
