@@ -7,6 +7,7 @@
 #include "app/console_probe.h"
 #include "app/game_app.h"
 #include "core/game_var.h"
+#include "core/game_var_fields.h"
 #include "core/game_var_ops.h"
 #include "engine/messages.h"
 #include "engine/raycast.h"
@@ -205,6 +206,10 @@ json Console::Get(const Args& a) {
 json Console::Set(const Args& a) {
     std::string error;
     if (!GameVarSet(a[0], a[1], error)) return Fail(error);
+    // Before boot the game will load the store over this field; writing the
+    // one entry lets the prepared state survive that load.
+    if (!booted_)
+        if (const GameVarField* f = FindGameVarField(a[0])) SaveGameVarField(*f);
     return Ok();
 }
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/game_app.h"
@@ -47,6 +49,8 @@ int RunWindow(GameApp& app) {
                   << "); run 'toseong --console' to play without one\n";
         return 1;
     }
+    // For the start-up benchmark: say when the first frame is up, then leave.
+    const bool report_first = std::getenv("TOSEONG_FIRST_FRAME_EXIT") != nullptr;
     app.Boot();
     uint64_t last = SDL_GetPerformanceCounter();
     const double freq = double(SDL_GetPerformanceFrequency());
@@ -62,6 +66,11 @@ int RunWindow(GameApp& app) {
         last = now;
         app.Frame(dt, ToFrameInput(in));
         if (eng::Scene* s = app.scene()) window->Render(*s);
+        if (report_first) {
+            std::printf("first frame\n");
+            std::fflush(stdout);
+            break;
+        }
     }
     return 0;
 }

@@ -28,3 +28,6 @@ const std::vector<GameVarField>& GameVarFields();
 const GameVarField* FindGameVarField(std::string_view name);
 // "BigInt", "int", "float", "bool" or "string".
 const char* GameVarTypeName(const GameVarRef& ref);
+
+// Stores one saved field under its key, as GameVar::Save does; nothing for a runtime field.
+void SaveGameVarField(const GameVarField& f);

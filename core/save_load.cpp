@@ -6,9 +6,8 @@
 #include "core/game_var_fields.h"
 #include "core/protected_prefs.h"
 
-namespace {
-
-void SaveField(const GameVarField& f) {
+void SaveGameVarField(const GameVarField& f) {
+    if (!f.saved()) return;
     std::visit(
         [&](auto* p) {
             using T = std::remove_pointer_t<decltype(p)>;
@@ -20,6 +19,8 @@ void SaveField(const GameVarField& f) {
         },
         f.ref);
 }
+
+namespace {
 
 void LoadField(const GameVarField& f) {
     std::visit(
@@ -57,7 +58,7 @@ void GameVar::Save() {
     eng::PrefTransaction tx(*store);
     for (const auto& f : GameVarFields()) {
         if (!f.saved()) break;  // saved fields come first
-        SaveField(f);
+        SaveGameVarField(f);
     }
     tx.Commit();
 }

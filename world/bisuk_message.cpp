@@ -11,7 +11,7 @@ using GV = GameVar;
 
 std::string EggAlert(const std::string& what, int n) {
     return "그대에게 내려주는 경고..\n\n그대는 알던전에 아무런 대가없이 출입할수 없다..\n\n더 높은 알던전에 입장하고 싶다면, " +
-           what + "를 최소한 " + std::to_string(n) + "개 이상\n\n발굴하고 오너라..";
+           what + " 최소한 " + std::to_string(n) + "개 이상\n\n발굴하고 오너라..";
 }
 
 std::string FirstText() {
@@ -44,13 +44,13 @@ bool bisuk_message::TextFor(const std::string& s, std::string& out) {
     else if (s == "bisuk_1") out = kBisuk1;
     else if (s == "bisuk_2") out = kBisuk2;
     else if (s == "bisuk_3") out = kBisuk3;
-    else if (s == "egg_alert_1") out = EggAlert("유물상자", GV::EGG_ENTER_LIMIT_1);
-    else if (s == "egg_alert_2") out = EggAlert("유물상자", GV::EGG_ENTER_LIMIT_2);
-    else if (s == "egg_alert_3") out = EggAlert("고대드릴조각", 2);
-    else if (s == "egg_alert_3_1") out = EggAlert("고대드릴조각", 3);
-    else if (s == "egg_alert_4") out = EggAlert("고대드릴조각", 4);
-    else if (s == "egg_alert_5") out = EggAlert("고대드릴조각", 5);
-    else if (s == "egg_alert_6") out = EggAlert("고대드릴조각", 7);
+    else if (s == "egg_alert_1") out = EggAlert("유물상자를", GV::EGG_ENTER_LIMIT_1);
+    else if (s == "egg_alert_2") out = EggAlert("유물상자를", GV::EGG_ENTER_LIMIT_2);
+    else if (s == "egg_alert_3") out = EggAlert("고대드릴조각을", 2);
+    else if (s == "egg_alert_3_1") out = EggAlert("고대드릴조각을", 3);
+    else if (s == "egg_alert_4") out = EggAlert("고대드릴조각을", 4);
+    else if (s == "egg_alert_5") out = EggAlert("고대드릴조각을", 5);
+    else if (s == "egg_alert_6") out = EggAlert("고대드릴조각을", 7);
     else if (s == "skill_alert")
         out = "그대에게 내려주는 경고..\n\n그대는 아무런 대가없이 번개스킬을 배울수 없다..\n\n번개스킬을 배우고 싶다면, "
               "유물상자를 최소한 " + std::to_string(GV::SKILL_LIMIT) + "개 이상\n\n발굴하고 오너라..";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/register_all.h"
+#include "core/game_manager.h"
 #include "core/game_var.h"
 #include "core/scene_builders.h"
 #include "engine/game_loop.h"
@@ -38,6 +39,8 @@ protected:
         scene = s.get();
         eng::Scenes::SetCurrent(std::move(s));
         scene->Start();
+        // Past the title, as after the title tap.
+        if (eng::Node* t = scene->Find("TitleObj")) t->SetActive(false);
         Frames(30);
     }
     void TearDown() override {
@@ -52,7 +55,9 @@ protected:
     // Writes the picture when TOSEONG_WORLD_SHOTS names a folder.
     void Shot(const std::string& name) {
         const char* dir = std::getenv("TOSEONG_WORLD_SHOTS");
-        if (dir) EXPECT_TRUE(plat::RenderToPng(*scene, std::string(dir) + "/" + name + ".png"));
+        if (dir) {
+            EXPECT_TRUE(plat::RenderToPng(*scene, std::string(dir) + "/" + name + ".png"));
+        }
     }
     eng::GameLoop loop;
     eng::Scene* scene = nullptr;

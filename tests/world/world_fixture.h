@@ -44,7 +44,7 @@ inline const char* kFixtureLayout = R"({
      {"name": "ground_sprite_1", "children": [{"name": "t1", "sprite": "world/ground_1"}]},
      {"name": "ground_sprite_2", "sprite": "world/ground_1"},
      {"name": "ground_hide", "sprite": "world/ground_hide"},
-     {"name": "ulluk_1_1", "sprite": "world/ulluk_1_1", "behaviours": ["Ulluck"]},
+     {"name": "ulluk_1_1", "sprite": "world/ulluk_1_1", "pos": [0, -2000], "behaviours": ["Ulluck"]},
      {"name": "ulluk_2_1", "sprite": "world/ulluk_2_1"},
      {"name": "ulluk_1_2", "sprite": "world/ulluk_1_2", "active": false},
      {"name": "ulluk_2_2", "sprite": "world/ulluk_2_2", "active": false},
@@ -98,7 +98,7 @@ protected:
         scene = s.get();
         eng::Scenes::SetCurrent(std::move(s));
         scene->Start();
-        Frames(2);
+        Frames(15);  // past the front scene's opening hold
         front = scene->FindWithTag("front_manager")->Get<FrontManager>();
         ui = scene->FindWithTag("ui_manager")->Get<UIManager>();
         gm = scene->FindWithTag("gamemanager")->Get<GameManager>();

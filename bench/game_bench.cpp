@@ -1,0 +1,170 @@
+// The real game under load: taps every frame, debris in flight, the oxygen
+// warning running and a ball boost on. Logic and drawing are timed apart;
+// the process-level figures (first frame, an hour through the console, peak
+// memory) run the game binary itself.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/console_probe.h"
+#include "app/game_app.h"
+#include "core/game_var.h"
+#include "engine/clock.h"
+#include "engine/memory_prefs.h"
+#include "engine/messages.h"
+#include "engine/recording_audio.h"
+#include "engine/scene.h"
+#include "platform/audio_library.h"
+#include "platform/audio_null.h"
+#include "platform/renderer.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+// A returning game, tapping underground with everything of this build running.
+struct HeavyGame {
+    eng::MemoryPrefStore store;
+    plat::NullAudio silent{plat::LoadSoundCatalog(plat::DefaultSoundDir())};
+    eng::RecordingAudio audio{&silent};
+    GameApp app{AppServices{&store, &audio, &eng::CurrentClock(), 7, nullptr}};
+
+    HeavyGame() {
+        GameVar::ResetToDefaults();
+        GameVar::STORY_SEE = true;
+        GameVar::FIRST_BISUK_READ = true;
+        GameVar::kok_index = GameVar::cur_kok_index = 1;
+        GameVar::A = GameVar::B = true;
+        GameVar::FIRST_NOTICE_OX_SOMO = true;
+        GameVar::Save();  // the boot loads the store over the fields
+        app.Boot();
+        Run(3.0f, false);
+        eng::Messages::Send("ui_manager", "Btn_Title");
+        Run(2.0f, false);
+        // Dig down until the debris and the oxygen warning are going.
+        Run(6.0f, true);
+        eng::Messages::Send("front_manager", "RedBall_1");
+        GameVar::current_ox = GameVar::TOTAL_OX_KIM * 25 / 100;
+        Run(1.0f, true);
+    }
+    void Run(float seconds, bool tapping) {
+        for (int i = 0; i < int(seconds * 60); ++i) Frame(tapping);
+    }
+    void Frame(bool tapping) {
+        app.Frame(kFrame, tapping ? TapFrame(GameApp::DigFieldPoint()) : FrameInput{});
+        audio.Clear();
+        if (GameVar::current_ox < GameVar::TOTAL_OX_KIM / 5)  // stay underground, warning on
+            GameVar::current_ox = GameVar::TOTAL_OX_KIM / 4;
+    }
+};
+
+HeavyGame& Game() {
+    static HeavyGame g;
+    return g;
+}
+
+void BM_HeavyFrameLogic(benchmark::State& state) {
+    HeavyGame& g = Game();
+    for (auto _ : state) g.Frame(true);
+    state.counters["depth_m"] = double(GameVar::cur_meter.ToInt64());
+}
+BENCHMARK(BM_HeavyFrameLogic)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_HeavyFrameRender(benchmark::State& state) {
+    HeavyGame& g = Game();
+    plat::OffscreenTarget target(640, 960);
+    for (auto _ : state) {
+        state.PauseTiming();
+        g.Frame(true);
+        state.ResumeTiming();
+        target.Draw(*g.app.scene());
+    }
+    state.counters["sprites"] = target.renderer().last_stats().sprites;
+}
+BENCHMARK(BM_HeavyFrameRender)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// --- the binary itself
+
+std::filesystem::path BinaryBeside() {
+    std::error_code ec;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return self.parent_path() / "toseong";
+}
+
+struct ChildRun {
+    double seconds = 0;
+    long peak_kb = 0;
+    int status = -1;
+};
+
+// Runs the game with a console script on stdin; the clock covers the whole process.
+ChildRun RunConsole(const std::string& script) {
+    auto file = std::filesystem::temp_directory_path() / ("toseong-bench-" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(file) << script;
+    ChildRun r;
+    auto t0 = std::chrono::steady_clock::now();
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        std::freopen(file.c_str(), "r", stdin);
+        std::freopen("/dev/null", "w", stdout);
+        std::string bin = BinaryBeside().string();
+        ::execl(bin.c_str(), bin.c_str(), "--console", (char*)nullptr);
+        _exit(127);
+    }
+    int status = 0;
+    struct rusage ru {};
+    ::wait4(pid, &status, 0, &ru);
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    r.peak_kb = ru.ru_maxrss;
+    r.status = status;
+    std::filesystem::remove(file);
+    return r;
+}
+
+void BM_HourOfAutoDiggingThroughConsole(benchmark::State& state) {
+    const std::string script =
+        "set STORY_SEE true\nset FIRST_BISUK_READ true\nset kok_index 1\nset cur_kok_index 1\n"
+        "set AUTO_KOK_BUY true\nwait 3\nsend ui_manager Btn_Title\nwait 2\npress auto\nwait 3600\nquit\n";
+    ChildRun r;
+    for (auto _ : state) {
+        r = RunConsole(script);
+        state.SetIterationTime(r.seconds);
+    }
+    state.counters["peak_MB"] = double(r.peak_kb) / 1024.0;
+    if (r.status != 0) state.SkipWithError("the console run failed");
+}
+BENCHMARK(BM_HourOfAutoDiggingThroughConsole)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// The window's first presented frame after the process starts; needs a display.
+void BM_FirstFrame(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    double ms = 0;
+    for (auto _ : state) {
+        // The game prints one line when its first frame is on screen, then quits.
+        std::string cmd = "TOSEONG_FIRST_FRAME_EXIT=1 '" + BinaryBeside().string() + "' 2>/dev/null";
+        auto t0 = std::chrono::steady_clock::now();
+        FILE* p = ::popen(cmd.c_str(), "r");
+        char line[256] = {};
+        while (p && std::fgets(line, sizeof line, p))
+            if (std::string(line).rfind("first frame", 0) == 0) break;
+        ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        if (p) ::pclose(p);
+        state.SetIterationTime(ms / 1000.0);
+    }
+    state.counters["first_frame_ms"] = ms;
+}
+BENCHMARK(BM_FirstFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
