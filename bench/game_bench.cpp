@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "app/console_probe.h"
 #include "app/game_app.h"
 #include "core/game_var.h"
+#include "engine/body.h"
 #include "engine/clock.h"
 #include "engine/memory_prefs.h"
 #include "engine/messages.h"
@@ -45,6 +47,15 @@ struct HeavyGame {
         GameVar::kok_index = GameVar::cur_kok_index = 1;
         GameVar::A = GameVar::B = true;
         GameVar::FIRST_NOTICE_OX_SOMO = true;
+        // No tombstone or box stops the dig.
+        GameVar::BISUK_1_DESTROY = GameVar::BISUK_2_DESTROY = GameVar::BISUK_3_DESTROY = true;
+        GameVar::ALL_BISUK_CLEAR = true;
+        GameVar::ARTIFACT_SHOW_ON = false;
+        GameVar::RED_BALL = 1000000;
+        // Every swing breaks a block, so debris keeps flying; never tired.
+        GameVar::BASE_POWER_KIM = 60;
+        GameVar::BASE_HP_KIM = BigInt(1) * 1000000000;
+        GameVar::current_hp = GameVar::BASE_HP_KIM;
         GameVar::Save();  // the boot loads the store over the fields
         app.Boot();
         Run(3.0f, false);
@@ -52,7 +63,6 @@ struct HeavyGame {
         Run(2.0f, false);
         // Dig down until the debris and the oxygen warning are going.
         Run(6.0f, true);
-        eng::Messages::Send("front_manager", "RedBall_1");
         GameVar::current_ox = GameVar::TOTAL_OX_KIM * 25 / 100;
         Run(1.0f, true);
     }
@@ -62,6 +72,7 @@ struct HeavyGame {
     void Frame(bool tapping) {
         app.Frame(kFrame, tapping ? TapFrame(GameApp::DigFieldPoint()) : FrameInput{});
         audio.Clear();
+        if (!GameVar::RED_TIME) eng::Messages::Send("front_manager", "RedBall_1");
         if (GameVar::current_ox < GameVar::TOTAL_OX_KIM / 5)  // stay underground, warning on
             GameVar::current_ox = GameVar::TOTAL_OX_KIM / 4;
     }
@@ -72,10 +83,22 @@ HeavyGame& Game() {
     return g;
 }
 
+int CountBodies(const eng::Node& n) {
+    int count = n.Get<eng::Body>() ? 1 : 0;
+    for (auto& c : n.children()) count += CountBodies(*c);
+    return count;
+}
+
 void BM_HeavyFrameLogic(benchmark::State& state) {
     HeavyGame& g = Game();
-    for (auto _ : state) g.Frame(true);
+    int most_bodies = 0;
+    for (auto _ : state) {
+        g.Frame(true);
+        most_bodies = std::max(most_bodies, CountBodies(g.app.scene()->root()));
+    }
     state.counters["depth_m"] = double(GameVar::cur_meter.ToInt64());
+    state.counters["bodies_max"] = most_bodies;
+    state.counters["boost_on"] = GameVar::RED_TIME ? 1 : 0;
 }
 BENCHMARK(BM_HeavyFrameLogic)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -82,16 +82,20 @@ void CtrLogo::touch() {
 
 // --- title
 
-void Title::Created() {
+// The keys and the load run while the scene is being built, before any
+// manager prepares itself, so the stat totals and the full oxygen computed at
+// scene start are not overwritten by the stored ones.
+void Title::Attached() {
     ApplyDisplaySettings();
-    eng::StartRoutine(this, Loading());
+    SetEncryptedKey();
+    GameVar::Load();
 }
+
+void Title::Created() { eng::StartRoutine(this, Loading()); }
 
 void Title::SetEncryptedKey() { InstallHashKeys(); }
 
 eng::Routine Title::Loading() {
-    SetEncryptedKey();
-    GameVar::Load();
     co_await eng::NextFrame{};
     if (GameVar::UNIQUE_USER_ID.empty()) GameVar::UNIQUE_USER_ID = MakeUniqueUserId();
     GameVar::INIT_SETTING = true;

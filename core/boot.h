@@ -27,6 +27,7 @@ private:
 // The title inside the game scene.
 class Title : public eng::Behaviour {
 public:
+    void Attached() override;
     void Created() override;
     void SetEncryptedKey();
 

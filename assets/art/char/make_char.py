@@ -207,7 +207,7 @@ def face_daughter(c, tired=False):
 
 
 FACES = [
-    # (index, spec part name, tired part name, drawer, who)
+    # (index, part name, tired part name, drawer, who)
     (1, "얼굴라인", "얼굴라인_김만석_피곤", face_father, "김만석, the father"),
     (2, "얼굴라인_부인", "얼굴라인_부인_피곤", face_wife, "the wife"),
     (3, "아들모자라인", "아들모자라인_피곤", face_son, "the son (cap worn backwards)"),
@@ -595,7 +595,7 @@ def mat_str(m):
 
 # ================================================================ sprite list
 def sprite_table():
-    """(spec part, sprite, bone, order key, size, drawer, meaning)"""
+    """(part, sprite, bone, order key, size, drawer, meaning)"""
     rows = []
     for idx, part, tired, fn, who in FACES:
         rows.append((part, "char/kim_face_%d" % idx, "head", "face", (HEAD_W, HEAD_H),

@@ -148,7 +148,7 @@ def body_mother(c):
     return out
 
 
-# name: body drawer, size, neck point (body coords), head sprite, spec object, meaning
+# name: body drawer, size, neck point (body coords), head sprite, scene object, meaning
 STANDING = [
     ("wife", body_wife, (72, 84), (37, 6), "char/kim_face_2", "WIFE / kim_wife", "the wife"),
     ("sun", body_son, (64, 64), (33, 6), "char/kim_face_3", "SUN / kim_sun", "the son"),
