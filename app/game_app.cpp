@@ -7,6 +7,7 @@
 #include "core/scene_builders.h"
 #include "engine/clock.h"
 #include "engine/game_loop.h"
+#include "engine/http.h"
 #include "engine/input.h"
 #include "engine/random.h"
 #include "engine/raycast.h"
@@ -46,6 +47,8 @@ void GameApp::Frame(float real_dt, const FrameInput& input) {
     eng::Input::Feed(input.touches);
     eng::Input::SetBack(input.back);
     Loop().Step(real_dt);
+    // Answers of outside requests reach the game on its own thread, once a frame.
+    eng::TheHttp().Poll();
     if (eng::GameLoop::QuitRequested()) quit_requested_ = true;
 }
 

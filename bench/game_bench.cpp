@@ -112,6 +112,9 @@ void BM_HeavyFrameRender(benchmark::State& state) {
         target.Draw(*g.app.scene());
     }
     state.counters["sprites"] = target.renderer().last_stats().sprites;
+    struct rusage ru {};
+    ::getrusage(RUSAGE_SELF, &ru);
+    state.counters["process_peak_MB"] = double(ru.ru_maxrss) / 1024.0;
 }
 BENCHMARK(BM_HeavyFrameRender)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
