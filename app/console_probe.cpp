@@ -1,6 +1,7 @@
 #include "app/console_probe.h"
 
 #include "core/game_var_ops.h"
+#include "engine/animator.h"
 #include "engine/scene.h"
 #include "platform/renderer.h"
 #include "shell/dialog_report.h"
@@ -36,13 +37,19 @@ json FieldJson(const std::string& field, const std::string& text) {
 
 json DescribeNode(const eng::Node& n) {
     eng::Vec3 p = n.pos;
-    return json{{"active", n.active_self()},
-                {"shown", n.active_in_hierarchy()},
-                {"sprite", n.sprite},
-                {"text", n.text},
-                {"fill", n.fill},
-                {"color", Hex(n.color)},
-                {"pos", json::array({p.x, p.y, p.z})}};
+    json j{{"active", n.active_self()},
+           {"shown", n.active_in_hierarchy()},
+           {"sprite", n.sprite},
+           {"text", n.text},
+           {"fill", n.fill},
+           {"color", Hex(n.color)},
+           {"pos", json::array({p.x, p.y, p.z})}};
+    // An animated node also tells its clip state and playback speed.
+    if (const auto* a = n.Get<eng::Animator>()) {
+        j["anim_state"] = a->CurrentState();
+        j["anim_speed"] = n.anim_speed;
+    }
+    return j;
 }
 
 json TakeSaidMessages() {

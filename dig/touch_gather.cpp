@@ -507,6 +507,9 @@ void TouchGather::kim_up(const std::string& a) {
         if (GV::POP_UP || GV::KIM_STOP) return;
         PlaySound("button");
     }
+    // A one-hit break still waiting to land belongs to the dive just left;
+    // landing after the reset it would put the miner 1 m deep at the surface.
+    eng::Timers().Cancel(this, "deep_gum");
     if (aFrontManager) aFrontManager->SetTopPosition();
     tire();
     StopOxWarning();

@@ -4,7 +4,10 @@
 #include "shell/message_pop.h"
 #include "shell/popup_frames.h"
 #include "shell/rotate_icon.h"
+#include "shell/scene_music.h"
 #include "shell/scene_touch_button.h"
+#include "shell/settings_env.h"
+#include "shell/settings_slide.h"
 #include "shell/ui_manager.h"
 
 void RegisterShellBehaviours() {
@@ -14,4 +17,7 @@ void RegisterShellBehaviours() {
     eng::BehaviourRegistry::Register<CtrMomentMessagePop>("CtrMomentMessagePop");
     eng::BehaviourRegistry::Register<CtrWarnStrip>("CtrWarnStrip");
     eng::BehaviourRegistry::Register<PopupFrame>("PopupFrame");
+    eng::BehaviourRegistry::Register<Env>("Env");
+    eng::BehaviourRegistry::Register<Slide>("Slide");
+    eng::BehaviourRegistry::Register<SceneMusic>("SceneMusic");
 }

@@ -1,5 +1,6 @@
 #include "shell/sound_manager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/game_var.h"
@@ -24,8 +25,13 @@ SoundManager* SoundManager::GetInstance() {
 
 void SoundManager::Install(eng::AudioDevice* device) {
     Device() = device;
-    TheManager().device_ = device;
-    TheManager().useInfoContainer.clear();
+    // A new device starts a fresh run: no pitch memory, music on, full volume.
+    SoundManager& m = TheManager();
+    m.device_ = device;
+    m.useInfoContainer.clear();
+    m.OnOffValue = true;
+    m.BGM_Name.clear();
+    m.music_slider_ = 1.0f;
 }
 
 namespace {
@@ -74,6 +80,17 @@ void SoundManager::PlayBGM(const std::string& name) {
     device_->PlayMusic(name, 1.0f);
 }
 
+void SoundManager::PlaySceneMusic(const std::string& name) {
+    BGM_Name = name;
+    if (!device_ || name.empty() || !OnOffValue) return;
+    const std::string playing = device_->CurrentMusic();
+    if (playing == name) return;
+    if (!playing.empty()) StopBGM();
+    PlayBGM(name);
+}
+
+std::string SoundManager::CurrentBGM() const { return device_ ? device_->CurrentMusic() : std::string(); }
+
 void SoundManager::StopBGM() {
     if (device_) device_->StopMusic();
 }
@@ -88,7 +105,10 @@ void SoundManager::SetOnSound(bool on) {
 }
 
 void SoundManager::SetMusicSlider(float value) {
+    // NaN counts as silence rather than reaching the mixer.
+    music_slider_ = value > 0 ? std::min(value, 1.0f) : 0.0f;
     if (!device_) return;
     // 20*log10(v) dB is the gain v itself; a slider at 0 is silence.
-    device_->SetMusicVolume(value <= 0 ? 0.0f : eng::DecibelsToGain(20.0f * std::log10(value)));
+    const float v = music_slider_;
+    device_->SetMusicVolume(v <= 0 ? 0.0f : eng::DecibelsToGain(20.0f * std::log10(v)));
 }

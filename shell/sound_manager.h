@@ -22,10 +22,17 @@ public:
     eng::VoiceId PlaySound(const std::string& name, bool loop);
     void PlayBGM(const std::string& name);
     void StopBGM();
+    // A scene's own tune: keeps it when it already plays, replaces any other,
+    // and only remembers it while the music switch is off.
+    void PlaySceneMusic(const std::string& name);
+    // The tune on the music channel now, empty when none.
+    std::string CurrentBGM() const;
     bool OnSound() const { return OnOffValue; }
     void SetOnSound(bool on);
     // Music volume slider: 20*log10(value) decibels on the music channel.
+    // Values outside 0..1 are clamped; the last value is kept for the slider's view.
     void SetMusicSlider(float value);
+    float MusicSlider() const { return music_slider_; }
 
     float PitchAdd = 0.1f;
     float IgnorePitchSoundInterval = 0.05f;
@@ -35,4 +42,5 @@ public:
 
 private:
     eng::AudioDevice* device_ = nullptr;
+    float music_slider_ = 1.0f;
 };

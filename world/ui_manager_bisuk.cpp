@@ -29,6 +29,12 @@ const Blessing kBlessings[3] = {
     {"이제 유물에서 별이 나옵니다", &UIManager::SetGllitering_Star, &UIManager::bisuk_3, "bisuk_3"},
 };
 
+// The parts manager dresses the miner's pickaxe; a scene without one has the
+// figure dress itself, so the pickaxe just given is in his hand.
+void DressPickaxe() {
+    if (!eng::Messages::Send("bupum_manager", "call_kok_setting").ok()) eng::Messages::Send("kim", "kok_setting");
+}
+
 }  // namespace
 
 int PickBlessing() {
@@ -75,7 +81,7 @@ void UIManager::bisuk_message_ok() {
         world::PlaySound("part");
         GV::kok_index = 1;
         GV::cur_kok_index = 1;
-        eng::Messages::Send("bupum_manager", "call_kok_setting");
+        DressPickaxe();
         eng::Timers().Invoke(this, "wow", kWowDelay, [this] { wow(); });
         return;
     }

@@ -124,6 +124,17 @@ TEST_F(OxygenFixture, LaterRunOutsRefillAndReleaseTheMiner) {
     EXPECT_FALSE(GV::KIM_STOP);
 }
 
+TEST_F(OxygenFixture, ABreakStillLandingWhenTheMinerGoesUpIsLeftBehind) {
+    Build();
+    GV::cur_meter = 10;
+    GV::GROUND_MOVE = true;
+    GV::TOTAL_POWER_KIM = 50;  // one-hit: the break lands 0.07 s after the blow
+    tg->kim_work_touch();
+    tg->kim_up("0");
+    Wait(0.2);
+    EXPECT_EQ(steps, 0) << "no step of the old dive after the reset";
+}
+
 TEST_F(OxygenFixture, WarningColourCyclesFromThirtyPerCentUntilTheMinerGoesUp) {
     Build();
     GV::cur_meter = 10;

@@ -50,8 +50,15 @@ TEST_F(HudLayout, CarriesEveryNodeTheGameFindsByName) {
         "cur_meter_txt", "target_meter_txt", "WhereGage", "chukbok_alarm_txt",
         // messages, alarms, title
         "MessageObj", "WarnObj", "u_a", "mission_fill_obj", "plus_rubi_txt_obj", "Popup_Mak", "TitleObj",
-        "title_obj", "story_obj", "title_bg", "StoryStartObj", "LinkPop"};
+        "title_obj", "story_obj", "title_bg", "StoryStartObj", "LinkPop",
+        // ball countdowns and the lightning banner, written by the front scene and the work loop
+        "red_time_txt", "black_time_txt", "ThunNotice",
+        // settings: the effect switch's marks and the music slider; the scene's tune
+        "check_1", "check_2", "Slide", "bgm_1"};
     for (const std::string& n : names) EXPECT_NE(scene.Find(n), nullptr) << n;
+    // Shown only while a boost or the lightning runs.
+    for (const char* n : {"red_time_txt", "black_time_txt", "ThunNotice"})
+        if (eng::Node* node = scene.Find(n)) EXPECT_FALSE(node->active_self()) << n;
     for (const PopupFrameInfo& p : PopupFrames()) EXPECT_NE(scene.Find(p.name), nullptr) << p.name;
 }
 

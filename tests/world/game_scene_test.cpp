@@ -15,6 +15,7 @@
 #include "engine/scenes.h"
 #include "engine/scheduler.h"
 #include "platform/renderer.h"
+#include "shell/ui_manager.h"
 #include "world/front_manager.h"
 #include "world/register.h"
 
@@ -102,6 +103,17 @@ TEST_F(GameScene, DiggingScrollsTheSceneAndThrowsDebris) {
     Frames(120);
     Shot("deep");
     EXPECT_TRUE(GV::GROUND_MOVE);
+}
+
+TEST_F(GameScene, ReadingTheSurfaceTombstonePutsTheFirstPickaxeInTheMinersHand) {
+    GV::BISUK_TOUCH_IMPASS = true;
+    eng::Node* first = scene->Find("kim_ojb/kim/kok/1");
+    ASSERT_NE(first, nullptr);
+    ASSERT_FALSE(first->active_self());
+    auto* ui = scene->FindWithTag("ui_manager")->Get<UIManager>();
+    ui->bisuk_touch();
+    ui->bisuk_message_ok();
+    EXPECT_TRUE(first->active_self());
 }
 
 }  // namespace

@@ -161,50 +161,67 @@ def jag(H, seed, amp):
     return f
 
 
+SEAM = 48  # the bottom band repeats the top band; the next tile cross-fades over it
+
+
+def seam_grad(gid, color, a, H):
+    """Fill for one translucent wall shape: fades in over the tile's top band and out over
+    its bottom band so that a tile drawn over the one above adds up to the plain colour
+    (aB + aA(1 - aB) = a) whatever pixel the two land on."""
+    stops = [(0, 0.0), (SEAM, a), (H - SEAM, a)]
+    for k in range(1, 9):
+        t = k / 8.0
+        stops.append((H - SEAM + SEAM * t, a * (1 - t) / (1 - a * t)))
+    s = "".join('<stop offset="%s%%" stop-color="%s" stop-opacity="%s"/>' % (f2(100.0 * y / H), color, "%.3f" % op)
+                for y, op in stops)
+    return ('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="%s">%s</linearGradient>\n'
+            % (gid, f2(H), s))
+
+
 def shaft(name, W, inner, meaning):
-    H = 800
+    P = 800           # pattern period
+    H = P + SEAM      # canvas: one period plus the cross-fade band
     cx = W / 2
-    fl, fr = jag(H, len(name), 9), jag(H, len(name) + 7, 9)
-    ys = list(range(0, H + 1, 10))
+    fl, fr = jag(P, len(name), 9), jag(P, len(name) + 7, 9)
+    # Sampled past both canvas edges so no outline or edge ends inside the picture.
+    ys = list(range(-20, H + 21, 10))
     left = [(cx - inner / 2 + fl(y), y) for y in ys]
     right = [(cx + inner / 2 + fr(y), y) for y in ys]
+    defs = (seam_grad("rim", "#2A1C12", 0.28, H) + seam_grad("cav", "#24170F", 0.62, H)
+            + seam_grad("side", "#120A06", 0.35, H) + seam_grad("edge", "#1A100A", 0.8, H))
     b = ""
-    # darker rim in the ground beside the cut
-    rim_l = [(x - 18 - 4 * math.sin(y / 37.0), y) for x, y in left]
-    rim_r = [(x + 18 + 4 * math.sin(y / 41.0), y) for x, y in right]
-    b += poly(rim_l + list(reversed(left)), fill="#2A1C12", extra='fill-opacity="0.28"')
-    b += poly(right + list(reversed(rim_r)), fill="#2A1C12", extra='fill-opacity="0.28"')
+    # darker rim in the ground beside the cut (periodic wobble)
+    rim_l = [(x - 18 - 4 * math.sin(2 * math.pi * 21 * y / P), y) for x, y in left]
+    rim_r = [(x + 18 + 4 * math.sin(2 * math.pi * 19 * y / P), y) for x, y in right]
+    b += poly(rim_l + list(reversed(left)), fill="url(#rim)")
+    b += poly(right + list(reversed(rim_r)), fill="url(#rim)")
     # the cavity: back wall of the shaft
-    b += poly(left + list(reversed(right)), fill="#24170F", extra='fill-opacity="0.62"')
+    b += poly(left + list(reversed(right)), fill="url(#cav)")
     # inner shading next to each wall (the walls' thickness)
     sh_l = [(x + 16, y) for x, y in left]
     sh_r = [(x - 16, y) for x, y in right]
-    b += poly(left + list(reversed(sh_l)), fill="#120A06", extra='fill-opacity="0.35"')
-    b += poly(sh_r + list(reversed(right)), fill="#120A06", extra='fill-opacity="0.35"')
-    # pick marks on the back wall, periodic so the tile repeats
+    b += poly(left + list(reversed(sh_l)), fill="url(#side)")
+    b += poly(sh_r + list(reversed(right)), fill="url(#side)")
+    # pick marks and lumps keep clear of the seam bands
     r = rng(len(name) * 3)
     for i in range(10):
-        y = (i + 0.5) * H / 10 + r.uniform(-20, 20)
+        y = (i + 0.5) * P / 10 + r.uniform(-20, 20)
+        y = min(max(y, SEAM + 30), P - 40)
         x = cx + r.uniform(-inner / 2 + 30, inner / 2 - 40)
         L = r.uniform(14, 30)
-        b += wrapped(W, H, x, y, 10, lambda xx, yy, L=L: line(xx, yy, xx + L, yy + L * 0.35, "#000000", 2.5,
-                                                               'stroke-opacity="0.22"'))
-    # lumps sticking out of the walls
+        b += line(x, y, x + L, y + L * 0.35, "#000000", 2.5, 'stroke-opacity="0.22"')
     for i in range(6):
-        y = (i + 0.3) * H / 6 + r.uniform(-30, 30)
+        y = (i + 0.3) * P / 6 + r.uniform(-30, 30)
+        y = min(max(y, SEAM + 30), P - 30)
         side = 1 if i % 2 else -1
-        edge = (left if side < 0 else right)
-        ex = edge[int(y / 10) % len(edge)][0]
+        ex = (cx - inner / 2 + fl(y)) if side < 0 else (cx + inner / 2 + fr(y))
         rr = r.uniform(8, 13)
         shape = blob(0, 0, rr, 6, r, 0.3, 1.2, 0.9)
-
-        def lump(xx, yy, shape=shape):
-            return poly([(xx + px, yy + py) for px, py in shape], fill="#3A3430", stroke="#1A1512", sw=2.5,
-                        extra='fill-opacity="0.55" stroke-opacity="0.8"')
-        b += wrapped(W, H, ex - side * 4, y, 20, lump)
-    b += pline(left, "#1A100A", 3, 'stroke-opacity="0.8"')
-    b += pline(right, "#1A100A", 3, 'stroke-opacity="0.8"')
-    write("world/" + name, W, H, b, "", meaning)
+        b += poly([(ex - side * 4 + px, y + py) for px, py in shape], fill="#3A3430", stroke="#1A1512", sw=2.5,
+                  extra='fill-opacity="0.55" stroke-opacity="0.8"')
+    b += pline(left, "url(#edge)", 3)
+    b += pline(right, "url(#edge)", 3)
+    write("world/" + name, W, H, b, defs, meaning)
 
 
 def floor_lines():
@@ -373,8 +390,8 @@ def ulluk():
 
 def build():
     ground_layers()
-    shaft("grrrr_total_muni", 280, 196, "narrow shaft walls and back wall, tiles vertically (800 period)")
-    shaft("grrrr_total_wide_muni", 420, 330, "wide shaft walls and back wall, tiles vertically (800 period)")
+    shaft("grrrr_total_muni", 280, 196, "narrow shaft walls and back wall; 800 period plus a 48-unit band that the next tile cross-fades over")
+    shaft("grrrr_total_wide_muni", 420, 330, "wide shaft walls and back wall; 800 period plus a 48-unit band that the next tile cross-fades over")
     floor_lines()
     block()
     ulluk()

@@ -7,7 +7,8 @@ rasterises it at the window's scale. Names are paths relative to `assets/art` wi
 
 Drawing rules kept by every file: flat colour with one darker shade, 3-unit outline in a darker
 version of the fill (never black), round joins; only paths, basic shapes, strokes, transforms and
-linear/radial gradients with percentage coordinates (the SDL_image rasteriser reads nothing else).
+linear/radial gradients with percentage or userSpaceOnUse coordinates (the SDL_image rasteriser
+reads nothing else).
 No text inside the pictures: counters, titles, labels and messages are drawn with
 NanumSquareRound at run time over the spots noted below.
 
@@ -21,7 +22,10 @@ NanumSquareRound at run time over the spots noted below.
 - Decorations `world/ulluk_<n>_<layer>` are in full colour (they are shown with a white tint).
 - Shaft walls `world/grrrr_total_muni` (narrow, cavity ~196 wide) and
   `world/grrrr_total_wide_muni` (wide, cavity ~330) are translucent dark, so they darken whatever
-  layer colour is behind them; both tile vertically with an 800-unit period.
+  layer colour is behind them. Their pattern repeats every 800 units and the canvas is 848 tall:
+  the bottom 48 units repeat the top 48 and fade out while the next tile's top fades in, so place
+  the tiles one period apart (overlapping by the band); the sum stays even whatever pixel the two
+  edges round to. Nothing is outlined along the top or bottom edge.
 - Floor line: the flashing line alternates `world/badak_line_jjin_3_w` (bright) and
   `world/badak_line_jjin_2_w` (dim); one picture serves both shaft widths (scale it in x).
 - Cracks `fx/ground_gum_1` ... `_4` grow from the pickaxe's point at (120,14) of their 240 x 150
@@ -37,6 +41,15 @@ NanumSquareRound at run time over the spots noted below.
   from there; `hud/depth_marker` points at its bottom centre.
 - Touch targets: top-bar buttons are 96 x 96, bottom-bar menu buttons 88 x 88, close 72 x 72.
 - `hud/btn_auto` spins about its centre (48,47).
+- Rocket cabin: `world/rocket_room` (820 x 1200) is centred on `rocket_t`; the floor line where the
+  family stands is its y 850 (local -250), the wall shelf's top is at local y 34 (x 182-332) and the
+  rug is centred at local (130,-335). Each `world/room_<piece>` stands on its canvas's bottom edge
+  (feet 6-10 units up, a soft shadow below); back-wall pieces sit behind the family, front pieces in
+  front of it.
+- Blast door: `world/door_up` closes downward and carries its stripe and seal on the bottom edge,
+  `world/door_down` closes upward with them on its top edge; the halves overlap by about 24 when shut.
+- Fountains are drawn in full colour (show them with a white tint); their splash base sits 30 above
+  the bottom edge, centred. `world/ending_bg` has the shaft mouth at (320,600) for the ending fountain.
 
 ## Sprites
 
