@@ -15,12 +15,6 @@
 
 namespace {
 
-void RegisterOp(eng::Node* node, const char* op, std::function<void()> fn) {
-    eng::Messages::Register(node, op, [fn](const std::string&) -> std::optional<std::string> {
-        fn();
-        return std::nullopt;
-    });
-}
 
 template <class T>
 T* FindByTag(eng::Scene* scene, const char* tag) {
@@ -50,7 +44,7 @@ std::string MakeUniqueUserId() {
 
 // --- logo
 
-void CtrLogo::Attached() { RegisterOp(node, "touch", [this] { touch(); }); }
+void CtrLogo::Attached() { eng::Messages::RegisterAction(node, "touch", [this] { touch(); }); }
 
 void CtrLogo::Created() {
     ApplyDisplaySettings();
@@ -104,11 +98,11 @@ eng::Routine Title::Loading() {
 // --- story start
 
 void StoryStart::Attached() {
-    RegisterOp(node, "NotFirstGame", [this] { NotFirstGame(); });
-    RegisterOp(node, "FirtGameEnter", [this] { FirtGameEnter(); });
-    RegisterOp(node, "first_con", [this] { first_con(); });
-    RegisterOp(node, "Rocket_UI", [this] { Rocket_UI(); });
-    RegisterOp(node, "Rocket_out_UI", [this] { Rocket_out_UI(); });
+    eng::Messages::RegisterAction(node, "NotFirstGame", [this] { NotFirstGame(); });
+    eng::Messages::RegisterAction(node, "FirtGameEnter", [this] { FirtGameEnter(); });
+    eng::Messages::RegisterAction(node, "first_con", [this] { first_con(); });
+    eng::Messages::RegisterAction(node, "Rocket_UI", [this] { Rocket_UI(); });
+    eng::Messages::RegisterAction(node, "Rocket_out_UI", [this] { Rocket_out_UI(); });
 }
 
 void StoryStart::FindManagers() {

@@ -30,12 +30,7 @@ GameManager* GameManager::GetInstance() {
 
 void GameManager::Attached() {
     instance = this;
-    auto reg = [this](const char* op, std::function<void()> fn) {
-        eng::Messages::Register(node, op, [fn](const std::string&) -> std::optional<std::string> {
-            fn();
-            return std::nullopt;
-        });
-    };
+    auto reg = [this](const char* op, std::function<void()> fn) { eng::Messages::RegisterAction(node, op, std::move(fn)); };
     reg("ShowExitPop", [this] { ShowExitPop(); });
     reg("HideExitPop", [this] { HideExitPop(); });
     reg("Exit", [this] { Exit(); });

@@ -11,10 +11,7 @@ constexpr float kSpeed1 = 2.0f, kSpeed2 = 3.0f, kSpeed3 = 5.0f;
 
 void kim_miner::Attached() {
     auto op = [this](const char* name, void (kim_miner::*fn)()) {
-        eng::Messages::Register(node, name, [this, fn](const std::string&) -> std::optional<std::string> {
-            (this->*fn)();
-            return std::nullopt;
-        });
+        eng::Messages::RegisterAction(node, name, [this, fn] { (this->*fn)(); });
     };
     op("kok_1", &kim_miner::kok_1);
     op("kok_2", &kim_miner::kok_2);

@@ -76,10 +76,7 @@ void TouchGather::Attached() { RegisterOperations(); }
 
 void TouchGather::RegisterOperations() {
     auto op = [this](const char* name, void (TouchGather::*fn)()) {
-        eng::Messages::Register(node, name, [this, fn](const std::string&) -> std::optional<std::string> {
-            (this->*fn)();
-            return std::nullopt;
-        });
+        eng::Messages::RegisterAction(node, name, [this, fn] { (this->*fn)(); });
     };
     op("TouchHand", &TouchGather::TouchHand);
     op("TapCheck", &TouchGather::TapCheck);

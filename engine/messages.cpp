@@ -46,6 +46,21 @@ std::optional<Command> ParseCommand(const std::string& text) {
     return c;
 }
 
+void Messages::RegisterAction(Node* node, const std::string& op, std::function<void()> fn) {
+    Register(node, op, [fn = std::move(fn)](const std::string&) -> std::optional<std::string> {
+        fn();
+        return std::nullopt;
+    });
+}
+
+void Messages::RegisterActionWithText(Node* node, const std::string& op,
+                                      std::function<void(const std::string&)> fn) {
+    Register(node, op, [fn = std::move(fn)](const std::string& a) -> std::optional<std::string> {
+        fn(a);
+        return std::nullopt;
+    });
+}
+
 void Messages::Register(Node* node, const std::string& op, Operation fn) {
     if (node) node->SetOperation(op, std::move(fn));
 }

@@ -43,6 +43,10 @@ std::optional<Command> ParseCommand(const std::string& text);
 class Messages {
 public:
     static void Register(Node* node, const std::string& op, Operation fn);
+    // Operations that answer nothing: without an argument, or with their text.
+    static void RegisterAction(Node* node, const std::string& op, std::function<void()> fn);
+    static void RegisterActionWithText(Node* node, const std::string& op,
+                                       std::function<void(const std::string&)> fn);
     static void Register(const std::string& name, const std::string& op, Operation fn);
     static void Unregister(const std::string& name);  // all class-wide ops of that name
     static void ClearClassWide();

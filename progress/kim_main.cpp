@@ -88,10 +88,7 @@ void kim_main::Attached() {
 
 void kim_main::RegisterOperations() {
     auto op = [this](const char* name, void (kim_main::*fn)()) {
-        eng::Messages::Register(node, name, [this, fn](const std::string&) -> std::optional<std::string> {
-            (this->*fn)();
-            return std::nullopt;
-        });
+        eng::Messages::RegisterAction(node, name, [this, fn] { (this->*fn)(); });
     };
     op("kok_setting", &kim_main::kok_setting);
     op("first_tugu_setting", &kim_main::first_tugu_setting);

@@ -12,12 +12,6 @@ namespace {
 
 void Play(const char* name) { SoundManager::GetInstance()->PlaySound(name, false); }
 
-void RegisterOp(eng::Node* node, const char* op, std::function<void(const std::string&)> fn) {
-    eng::Messages::Register(node, op, [fn](const std::string& a) -> std::optional<std::string> {
-        fn(a);
-        return std::nullopt;
-    });
-}
 
 void SetText(eng::Node* n, const std::string& s) {
     if (n) n->text = s;
@@ -35,10 +29,10 @@ bool* BoolField(const std::string& name) {
 // ---------------------------------------------------------------- ConPop
 
 void ConPop::Attached() {
-    RegisterOp(node, "SetSort", [this](const std::string& k) { SetSort(k); });
-    RegisterOp(node, "Y_ok", [this](const std::string&) { Y_ok(); });
-    RegisterOp(node, "Y_y", [this](const std::string&) { Y_y(); });
-    RegisterOp(node, "Y_n", [this](const std::string&) { Y_n(); });
+    eng::Messages::RegisterActionWithText(node, "SetSort", [this](const std::string& k) { SetSort(k); });
+    eng::Messages::RegisterAction(node, "Y_ok", [this] { Y_ok(); });
+    eng::Messages::RegisterAction(node, "Y_y", [this] { Y_y(); });
+    eng::Messages::RegisterAction(node, "Y_n", [this] { Y_n(); });
     eng::Messages::Register(node, "GetSprite", [this](const std::string& n) -> std::optional<std::string> {
         return GetSprite(n);
     });
@@ -168,7 +162,7 @@ void ConPop::Send(const std::string& target, const std::string& op, const std::s
 // ---------------------------------------------------------------- CtrVoicePop
 
 void CtrVoicePop::Attached() {
-    RegisterOp(node, "SetText", [this](const std::string& s) { SetText(s); });
+    eng::Messages::RegisterActionWithText(node, "SetText", [this](const std::string& s) { SetText(s); });
 }
 
 void CtrVoicePop::FindRefs() {

@@ -247,18 +247,5 @@ void ScheduleDelay(UIManager* ui) {
     eng::Timers().InvokeUnlessPending(ui, "delay", kGateSeconds, [ui] { ui->delay(); });
 }
 
-void RegisterOp(eng::Node* node, const std::string& op, std::function<void()> fn) {
-    eng::Messages::Register(node, op, [fn](const std::string&) -> std::optional<std::string> {
-        fn();
-        return std::nullopt;
-    });
-}
-
-void RegisterOpArg(eng::Node* node, const std::string& op, std::function<void(const std::string&)> fn) {
-    eng::Messages::Register(node, op, [fn](const std::string& a) -> std::optional<std::string> {
-        fn(a);
-        return std::nullopt;
-    });
-}
 
 }  // namespace hud

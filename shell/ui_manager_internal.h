@@ -23,7 +23,5 @@ void WriteOnOff(eng::Node* txt, bool on);
 // Hidden and shown again so the pop's own timer starts over, then "SetText".
 void Pop(eng::Node* pop, const std::string& text);
 void ScheduleDelay(UIManager* ui);
-void RegisterOp(eng::Node* node, const std::string& op, std::function<void()> fn);
-void RegisterOpArg(eng::Node* node, const std::string& op, std::function<void(const std::string&)> fn);
 
 }  // namespace hud

@@ -6,6 +6,7 @@
 
 #include "shell/ui_manager.h"
 #include "shell/ui_manager_internal.h"
+#include "engine/messages.h"
 
 namespace {
 
@@ -30,13 +31,13 @@ std::pair<std::string, std::string> SplitPair(const std::string& a) {
 
 void UIManager::RegisterOperations() {
     auto op = [this](const char* name, void (UIManager::*fn)()) {
-        hud::RegisterOp(node, name, [this, fn] { (this->*fn)(); });
+        eng::Messages::RegisterAction(node, name, [this, fn] { (this->*fn)(); });
     };
     auto text = [this](const char* name, void (UIManager::*fn)(const std::string&)) {
-        hud::RegisterOpArg(node, name, [this, fn](const std::string& a) { (this->*fn)(a); });
+        eng::Messages::RegisterActionWithText(node, name, [this, fn](const std::string& a) { (this->*fn)(a); });
     };
     auto flag = [this](const char* name, void (UIManager::*fn)(bool)) {
-        hud::RegisterOpArg(node, name, [this, fn](const std::string& a) { (this->*fn)(Flag(a)); });
+        eng::Messages::RegisterActionWithText(node, name, [this, fn](const std::string& a) { (this->*fn)(Flag(a)); });
     };
     auto query = [this](const char* name, bool (UIManager::*fn)() const) {
         eng::Messages::Register(node, name, [this, fn](const std::string&) -> std::optional<std::string> {
@@ -108,13 +109,13 @@ void UIManager::RegisterOperations() {
     text("ConVer", &UIManager::ConVer);
     text("kok_dogam_equip", &UIManager::kok_dogam_equip);
     text("scene_start_health", &UIManager::scene_start_health);
-    hud::RegisterOpArg(node, "ShowMessage", [this](const std::string& a) {
+    eng::Messages::RegisterActionWithText(node, "ShowMessage", [this](const std::string& a) {
         auto [kind, msg] = SplitPair(a);
         ShowMessage(Number(kind), msg);
     });
-    hud::RegisterOpArg(node, "Kok_icon_setting", [this](const std::string& a) { Kok_icon_setting(Number(a)); });
-    hud::RegisterOpArg(node, "show_kok_pop_other", [this](const std::string& a) { show_kok_pop_other(Number(a)); });
-    hud::RegisterOpArg(node, "scene_start_equip", [this](const std::string& a) {
+    eng::Messages::RegisterActionWithText(node, "Kok_icon_setting", [this](const std::string& a) { Kok_icon_setting(Number(a)); });
+    eng::Messages::RegisterActionWithText(node, "show_kok_pop_other", [this](const std::string& a) { show_kok_pop_other(Number(a)); });
+    eng::Messages::RegisterActionWithText(node, "scene_start_equip", [this](const std::string& a) {
         auto [name, tt] = SplitPair(a);
         scene_start_equip(name, tt.empty() || Flag(tt));
     });

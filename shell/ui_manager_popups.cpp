@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/game_var.h"
+#include "engine/messages.h"
 #include "engine/network.h"
 #include "engine/routine.h"
 #include "engine/scene.h"

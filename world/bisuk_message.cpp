@@ -4,6 +4,7 @@
 
 #include "core/game_var.h"
 #include "world/world_util.h"
+#include "engine/messages.h"
 
 namespace {
 
@@ -59,8 +60,8 @@ bool bisuk_message::TextFor(const std::string& s, std::string& out) {
 }
 
 void bisuk_message::Attached() {
-    world::RegisterOpArg(node, "SetSort", [this](const std::string& s) { SetSort(s); });
-    world::RegisterOp(node, "SetSort_Girum", [this] { SetSort_Girum(); });
+    eng::Messages::RegisterActionWithText(node, "SetSort", [this](const std::string& s) { SetSort(s); });
+    eng::Messages::RegisterAction(node, "SetSort_Girum", [this] { SetSort_Girum(); });
 }
 
 void bisuk_message::FindParts() {

@@ -76,43 +76,41 @@ int CurrentLayer() {
 void FrontManager::Attached() { RegisterOperations(); }
 
 void FrontManager::RegisterOperations() {
-    using world::RegisterOp;
-    using world::RegisterOpArg;
-    RegisterOp(node, "SetMan", [this] { SetMan(); });
-    RegisterOp(node, "SetStuff", [this] { SetStuff(); });
-    RegisterOp(node, "SetRocketIn", [this] { SetRocketIn(); });
-    RegisterOp(node, "Show_rocket", [this] { Show_rocket(); });
-    RegisterOp(node, "Show_2_man", [this] { Show_2_man(); });
-    RegisterOp(node, "dust_start", [this] { dust_start(); });
-    RegisterOp(node, "step_higher", [this] { step_higher(); });
-    RegisterOp(node, "CrushDummy", [this] { CrushDummy(); });
-    RegisterOpArg(node, "Check_Gum", [this](const std::string& a) { Check_Gum(a.empty() ? 0 : std::atoi(a.c_str())); });
-    RegisterOpArg(node, "Gum_big", [this](const std::string& a) { Gum_big(a.empty() ? 0 : std::strtof(a.c_str(), nullptr)); });
-    RegisterOp(node, "Check_Gum_bisuk", [this] { Check_Gum_bisuk(); });
-    RegisterOp(node, "BadakLine_Hit", [this] { BadakLine_Hit(); });
-    RegisterOp(node, "Kok_pa", [this] { Kok_pa(); });
-    RegisterOp(node, "Show_Bisuk", [this] { Show_Bisuk(); });
-    RegisterOp(node, "Hide_Bisuk", [this] { Hide_Bisuk(); });
+    eng::Messages::RegisterAction(node, "SetMan", [this] { SetMan(); });
+    eng::Messages::RegisterAction(node, "SetStuff", [this] { SetStuff(); });
+    eng::Messages::RegisterAction(node, "SetRocketIn", [this] { SetRocketIn(); });
+    eng::Messages::RegisterAction(node, "Show_rocket", [this] { Show_rocket(); });
+    eng::Messages::RegisterAction(node, "Show_2_man", [this] { Show_2_man(); });
+    eng::Messages::RegisterAction(node, "dust_start", [this] { dust_start(); });
+    eng::Messages::RegisterAction(node, "step_higher", [this] { step_higher(); });
+    eng::Messages::RegisterAction(node, "CrushDummy", [this] { CrushDummy(); });
+    eng::Messages::RegisterActionWithText(node, "Check_Gum", [this](const std::string& a) { Check_Gum(a.empty() ? 0 : std::atoi(a.c_str())); });
+    eng::Messages::RegisterActionWithText(node, "Gum_big", [this](const std::string& a) { Gum_big(a.empty() ? 0 : std::strtof(a.c_str(), nullptr)); });
+    eng::Messages::RegisterAction(node, "Check_Gum_bisuk", [this] { Check_Gum_bisuk(); });
+    eng::Messages::RegisterAction(node, "BadakLine_Hit", [this] { BadakLine_Hit(); });
+    eng::Messages::RegisterAction(node, "Kok_pa", [this] { Kok_pa(); });
+    eng::Messages::RegisterAction(node, "Show_Bisuk", [this] { Show_Bisuk(); });
+    eng::Messages::RegisterAction(node, "Hide_Bisuk", [this] { Hide_Bisuk(); });
     eng::Messages::Register(node, "getisBisuk", [this](const std::string&) -> std::optional<std::string> {
         return getisBisuk() ? "true" : "false";
     });
-    RegisterOp(node, "Destroy_Bisuk", [this] { Destroy_Bisuk(); });
-    RegisterOp(node, "show_bisuk_message", [this] { show_bisuk_message(); });
-    RegisterOpArg(node, "show_bisuk_message_alert", [this](const std::string& a) { show_bisuk_message_alert(a); });
-    RegisterOpArg(node, "HideObjForEgg", [this](const std::string& a) { HideObjForEgg(a != "false" && a != "0"); });
-    RegisterOpArg(node, "MoveKim_Egg", [this](const std::string& a) { MoveKim_Egg(a != "false" && a != "0"); });
-    RegisterOp(node, "EggState_Init", [this] { EggState_Init(); });
-    RegisterOpArg(node, "EggState", [this](const std::string& a) { EggState(std::atoi(a.c_str())); });
-    RegisterOp(node, "Destroy_Egg", [this] { Destroy_Egg(); });
-    RegisterOp(node, "SetTopPosition", [this] { SetTopPosition(); });
-    RegisterOp(node, "Gul_Change", [this] { Gul_Change(); });
-    RegisterOp(node, "Set_HitEffectPos", [this] { Set_HitEffectPos(); });
-    RegisterOp(node, "Set_BisukPos", [this] { Set_BisukPos(); });
-    RegisterOp(node, "RedBall_1", [this] { RedBall_1(); });
-    RegisterOp(node, "BlackBall", [this] { BlackBall(); });
-    RegisterOp(node, "SetBall", [this] { SetBall(); });
-    RegisterOpArg(node, "HideKim", [this](const std::string& a) { HideKim(a != "false" && a != "0"); });
-    RegisterOpArg(node, "SetFrontFace", [this](const std::string& a) {
+    eng::Messages::RegisterAction(node, "Destroy_Bisuk", [this] { Destroy_Bisuk(); });
+    eng::Messages::RegisterAction(node, "show_bisuk_message", [this] { show_bisuk_message(); });
+    eng::Messages::RegisterActionWithText(node, "show_bisuk_message_alert", [this](const std::string& a) { show_bisuk_message_alert(a); });
+    eng::Messages::RegisterActionWithText(node, "HideObjForEgg", [this](const std::string& a) { HideObjForEgg(a != "false" && a != "0"); });
+    eng::Messages::RegisterActionWithText(node, "MoveKim_Egg", [this](const std::string& a) { MoveKim_Egg(a != "false" && a != "0"); });
+    eng::Messages::RegisterAction(node, "EggState_Init", [this] { EggState_Init(); });
+    eng::Messages::RegisterActionWithText(node, "EggState", [this](const std::string& a) { EggState(std::atoi(a.c_str())); });
+    eng::Messages::RegisterAction(node, "Destroy_Egg", [this] { Destroy_Egg(); });
+    eng::Messages::RegisterAction(node, "SetTopPosition", [this] { SetTopPosition(); });
+    eng::Messages::RegisterAction(node, "Gul_Change", [this] { Gul_Change(); });
+    eng::Messages::RegisterAction(node, "Set_HitEffectPos", [this] { Set_HitEffectPos(); });
+    eng::Messages::RegisterAction(node, "Set_BisukPos", [this] { Set_BisukPos(); });
+    eng::Messages::RegisterAction(node, "RedBall_1", [this] { RedBall_1(); });
+    eng::Messages::RegisterAction(node, "BlackBall", [this] { BlackBall(); });
+    eng::Messages::RegisterAction(node, "SetBall", [this] { SetBall(); });
+    eng::Messages::RegisterActionWithText(node, "HideKim", [this](const std::string& a) { HideKim(a != "false" && a != "0"); });
+    eng::Messages::RegisterActionWithText(node, "SetFrontFace", [this](const std::string& a) {
         // "turn,who"
         const auto comma = a.find(',');
         if (comma != std::string::npos) SetFrontFace(a.substr(0, comma), a.substr(comma + 1));

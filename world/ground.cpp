@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/game_var.h"
+#include "engine/messages.h"
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "world/front_manager.h"
@@ -48,8 +49,8 @@ void ScrollPiece::Update(float) {
 // ---------------------------------------------------------------- Ground
 
 void Ground::Attached() {
-    world::RegisterOp(node, "Init", [this] { Init(); });
-    world::RegisterOp(node, "higher", [this] { higher(); });
+    eng::Messages::RegisterAction(node, "Init", [this] { Init(); });
+    eng::Messages::RegisterAction(node, "higher", [this] { higher(); });
 }
 
 void Ground::Created() {
@@ -75,8 +76,8 @@ void Ground::Stopped() {
 // ---------------------------------------------------------------- Gul
 
 void Gul::Attached() {
-    world::RegisterOp(node, "Init", [this] { Init(); });
-    world::RegisterOp(node, "higher", [this] { higher(); });
+    eng::Messages::RegisterAction(node, "Init", [this] { Init(); });
+    eng::Messages::RegisterAction(node, "higher", [this] { higher(); });
 }
 
 void Gul::Created() {

@@ -1,11 +1,12 @@
 #include "world/rock.h"
 
 #include "engine/body.h"
+#include "engine/messages.h"
 #include "engine/scheduler.h"
 #include "world/world_util.h"
 
 void rock::Attached() {
-    world::RegisterOpArg(node, "SetText", [this](const std::string& a) { SetText(a); });
+    eng::Messages::RegisterActionWithText(node, "SetText", [this](const std::string& a) { SetText(a); });
 }
 
 void rock::Created() {

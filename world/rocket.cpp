@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_var.h"
+#include "engine/messages.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
 #include "engine/time.h"
@@ -130,7 +131,7 @@ void screen_move::open_screen() {
 
 // ---------------------------------------------------------------- SpaceUp
 
-void SpaceUp::Attached() { world::RegisterOp(node, "Effect_Start", [this] { Effect_Start(); }); }
+void SpaceUp::Attached() { eng::Messages::RegisterAction(node, "Effect_Start", [this] { Effect_Start(); }); }
 
 void SpaceUp::Effect_Start() {
     node->pos = {1531, 2212, 68};

@@ -61,14 +61,14 @@ void UIManager::CreatedBisuk() {
 
 void UIManager::RegisterBisukOperations() {
     if (!bisuk_) bisuk_ = std::make_unique<BisukPart>();
-    world::RegisterOp(node, "bisuk_message_ok", [this] { bisuk_message_ok(); });
-    world::RegisterOp(node, "bisuk_message_close", [this] { bisuk_message_close(); });
-    world::RegisterOp(node, "wow", [this] { wow(); });
-    world::RegisterOp(node, "bisuk_1", [this] { bisuk_1(); });
-    world::RegisterOp(node, "bisuk_2", [this] { bisuk_2(); });
-    world::RegisterOp(node, "bisuk_3", [this] { bisuk_3(); });
-    world::RegisterOp(node, "bisuk_touch", [this] { bisuk_touch(); });
-    world::RegisterOp(node, "tuzaza_touch", [this] { tuzaza_touch(); });
+    eng::Messages::RegisterAction(node, "bisuk_message_ok", [this] { bisuk_message_ok(); });
+    eng::Messages::RegisterAction(node, "bisuk_message_close", [this] { bisuk_message_close(); });
+    eng::Messages::RegisterAction(node, "wow", [this] { wow(); });
+    eng::Messages::RegisterAction(node, "bisuk_1", [this] { bisuk_1(); });
+    eng::Messages::RegisterAction(node, "bisuk_2", [this] { bisuk_2(); });
+    eng::Messages::RegisterAction(node, "bisuk_3", [this] { bisuk_3(); });
+    eng::Messages::RegisterAction(node, "bisuk_touch", [this] { bisuk_touch(); });
+    eng::Messages::RegisterAction(node, "tuzaza_touch", [this] { tuzaza_touch(); });
 }
 
 void UIManager::bisuk_message_ok() {

@@ -7,6 +7,7 @@
 #include "core/game_manager.h"
 #include "core/game_var.h"
 #include "dig/touch_gather.h"
+#include "engine/messages.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
 #include "world/front_manager.h"
@@ -74,16 +75,16 @@ void UIManager::CreatedDepth() {
 
 void UIManager::RegisterDepthOperations() {
     if (!depth_) depth_ = std::make_unique<DepthPart>();
-    world::RegisterOp(node, "NextMeter", [this] { NextMeter(); });
-    world::RegisterOp(node, "meter_count", [this] { meter_count(); });
-    world::RegisterOp(node, "Force_Current_meter", [this] { Force_Current_meter(); });
-    world::RegisterOp(node, "Meter_Init", [this] { Meter_Init(); });
-    world::RegisterOp(node, "InitGround", [this] { InitGround(); });
-    world::RegisterOp(node, "level_2_ground", [this] { level_2_ground(); });
-    world::RegisterOp(node, "level_3_ground", [this] { level_3_ground(); });
-    world::RegisterOp(node, "level_4_ground", [this] { level_4_ground(); });
-    world::RegisterOp(node, "level_5_ground", [this] { level_5_ground(); });
-    world::RegisterOpArg(node, "Set_ox_Somo_deep", [this](const std::string& a) { Set_ox_Somo_deep(std::atoi(a.c_str())); });
+    eng::Messages::RegisterAction(node, "NextMeter", [this] { NextMeter(); });
+    eng::Messages::RegisterAction(node, "meter_count", [this] { meter_count(); });
+    eng::Messages::RegisterAction(node, "Force_Current_meter", [this] { Force_Current_meter(); });
+    eng::Messages::RegisterAction(node, "Meter_Init", [this] { Meter_Init(); });
+    eng::Messages::RegisterAction(node, "InitGround", [this] { InitGround(); });
+    eng::Messages::RegisterAction(node, "level_2_ground", [this] { level_2_ground(); });
+    eng::Messages::RegisterAction(node, "level_3_ground", [this] { level_3_ground(); });
+    eng::Messages::RegisterAction(node, "level_4_ground", [this] { level_4_ground(); });
+    eng::Messages::RegisterAction(node, "level_5_ground", [this] { level_5_ground(); });
+    eng::Messages::RegisterActionWithText(node, "Set_ox_Somo_deep", [this](const std::string& a) { Set_ox_Somo_deep(std::atoi(a.c_str())); });
 }
 
 // ---------------------------------------------------------------- one blow

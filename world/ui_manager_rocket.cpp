@@ -77,16 +77,16 @@ void UIManager::CreatedRocket() {
 
 void UIManager::RegisterRocketOperations() {
     if (!rocket_) rocket_ = std::make_unique<RocketPart>();
-    world::RegisterOp(node, "in_rocket", [this] { in_rocket(); });
-    world::RegisterOp(node, "in_rocket_move", [this] { in_rocket_move(); });
-    world::RegisterOp(node, "out_move", [this] { out_move(); });
-    world::RegisterOp(node, "out_ground", [this] { out_ground(); });
-    world::RegisterOp(node, "in_egg", [this] { in_egg(); });
-    world::RegisterOp(node, "find_water", [this] { find_water(); });
-    world::RegisterOp(node, "ending_start", [this] { ending_start(); });
-    world::RegisterOp(node, "ReDig", [this] { ReDig(); });
-    world::RegisterOp(node, "find_girum", [this] { find_girum(); });
-    world::RegisterOp(node, "ending_start_1", [this] { ending_start_1(); });
+    eng::Messages::RegisterAction(node, "in_rocket", [this] { in_rocket(); });
+    eng::Messages::RegisterAction(node, "in_rocket_move", [this] { in_rocket_move(); });
+    eng::Messages::RegisterAction(node, "out_move", [this] { out_move(); });
+    eng::Messages::RegisterAction(node, "out_ground", [this] { out_ground(); });
+    eng::Messages::RegisterAction(node, "in_egg", [this] { in_egg(); });
+    eng::Messages::RegisterAction(node, "find_water", [this] { find_water(); });
+    eng::Messages::RegisterAction(node, "ending_start", [this] { ending_start(); });
+    eng::Messages::RegisterAction(node, "ReDig", [this] { ReDig(); });
+    eng::Messages::RegisterAction(node, "find_girum", [this] { find_girum(); });
+    eng::Messages::RegisterAction(node, "ending_start_1", [this] { ending_start_1(); });
 }
 
 // ---------------------------------------------------------------- rocket trips

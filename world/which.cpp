@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_var.h"
+#include "engine/messages.h"
 #include "engine/scheduler.h"
 #include "world/world_util.h"
 
@@ -13,9 +14,9 @@ constexpr int kStep = 5;
 }  // namespace
 
 void which::Attached() {
-    world::RegisterOp(node, "show_whick", [this] { show_whick(); });
-    world::RegisterOp(node, "ready", [this] { ready(); });
-    world::RegisterOp(node, "hide_whick", [this] { hide_whick(); });
+    eng::Messages::RegisterAction(node, "show_whick", [this] { show_whick(); });
+    eng::Messages::RegisterAction(node, "ready", [this] { ready(); });
+    eng::Messages::RegisterAction(node, "hide_whick", [this] { hide_whick(); });
 }
 
 std::string which::TextForLayers() {

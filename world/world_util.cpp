@@ -44,18 +44,5 @@ void SetColorDeep(eng::Node* n, eng::Color c) {
     for (auto& ch : n->children()) SetColorDeep(ch.get(), c);
 }
 
-void RegisterOp(eng::Node* node, const std::string& op, std::function<void()> fn) {
-    eng::Messages::Register(node, op, [fn](const std::string&) -> std::optional<std::string> {
-        fn();
-        return std::nullopt;
-    });
-}
-
-void RegisterOpArg(eng::Node* node, const std::string& op, std::function<void(const std::string&)> fn) {
-    eng::Messages::Register(node, op, [fn](const std::string& a) -> std::optional<std::string> {
-        fn(a);
-        return std::nullopt;
-    });
-}
 
 }  // namespace world

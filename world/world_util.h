@@ -20,8 +20,6 @@ void SetSprite(eng::Node* n, const std::string& short_name);
 void SetSpriteDeep(eng::Node* n, const std::string& short_name, float width);
 void SetColorDeep(eng::Node* n, eng::Color c);
 
-void RegisterOp(eng::Node* node, const std::string& op, std::function<void()> fn);
-void RegisterOpArg(eng::Node* node, const std::string& op, std::function<void(const std::string&)> fn);
 
 // A behaviour on the node with that tag, else on the node of that name.
 template <class T>

@@ -84,7 +84,7 @@ TEST(PlayDig, SwingSpeedFollowsTheTapsOfEachHalfSecond) {
         SCOPED_TRACE(label);
         EXPECT_EQ(p.Field(label, "anim_speed"), c.speed);
         EXPECT_EQ(p.Field(label, "anim_state"), c.state);
-        if (c.taps > 0) EXPECT_EQ(p.Field(label + "_later", "anim_speed"), c.speed) << "and it stays";
+        if (c.taps > 0) { EXPECT_EQ(p.Field(label + "_later", "anim_speed"), c.speed) << "and it stays"; }
     }
     EXPECT_EQ(p.Value("taps_0_later"), "true");  // isAniIsPlaying idle
     EXPECT_EQ(p.Field("again", "anim_speed"), 5.0);

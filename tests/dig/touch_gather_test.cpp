@@ -279,7 +279,7 @@ TEST_F(TouchFixture, PowerSetsTheBreakClass) {
         EXPECT_EQ(gauge_group->active_self(), !c.one_hit) << "P " << c.power;
         EXPECT_EQ(GV::kok_break_how_much, c.klass) << "P " << c.power;
         EXPECT_EQ(tg->deep, c.one_hit ? c.klass : 0.0f) << "P " << c.power;
-        if (c.klass == 10) EXPECT_FLOAT_EQ(GV::power_besu, c.besu) << "P " << c.power;
+        if (c.klass == 10) { EXPECT_FLOAT_EQ(GV::power_besu, c.besu) << "P " << c.power; }
         TearDown();
         SetUp();
     }

@@ -142,7 +142,7 @@ TEST_F(KimFixture, FamilyTakesTurnsAfterEachRunOut) {
         const std::string label = std::string(c.digging) + " with " + std::to_string(c.kok_man_num);
         EXPECT_EQ(look->CurrentFace(), c.next) << label;
         for (const char* f : kFaces)
-            if (std::string(f) != c.next) EXPECT_FALSE(Shown(f)) << label << ": " << f;
+            if (std::string(f) != c.next) { EXPECT_FALSE(Shown(f)) << label << ": " << f; }
         const auto said = Warnings();
         if (*c.notice)
             EXPECT_EQ(said, std::vector<std::string>{c.notice}) << label;
@@ -198,7 +198,7 @@ TEST_F(KimFixture, OnlyThePickaxeInHandShows) {
         int shown = 0;
         for (int n = 1; n <= 47; ++n) shown += Shown(std::to_string(n)) ? 1 : 0;
         EXPECT_EQ(shown, held == 0 ? 0 : 1) << held;
-        if (held) EXPECT_TRUE(Shown(std::to_string(held)));
+        if (held) { EXPECT_TRUE(Shown(std::to_string(held))); }
     }
 }
 

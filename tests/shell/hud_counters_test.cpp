@@ -48,7 +48,7 @@ TEST_F(HudCounters, MessagesRecordTheirKindAndSound) {
         ASSERT_EQ(MessageLog::All().size(), 1u);
         EXPECT_EQ(MessageLog::All()[0], (SaidMessage{c.logged, "안내"}));
         EXPECT_EQ(audio.PlayedNames().size(), c.sound ? 1u : 0u) << c.kind;
-        if (c.sound) EXPECT_EQ(Played(c.sound), 1);
+        if (c.sound) { EXPECT_EQ(Played(c.sound), 1); }
     }
     MessageLog::Clear();
     ui->ShowWarn("경고");

@@ -58,7 +58,7 @@ TEST_F(HudLayout, CarriesEveryNodeTheGameFindsByName) {
     for (const std::string& n : names) EXPECT_NE(scene.Find(n), nullptr) << n;
     // Shown only while a boost or the lightning runs.
     for (const char* n : {"red_time_txt", "black_time_txt", "ThunNotice"})
-        if (eng::Node* node = scene.Find(n)) EXPECT_FALSE(node->active_self()) << n;
+        if (eng::Node* node = scene.Find(n)) { EXPECT_FALSE(node->active_self()) << n; }
     for (const PopupFrameInfo& p : PopupFrames()) EXPECT_NE(scene.Find(p.name), nullptr) << p.name;
 }
 
