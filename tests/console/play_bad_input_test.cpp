@@ -4,19 +4,9 @@
 #include "tests/console/play_support.h"
 
 using nlohmann::json;
+using play::FreshStore;
 using play::Played;
-
-namespace {
-
-std::filesystem::path FreshStore(const std::string& name) {
-    auto file = console_test::TempDir() / name;
-    std::filesystem::remove(file);
-    return file;
-}
-
-std::string PrefsArg(const std::filesystem::path& file) { return "--prefs '" + file.string() + "'"; }
-
-}  // namespace
+using play::PrefsArg;
 
 TEST(PlayBadInput, PressesAndTapsWhileTheGateIsShutDoNothing) {
     const Played p = Played::File("gate_closed.txt");

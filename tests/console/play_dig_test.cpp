@@ -4,17 +4,11 @@
 #include "tests/console/play_support.h"
 
 using nlohmann::json;
+using play::FreshStore;
 using play::Played;
+using play::PrefsArg;
 
 namespace {
-
-std::filesystem::path FreshStore(const std::string& name) {
-    auto file = console_test::TempDir() / name;
-    std::filesystem::remove(file);
-    return file;
-}
-
-std::string PrefsArg(const std::filesystem::path& file) { return "--prefs '" + file.string() + "'"; }
 
 long long Number(const json& v) { return std::stoll(v.get<std::string>()); }
 

@@ -10,6 +10,15 @@
 
 namespace play {
 
+// A store file of this name in the test folder, removed first.
+inline std::filesystem::path FreshStore(const std::string& name) {
+    auto file = console_test::TempDir() / name;
+    std::filesystem::remove(file);
+    return file;
+}
+
+inline std::string PrefsArg(const std::filesystem::path& file) { return "--prefs '" + file.string() + "'"; }
+
 using nlohmann::json;
 
 // Whether the console answers this line (it skips blank and "#" lines).
