@@ -69,14 +69,7 @@ std::vector<Node*> Scene::FindAllWithTag(const std::string& tag) {
 void Scene::Start() {
     if (started_) return;
     started_ = true;
-    std::vector<Behaviour*> fresh;
-    for (Behaviour* b : ActiveBehaviours())
-        if (!b->created_) fresh.push_back(b);
-    for (Behaviour* b : fresh) {
-        b->created_ = true;
-        b->Created();
-    }
-    for (Behaviour* b : fresh) b->Shown();
+    StartPending();
 }
 
 void Scene::StartPending() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine/fresh_engine.h"
 #include "core/game_var.h"
 #include "core/scene_builders.h"
 #include "engine/behaviour_registry.h"
@@ -54,13 +55,7 @@ protected:
         GameVar::TEST = false;
     }
 
-    static void Reset() {
-        eng::Scenes::Reset();
-        eng::Timers().Clear();
-        eng::Routines().Clear();
-        eng::Messages::ClearClassWide();
-        eng::BehaviourRegistry::Clear();
-    }
+    static void Reset() { ResetEngine(); }
 
     static void AllTotals() {
         GameVar::calurate_earn_total_kim();

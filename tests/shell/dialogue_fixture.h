@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine/fresh_engine.h"
 #include "core/game_var.h"
 #include "core/scene_builders.h"
 #include "engine/behaviour_registry.h"
@@ -61,13 +62,7 @@ protected:
         GameVar::TEST = false;
     }
 
-    static void Reset() {
-        eng::Scenes::Reset();
-        eng::Timers().Clear();
-        eng::Routines().Clear();
-        eng::Messages::ClearClassWide();
-        eng::BehaviourRegistry::Clear();
-    }
+    static void Reset() { ResetEngine(); }
 
     // A node that records the operations it is sent. Its calls are written
     // under `tag` when it has one, else under its name.
