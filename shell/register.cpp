@@ -1,6 +1,7 @@
 #include "shell/register.h"
 
 #include "engine/behaviour_registry.h"
+#include "shell/effect_loader.h"
 #include "shell/message_pop.h"
 #include "shell/popup_frames.h"
 #include "shell/rotate_icon.h"
@@ -12,6 +13,7 @@
 
 void RegisterShellBehaviours() {
     eng::BehaviourRegistry::Register<UIManager>("UIManager");
+    eng::BehaviourRegistry::Register<EffectLoader>("EffectLoader");
     eng::BehaviourRegistry::Register<SceneTouchButton>("SceneTouchButton");
     eng::BehaviourRegistry::Register<RotateIcon>("RotateIcon");
     eng::BehaviourRegistry::Register<CtrMomentMessagePop>("CtrMomentMessagePop");
