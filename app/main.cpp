@@ -16,6 +16,7 @@
 #include "platform/audio_library.h"
 #include "platform/audio_null.h"
 #include "platform/audio_sdl.h"
+#include "platform/browser_sdl.h"
 #include "platform/http_curl.h"
 #include "platform/pref_store_sqlite.h"
 
@@ -81,10 +82,15 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<eng::AudioDevice> device = plat::OpenAudio();
     plat::CurlHttpClient http;
+    plat::SdlBrowser browser;
     eng::InstallHttp(&http);
+    eng::InstallBrowser(&browser);
     struct Uninstall {
-        ~Uninstall() { eng::InstallHttp(nullptr); }
-    } uninstall_http;
+        ~Uninstall() {
+            eng::InstallHttp(nullptr);
+            eng::InstallBrowser(nullptr);
+        }
+    } uninstall;
     eng::RecordingAudio audio(device.get());
     GameApp app({store.get(), &audio, &eng::CurrentClock(), o.seeded ? o.seed : TimeSeed(), &audio});
     return RunWindow(app);
