@@ -18,7 +18,8 @@ using nlohmann::json;
 
 void OnlyKeys(const json& j, std::initializer_list<const char*> keys, const std::string& where) {
     if (!j.is_object()) Fail(where, "must be an object");
-    for (auto& [k, v] : j.items()) {
+    for (auto& item : j.items()) {
+        const std::string& k = item.key();
         if (!k.empty() && k[0] == '_') continue;
         if (std::find_if(keys.begin(), keys.end(), [&](const char* x) { return k == x; }) == keys.end())
             Fail(where, "unknown field \"" + k + "\"");

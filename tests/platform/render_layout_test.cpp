@@ -2,6 +2,7 @@
 // and the SVG root rewrite.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 
 #include "platform/renderer.h"
@@ -228,11 +229,12 @@ namespace {
 
 // A tree with equal and unequal orders, negative orders, hidden and
 // destroyed subtrees, several levels deep.
-void Grow(eng::Node& parent, int depth, int& seed) {
+// Unsigned, so the generator wraps instead of overflowing.
+void Grow(eng::Node& parent, int depth, uint32_t& seed) {
     for (int i = 0; i < 4; ++i) {
         auto n = std::make_unique<eng::Node>("n" + std::to_string(seed));
-        seed = seed * 1103515245 + 12345;
-        n->order = (seed >> 8) % 3 - 1;
+        seed = seed * 1103515245u + 12345u;
+        n->order = static_cast<int>((seed >> 8) % 3) - 1;
         eng::Node* raw = parent.AddChild(std::move(n));
         if ((seed >> 12) % 7 == 0) raw->SetActive(false);
         if ((seed >> 14) % 11 == 0) raw->Destroy();
@@ -241,9 +243,9 @@ void Grow(eng::Node& parent, int depth, int& seed) {
 }
 
 TEST(DrawOrder, RendererWalksTheSameOrderAsTheEngine) {
-    for (int start : {1, 7, 42, 1234}) {
+    for (uint32_t start : {1u, 7u, 42u, 1234u}) {
         eng::Scene scene("order");
-        int seed = start;
+        uint32_t seed = start;
         Grow(scene.world(), 3, seed);
         Grow(scene.canvas(), 2, seed);
         for (eng::Node* layer : {&scene.world(), &scene.canvas()}) {
