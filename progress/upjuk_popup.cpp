@@ -1,5 +1,7 @@
 #include "progress/upjuk_popup.h"
 
+#include <algorithm>
+
 #include "core/game_var.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
@@ -11,12 +13,38 @@ namespace {
 
 using GV = GameVar;
 
+constexpr float kGoalFont = 19, kSmallestGoalFont = 11;
+
 std::string Two(int row) { return std::string(row < 10 ? "0" : "") + std::to_string(row); }
 
 eng::Node* Find(eng::Node* root, const std::string& name) { return root ? root->FindDescendant(name) : nullptr; }
 
 void SetText(eng::Node* n, const std::string& s) {
     if (n) n->text = s;
+}
+
+// Width of a text in ems of its font: Hangul a full em, Latin and digits a
+// little over half, blanks less. Generous, so a fitted text never spills.
+float Ems(const std::string& s) {
+    float ems = 0;
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        const size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        ems += c == ' ' ? 0.3f : len == 1 ? 0.6f : 1.0f;
+        i += len;
+    }
+    return ems;
+}
+
+// A goal text grows with the depths in it: the font shrinks to keep it on
+// its plate, down to a floor, and past that it wraps inside the plate.
+void SetFittedText(eng::Node* n, const std::string& s, float largest) {
+    if (!n) return;
+    n->text = s;
+    const float width = n->size.x > 0 ? n->size.x : 276;
+    const float ems = Ems(s);
+    n->font_size = ems > 0 ? std::clamp(width / ems, kSmallestGoalFont, largest) : largest;
+    n->wrap = width;
 }
 
 // Drill pieces owned: the four parts of the first stage, then one per stage
@@ -137,7 +165,7 @@ void Pop_Mission::RefreshRow(int row) {
     eng::Node* dot = Find(btn, "dot");
 
     if (level >= n) {
-        SetText(goal, GoalText(row, n - 1));
+        SetFittedText(goal, GoalText(row, n - 1), kGoalFont);
         if (gauge) gauge->fill = 1.0f;
         SetText(count, std::to_string(n) + "/" + std::to_string(n));
         if (btn) btn->SetActive(false);
@@ -146,7 +174,7 @@ void Pop_Mission::RefreshRow(int row) {
     }
     const bool met = GoalMet(row, level);
     Eat(row) = met;
-    SetText(goal, GoalText(row, level));
+    SetFittedText(goal, GoalText(row, level), kGoalFont);
     if (gauge) gauge->fill = float(level) / float(n);
     SetText(count, std::to_string(level) + "/" + std::to_string(n));
     if (btn) btn->SetActive(true);
