@@ -1,4 +1,4 @@
-// toseong [--console] [--prefs FILE] [--seed N]
+// toseong [--console] [--prefs FILE] [--seed N] [--setting KEY=VALUE ...]
 // The window by default; --console runs the same game headless, driven by
 // commands on standard input (app/console.h).
 #include <chrono>
@@ -6,10 +6,12 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/console.h"
 #include "app/game_app.h"
 #include "app/window_loop.h"
+#include "core/game_settings.h"
 #include "engine/clock.h"
 #include "engine/memory_prefs.h"
 #include "engine/recording_audio.h"
@@ -27,6 +29,7 @@ struct Options {
     std::string prefs;  // empty: default file (window) or memory (console)
     uint64_t seed = 0;
     bool seeded = false;
+    std::vector<std::string> settings;  // --setting KEY=VALUE, in order
 };
 
 bool ParseArgs(int argc, char** argv, Options& o) {
@@ -44,8 +47,10 @@ bool ParseArgs(int argc, char** argv, Options& o) {
                 std::cerr << "toseong: --seed needs a whole number\n";
                 return false;
             }
+        } else if (a == "--setting" && i + 1 < argc) {
+            o.settings.push_back(argv[++i]);
         } else {
-            std::cerr << "usage: toseong [--console] [--prefs FILE] [--seed N]\n";
+            std::cerr << "usage: toseong [--console] [--prefs FILE] [--seed N] [--setting KEY=VALUE ...]\n";
             return false;
         }
     }
@@ -67,6 +72,14 @@ uint64_t TimeSeed() {
 int main(int argc, char** argv) {
     Options o;
     if (!ParseArgs(argc, argv, o)) return 2;
+    // The settings with their overrides are checked before anything starts.
+    try {
+        SetSettingOverrides(o.settings);
+        InstallGameSettings(LoadSettings(DefaultSettingsPath()));
+    } catch (const SettingsError& e) {
+        std::cerr << "toseong: " << e.what() << "\n";
+        return 1;
+    }
     std::unique_ptr<eng::PrefStore> store = OpenStore(o);
 
     if (o.console) {

@@ -5,6 +5,8 @@
 #include "dig/register.h"
 #include "progress/register_kim.h"
 #include "progress/register_upgrade.h"
+#include "progress/register_upjuk.h"
+#include "rewards/register.h"
 #include "shell/register.h"
 #include "shell/register_dialogue.h"
 #include "world/register.h"
@@ -21,6 +23,8 @@ void RegisterAllBehaviours() {
     RegisterWorldBehaviours();
     RegisterDialogueBehaviours();
     RegisterUpgradeBehaviours();
+    RegisterUpjukBehaviours();
+    RegisterRewardsBehaviours();
 }
 
 void RegisterClassWideOperations() {

@@ -50,7 +50,71 @@ const json& Object(const json& j, const char* name, const std::string& origin) {
     return *it;
 }
 
+bool Switch(const json& j, const char* name, bool fallback, const std::string& origin) {
+    const auto it = j.find(name);
+    if (it == j.end()) return fallback;
+    if (!it->is_boolean()) Fail(origin, std::string("\"") + name + "\" must be true or false");
+    return it->get<bool>();
+}
+
+struct Override {
+    std::string key, value;
+};
+
+std::vector<Override>& Overrides() {
+    static std::vector<Override> o;
+    return o;
+}
+
+// Fields a file may leave out but an override may still set.
+const char* const kOptionalSwitches[] = {"video_ready_1", "video_ready_2"};
+
+// Writes one override into the file's values, keeping the field's kind.
+void Apply(json& doc, const Override& o, const std::string& origin) {
+    const std::string where = origin + ": --setting " + o.key;
+    json* at = &doc;
+    std::string rest = o.key;
+    for (size_t dot; (dot = rest.find('.')) != std::string::npos; rest = rest.substr(dot + 1)) {
+        const auto it = at->find(rest.substr(0, dot));
+        if (it == at->end() || !it->is_object()) throw SettingsError(where + ": unknown setting");
+        at = &*it;
+    }
+    auto it = at->find(rest);
+    if (it == at->end()) {
+        const bool optional = at == &doc && std::find(std::begin(kOptionalSwitches), std::end(kOptionalSwitches),
+                                                      rest) != std::end(kOptionalSwitches);
+        if (!optional) throw SettingsError(where + ": unknown setting");
+        (*at)[rest] = false;
+        it = at->find(rest);
+    }
+    json& field = *it;
+    if (field.is_boolean()) {
+        if (o.value != "true" && o.value != "false")
+            throw SettingsError(where + ": needs true or false, got \"" + o.value + "\"");
+        field = o.value == "true";
+    } else if (field.is_string()) {
+        field = o.value;
+    } else if (field.is_array()) {
+        json list = json::array();
+        std::stringstream parts(o.value);
+        for (std::string part; std::getline(parts, part, ',');) list.push_back(part);
+        field = list;
+    } else {
+        throw SettingsError(where + ": cannot be set from the command line");
+    }
+}
+
 }  // namespace
+
+void SetSettingOverrides(const std::vector<std::string>& key_values) {
+    std::vector<Override> parsed;
+    for (const std::string& kv : key_values) {
+        const size_t eq = kv.find('=');
+        if (eq == std::string::npos || eq == 0) throw SettingsError("--setting needs KEY=VALUE, got \"" + kv + "\"");
+        parsed.push_back({kv.substr(0, eq), kv.substr(eq + 1)});
+    }
+    Overrides() = std::move(parsed);
+}
 
 std::filesystem::path DefaultSettingsPath() {
     const char* dir = std::getenv("TOSEONG_ASSETS");
@@ -58,9 +122,10 @@ std::filesystem::path DefaultSettingsPath() {
 }
 
 Settings ParseSettings(const std::string& json_text, const std::string& origin) {
-    const json j = json::parse(json_text, nullptr, false);
+    json j = json::parse(json_text, nullptr, false);
     if (j.is_discarded()) Fail(origin, "not valid JSON");
     if (!j.is_object()) Fail(origin, "top level must be an object");
+    for (const Override& o : Overrides()) Apply(j, o, origin);
     Settings s;
     s.private_key = Text(j, "private_key", origin);
     if (s.private_key.size() != 21 || !AllOf(s.private_key, Letter))
@@ -78,6 +143,8 @@ Settings ParseSettings(const std::string& json_text, const std::string& origin) 
     s.fan_page_link = Text(j, "fan_page_link", origin);
     s.other_games_link = Text(j, "other_games_link", origin);
     s.video_channel_link = Text(j, "video_channel_link", origin);
+    s.video_ready_1 = Switch(j, "video_ready_1", true, origin);
+    s.video_ready_2 = Switch(j, "video_ready_2", true, origin);
     return s;
 }
 

@@ -17,7 +17,16 @@ struct Settings {
     std::string fan_page_link;
     std::string other_games_link;
     std::string video_channel_link;
+    // whether each rewarded-video service has a video to show (optional, default true)
+    bool video_ready_1 = true, video_ready_2 = true;
 };
+
+// KEY=VALUE overrides of the file's values (`toseong --setting`), applied by
+// every later LoadSettings and ParseSettings. A key is a field of the file, "a.b" inside an
+// object; the value must suit the field (true/false for a switch, a
+// comma-separated list for "keys"). Throws SettingsError for an unknown key or
+// a bad value, and installs nothing then.
+void SetSettingOverrides(const std::vector<std::string>& key_values);
 
 // What went wrong and in which file: missing, not JSON, or a field missing or malformed.
 class SettingsError : public std::runtime_error {

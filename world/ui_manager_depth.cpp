@@ -10,6 +10,7 @@
 #include "engine/messages.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
+#include "world/dolpa.h"
 #include "world/front_manager.h"
 #include "world/world_util.h"
 
@@ -151,7 +152,7 @@ void UIManager::NextMeter() {
     }
 
     // Breakthrough mission.
-    if (GV::DOLPA_INDEX >= 0 && GV::DOLPA_INDEX <= 9 && GV::cur_meter >= int64_t(GV::DOLPA_METER[size_t(GV::DOLPA_INDEX)]))
+    if (DolpaDue())
         if (eng::Scene* s = node->scene()) world::Show(s->Find("DolpaPop"), true);
 
     // Water, then oil.

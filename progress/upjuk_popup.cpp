@@ -1,0 +1,223 @@
+#include "progress/upjuk_popup.h"
+
+#include <algorithm>
+
+#include "core/game_var.h"
+#include "engine/layout.h"
+#include "engine/messages.h"
+#include "engine/scene.h"
+#include "shell/ui_manager.h"
+#include "world/front_manager.h"
+
+namespace {
+
+using GV = GameVar;
+
+constexpr float kGoalFont = 19, kSmallestGoalFont = 11;
+
+std::string Two(int row) { return std::string(row < 10 ? "0" : "") + std::to_string(row); }
+
+eng::Node* Find(eng::Node* root, const std::string& name) { return root ? root->FindDescendant(name) : nullptr; }
+
+void SetText(eng::Node* n, const std::string& s) {
+    if (n) n->text = s;
+}
+
+// Width of a text in ems of its font: Hangul a full em, Latin and digits a
+// little over half, blanks less. Generous, so a fitted text never spills.
+float Ems(const std::string& s) {
+    float ems = 0;
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        const size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        ems += c == ' ' ? 0.3f : len == 1 ? 0.6f : 1.0f;
+        i += len;
+    }
+    return ems;
+}
+
+// A goal text grows with the depths in it: the font shrinks to keep it on
+// its plate, down to a floor, and past that it wraps inside the plate.
+void SetFittedText(eng::Node* n, const std::string& s, float largest) {
+    if (!n) return;
+    n->text = s;
+    const float width = n->size.x > 0 ? n->size.x : 276;
+    const float ems = Ems(s);
+    n->font_size = ems > 0 ? std::clamp(width / ems, kSmallestGoalFont, largest) : largest;
+    n->wrap = width;
+}
+
+// Drill pieces owned: the four parts of the first stage, then one per stage
+// beyond the first.
+int DrillPieces() {
+    int n = int(GV::DRILL_1_1) + int(GV::DRILL_1_2) + int(GV::DRILL_1_3) + int(GV::DRILL_1_4);
+    if (GV::drill_index >= 2) n += GV::drill_index - 1;
+    return n;
+}
+
+int Equipment() {
+    int n = 0;
+    for (size_t i = 1; i <= 13; ++i) n += GV::COSTUME[i] ? 1 : 0;
+    return n;
+}
+
+const BigInt& TombstoneDepth(int index) {
+    return index == 0 ? GV::bisuk_1_meter : index == 1 ? GV::bisuk_2_meter : GV::bisuk_3_meter;
+}
+
+struct RowReward {
+    bool red_ball;  // else rubies
+    int amount;
+    const char* message;
+};
+
+RowReward RewardOf(int row) {
+    switch (row) {
+        case 1:
+        case 2: return {true, 2, "에너지드링크 - 레드볼 2개!"};
+        case 3: return {false, 5, "루비 5개!"};
+        default: return {false, 7, "루비 7개!"};
+    }
+}
+
+}  // namespace
+
+Pop_Mission::Pop_Mission()
+    : MISSION_1_GOAL{"부인", "아들", "딸"}, MISSION_2_GOAL{"첫번째", "두번째", "세번째"} {
+    for (int i = 1; i <= 23; ++i) MISSION_3_GOAL.push_back(2 * i);
+    for (int i = 1; i <= 19; ++i) MISSION_4_GOAL.push_back(i);
+    for (int i = 1; i <= 13; ++i) MISSION_5_GOAL.push_back(i);
+}
+
+void Pop_Mission::Attached() {
+    eng::Messages::RegisterAction(node, "refeshInfo_1", [this] { refeshInfo_1(); });
+    for (int r = 1; r <= kRows; ++r)
+        eng::Messages::RegisterAction(node, "reward_" + std::to_string(r), [this, r] { Reward(r); });
+}
+
+void Pop_Mission::Shown() { refeshInfo_1(); }
+
+int& Pop_Mission::Level(int row) {
+    int* levels[kRows] = {&GV::mission_1_crt_level, &GV::mission_2_crt_level, &GV::mission_3_crt_level,
+                          &GV::mission_4_crt_level, &GV::mission_5_crt_level};
+    return *levels[row - 1];
+}
+
+bool& Pop_Mission::Eat(int row) {
+    bool* flags[kRows] = {&EAT_1, &EAT_2, &EAT_3, &EAT_4, &EAT_5};
+    return *flags[row - 1];
+}
+
+int Pop_Mission::Length(int row) const {
+    switch (row) {
+        case 1: return int(MISSION_1_GOAL.size());
+        case 2: return int(MISSION_2_GOAL.size());
+        case 3: return int(MISSION_3_GOAL.size());
+        case 4: return int(MISSION_4_GOAL.size());
+        default: return int(MISSION_5_GOAL.size());
+    }
+}
+
+std::string Pop_Mission::GoalText(int row, int level) const {
+    const size_t l = size_t(level);
+    switch (row) {
+        case 1: return MISSION_1_GOAL[l] + " 부르기(가족)";
+        case 2: return MISSION_2_GOAL[l] + " 축복받기 (" + GV::Get_km(TombstoneDepth(level)) + ")";
+        case 3: return "곡괭이모으기 " + GV::GetGoldText(BigInt(MISSION_3_GOAL[l])) + "번 곡괭이";
+        case 4: return "고대드릴조각 " + std::to_string(MISSION_4_GOAL[l]) + "개 모으기";
+        default: return "고대장비 " + std::to_string(MISSION_5_GOAL[l]) + "개 모으기";
+    }
+}
+
+bool Pop_Mission::GoalMet(int row, int level) const {
+    const size_t l = size_t(level);
+    switch (row) {
+        case 1: {
+            const std::string& g = MISSION_1_GOAL[l];
+            return (g == "부인" && GV::WIFE_OUT) || (g == "아들" && GV::SUN_OUT) || (g == "딸" && GV::DDAL_OUT);
+        }
+        case 2: {
+            const std::string& g = MISSION_2_GOAL[l];
+            return (g == "첫번째" && GV::BISUK_1_DESTROY) || (g == "두번째" && GV::BISUK_2_DESTROY) ||
+                   (g == "세번째" && GV::BISUK_3_DESTROY);
+        }
+        case 3: return GV::kok_index >= MISSION_3_GOAL[l];
+        case 4: return DrillPieces() >= MISSION_4_GOAL[l];
+        default: return Equipment() >= MISSION_5_GOAL[l];
+    }
+}
+
+void Pop_Mission::refeshInfo_1() {
+    for (int r = 1; r <= kRows; ++r) RefreshRow(r);
+}
+
+void Pop_Mission::RefreshRow(int row) {
+    const int n = Length(row);
+    int& level = Level(row);
+    if (level < 0 || level > n) level = 0;  // damaged: back to the first goal
+
+    const std::string num = std::to_string(row);
+    eng::Node* gauge = Find(node, "GageImg_" + num);
+    eng::Node* goal = Find(node, "mission_" + Two(row) + "_txt");
+    eng::Node* count = Find(node, "gage_txt_" + Two(row));
+    eng::Node* btn = Find(node, "btn_" + num);
+    eng::Node* front = Find(btn, "btn_front");
+    eng::Node* dot = Find(btn, "dot");
+
+    if (level >= n) {
+        SetFittedText(goal, GoalText(row, n - 1), kGoalFont);
+        if (gauge) gauge->fill = 1.0f;
+        SetText(count, std::to_string(n) + "/" + std::to_string(n));
+        if (btn) btn->SetActive(false);
+        Eat(row) = false;
+        return;
+    }
+    const bool met = GoalMet(row, level);
+    Eat(row) = met;
+    SetFittedText(goal, GoalText(row, level), kGoalFont);
+    if (gauge) gauge->fill = float(level) / float(n);
+    SetText(count, std::to_string(level) + "/" + std::to_string(n));
+    if (btn) btn->SetActive(true);
+    if (front) front->color = met ? color_yes : color_no;
+    if (dot) dot->SetActive(met);
+}
+
+// One goal paid per press; a row that is several goals behind stays lit.
+void Pop_Mission::Reward(int row) {
+    if (!Eat(row)) return;
+    const RowReward r = RewardOf(row);
+    if (r.red_ball) {
+        GV::RED_BALL += r.amount;
+        if (FrontManager* f = aFrontManager()) f->SetBall();
+    } else {
+        GV::GOLD += BigInt(r.amount);
+        if (UIManager* ui = aUIManager()) ui->SetGold();
+    }
+    if (UIManager* ui = aUIManager()) ui->ShowMessage(1, r.message);
+    Level(row) += 1;
+    refeshInfo_1();
+}
+
+UIManager* Pop_Mission::aUIManager() const {
+    eng::Scene* s = node->scene();
+    eng::Node* n = s ? s->FindWithTag("ui_manager") : nullptr;
+    return n ? n->Get<UIManager>() : nullptr;
+}
+
+FrontManager* Pop_Mission::aFrontManager() const {
+    eng::Scene* s = node->scene();
+    eng::Node* n = s ? s->FindWithTag("front_manager") : nullptr;
+    return n ? n->Get<FrontManager>() : nullptr;
+}
+
+void MissionContents::Created() {
+    eng::Scene* scene = node->scene();
+    if (!scene) return;
+    eng::Node* pop = scene->canvas().FindDescendant("UpjukPop");
+    if (!pop) return;
+    eng::Node* parent = pop->Find("content");
+    if (!parent) parent = pop;
+    if (!pop->FindDescendant("mission_rows") && scene->layout && scene->layout->HasTemplate("mission_rows"))
+        scene->layout->Instantiate("mission_rows", *parent);
+    if (!pop->Get<Pop_Mission>()) pop->Add<Pop_Mission>();
+}

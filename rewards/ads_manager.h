@@ -1,0 +1,57 @@
+#pragma once
+// Rewarded videos: the two services, the video request every offering button
+// makes, and the reward table a completed video pays from (by ads_sort).
+//   AdsManager     the first service (tag "ads_manager")
+//   VideoAdReward  the second service, asked first (tag "video_ad_reward")
+// Until the platform installs real services (engine/video_service.h) both
+// show the local stand-in video (rewards/ad_stand_in.h).
+#include <memory>
+
+#include "engine/node.h"
+#include "engine/video_service.h"
+
+class StandInVideo;
+
+class AdsManager : public eng::Behaviour {
+public:
+    AdsManager();
+    ~AdsManager() override;
+    void Attached() override;  // isIf_movie, Show_movie, HandleUserEarnedReward
+    void Created() override;   // loads the first video
+
+    bool isIf_movie() const;  // the first service has a video loaded
+    void Show_movie();
+    void HandleUserEarnedReward();  // watched to the end: pay ads_sort
+
+    // Service 1 or 2: the installed one, else our stand-in.
+    eng::VideoService& Service(int which) const;
+
+    // The video request of a button offering reward `sort` (1..9): the second
+    // service, then the first, else "로딩중입니다". True when a video started.
+    // While a video is on the screen nothing starts and nothing is said.
+    static bool RequestVideo(eng::Node* from, int sort);
+    // Pays reward `sort` from the table; a number without a reward pays nothing.
+    static bool PayReward(eng::Node* from, int sort);
+
+private:
+    void LoadMovie();
+    mutable std::unique_ptr<StandInVideo> stand_in_[2];  // made on first use
+};
+
+class VideoAdReward : public eng::Behaviour {
+public:
+    static constexpr float kLoadDelay = 2.0f;
+
+    void Attached() override;  // LoadAd, ShowAd, VIDEO_ADS_POSSIBLE
+    void Created() override;   // loads its first video 2 s later
+
+    void LoadAd();
+    void ShowAd();
+
+    bool VIDEO_ADS_POSSIBLE = false;
+    // boost durations in seconds
+    const int auto_time = 300, box_open_time = 600, rubi_auto_1_time = 360, rubi_auto_2_time = 360;
+
+private:
+    eng::VideoService* Service() const;
+};

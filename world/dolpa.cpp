@@ -1,0 +1,83 @@
+#include "world/dolpa.h"
+
+#include "core/game_var.h"
+#include "engine/layout.h"
+#include "engine/messages.h"
+#include "engine/scene.h"
+#include "rewards/ads_manager.h"
+#include "shell/ui_manager.h"
+#include "world/world_util.h"
+
+namespace {
+
+using GV = GameVar;
+
+constexpr int kRubies = 15;
+constexpr int kVideoReward = 9;  // ads_sort of the breakthrough bonus
+
+bool InRange(int index) { return index >= 0 && index < int(GV::DOLPA_METER.size()); }
+
+}  // namespace
+
+std::string DolpaHeadline(int index) {
+    if (!InRange(index)) return {};
+    return GV::Get_km(BigInt(int64_t(GV::DOLPA_METER[size_t(index)]))) + " 돌파미션 성공!";
+}
+
+bool DolpaDue() {
+    return InRange(GV::DOLPA_INDEX) && GV::cur_meter >= int64_t(GV::DOLPA_METER[size_t(GV::DOLPA_INDEX)]);
+}
+
+void DolpaPop::Attached() {
+    eng::Messages::RegisterAction(node, "get_1", [this] { get_1(); });
+    eng::Messages::RegisterAction(node, "get_ads", [this] { get_ads(); });
+}
+
+void DolpaPop::Shown() {
+    if (!con_txt) con_txt = node->FindDescendant("con_txt");
+    world::PlaySound("gang_up");
+    world::SetText(con_txt, DolpaHeadline(GV::DOLPA_INDEX));
+}
+
+// Only the popup on the screen pays, once per mission: a claim that arrives
+// after it closed (a second video request, a late message) changes nothing.
+bool DolpaPop::Claimable() const { return node->active_in_hierarchy() && InRange(GV::DOLPA_INDEX); }
+
+void DolpaPop::get_1() {
+    if (!Claimable()) return;
+    UIManager* ui = world::FindBehaviour<UIManager>(node->scene(), "ui_manager");
+    GV::GOLD += BigInt(kRubies);
+    if (ui) {
+        ui->ShowMessage(1, "루비 15개!");
+        ui->SetGold();
+    }
+    Passed();
+}
+
+// The mission counts as passed even when no video could be shown; the video's
+// 30 rubies come with the reward of a video watched to the end.
+void DolpaPop::get_ads() {
+    if (!Claimable()) return;
+    AdsManager::RequestVideo(node, kVideoReward);
+    Passed();
+}
+
+void DolpaPop::Passed() {
+    GV::DOLPA_INDEX += 1;
+    if (UIManager* ui = world::FindBehaviour<UIManager>(node->scene(), "ui_manager")) {
+        ui->SetChubok_Alarm();
+        ui->DolpaPop_x();
+    }
+}
+
+void DolpaContents::Created() {
+    eng::Scene* scene = node->scene();
+    if (!scene) return;
+    eng::Node* pop = scene->canvas().FindDescendant("DolpaPop");
+    if (!pop) return;
+    eng::Node* parent = pop->Find("content");
+    if (!parent) parent = pop;
+    if (!pop->FindDescendant("con_txt") && scene->layout && scene->layout->HasTemplate("dolpa_contents"))
+        scene->layout->Instantiate("dolpa_contents", *parent);
+    if (!pop->Get<DolpaPop>()) pop->Add<DolpaPop>();
+}
