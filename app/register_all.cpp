@@ -4,6 +4,7 @@
 #include "core/register_core.h"
 #include "dig/register.h"
 #include "progress/register_kim.h"
+#include "progress/register_dogam.h"
 #include "progress/register_upgrade.h"
 #include "shell/register.h"
 #include "shell/register_dialogue.h"
@@ -21,6 +22,7 @@ void RegisterAllBehaviours() {
     RegisterWorldBehaviours();
     RegisterDialogueBehaviours();
     RegisterUpgradeBehaviours();
+    RegisterDogamBehaviours();
 }
 
 void RegisterClassWideOperations() {

@@ -5,6 +5,7 @@
 #include "core/game_var.h"
 #include "core/game_var_fields.h"
 #include "core/protected_prefs.h"
+#include "progress/equipment.h"
 
 void SaveGameVarField(const GameVarField& f) {
     if (!f.saved()) return;
@@ -73,4 +74,5 @@ void GameVar::Load() {
         LoadField(f);
     }
     tx.Commit();
+    KeepEquipmentInRange();
 }
