@@ -91,7 +91,7 @@ def equip_page():
             spr("up_btn", "dogam/btn_up", [42, -24], [72, 72], touch=True, on_press="Pop_Dogam.%s_lv_up" % op,
                 order=2, children=[
                     spr("treasure", "dogam/bomul_%d" % EQUIP_TREASURE[i - 1], [-24, 22], [26, 26], order=1),
-                    txt("cost", [0, -22], "0", 11, [66, 14], color="#FFFFFF", outline=DARK, order=1)]),
+                    txt("cost", [0, -22], "0", 10, [70, 14], color="#FFFFFF", outline=DARK, order=1)]),
             spr("upgrade_mak", "dogam/up_mak", [42, -24], [72, 72], order=3),
             spr("lock", "dogam/row_lock", [0, 0], [172, 124], touch=True, order=5)]})
     return {"name": "Scroll_1", "active": False, "children": [{"name": "grid_t_costume", "children": rows}]}
@@ -140,7 +140,7 @@ def bomul_page():
             spr("bg", "dogam/bomul_panel", [0, 0], [164, 220], children=[
                 spr("kok", "dogam/bomul_%d" % j, [0, 36], [104, 104], order=1),
                 txt("name_txt", [0, -38], BOMUL_NAMES[j - 1], 18, [150, 24], order=1),
-                txt("num", [0, -76], "0", 24, [150, 30], color=GOLD, outline=DARK, order=1)])]})
+                txt("num", [0, -76], "0", 22, [150, 30], color=GOLD, outline=DARK, order=1)])]})
     return {"name": "Scroll_3", "active": False, "children": [{"name": "grid_t_bomul", "children": cells}]}
 
 
