@@ -5,7 +5,6 @@
 #include "core/game_var.h"
 #include "core/game_var_fields.h"
 #include "core/protected_prefs.h"
-#include "progress/equipment.h"
 
 void SaveGameVarField(const GameVarField& f) {
     if (!f.saved()) return;
@@ -74,5 +73,4 @@ void GameVar::Load() {
         LoadField(f);
     }
     tx.Commit();
-    KeepEquipmentInRange();
 }

@@ -127,7 +127,7 @@ def row():
     body += rect(3, 3, w - 6, h - 8, 16, "url(#rw)", LINE, 3)
     body += rect(12, 8, w - 24, 6, 3, "#FFFFFF", extra='fill-opacity="0.07"')
     write("row_panel", w, h, body, "one equipment card", vgrad("rw", PANEL_HI, PANEL))
-    body = rect(3, 3, w - 6, h - 8, 16, "#0C0914", "#1E1730", 3, 'fill-opacity="0.86"') + padlock(w / 2, h / 2, 1.2)
+    body = rect(3, 3, w - 6, h - 8, 16, "#0C0914", "#1E1730", 3, 'fill-opacity="0.93"') + padlock(w / 2, h / 2, 1.2)
     write("row_lock", w, h, body, "cover over an equipment card not owned (padlock in the middle)")
     w, h = 164, 220
     body = rect(3, 5, w - 6, h - 8, 18, "#140F20")
