@@ -10,6 +10,7 @@
 #include "engine/scene.h"
 #include "engine/scenes.h"
 #include "engine/scheduler.h"
+#include "progress/equipment.h"
 #include "shell/sound_manager.h"
 #include "shell/ui_manager.h"
 
@@ -57,6 +58,7 @@ void CtrLogo::SetEncryptedKey() { InstallHashKeys(); }
 eng::Routine CtrLogo::Loading() {
     SetEncryptedKey();
     GameVar::Load();
+    KeepEquipmentInRange();
     co_await eng::NextFrame{};
     LOADING = false;
     // The logo stays a moment so the player sees it; a tap skips it.
@@ -83,6 +85,7 @@ void Title::Attached() {
     ApplyDisplaySettings();
     SetEncryptedKey();
     GameVar::Load();
+    KeepEquipmentInRange();  // a stored piece out of its table must not spoil a total
 }
 
 void Title::Created() { eng::StartRoutine(this, Loading()); }

@@ -232,6 +232,10 @@ void StopMiner(const eng::Node* from) {
     if (!Send(from, "touch_gather", "kim_stop").ok()) GameVar::KIM_STOP = true;
 }
 
+void DressMiner(const eng::Node* from, const std::string& op, const std::string& arg) {
+    if (!Send(from, "bupum_manager", "call_" + op, arg).ok()) Send(from, "kim", op, arg);
+}
+
 void WriteOnOff(eng::Node* txt, bool on) {
     if (txt) txt->text = on ? "ON" : "OFF";
 }

@@ -166,12 +166,15 @@ void UIManager::kok_get_btn() {
 }
 
 void UIManager::kok_dogam_equip(const std::string& index) {
+    int n = 0;
     try {
-        GameVar::cur_kok_index = std::stoi(index);
+        n = std::stoi(index);
     } catch (const std::exception&) {
         return;  // not a pickaxe number: nothing to put on
     }
-    hud::Send(node, "bupum_manager", "call_kok_setting");
+    if (n < 1 || n > GameVar::kok_index) return;  // only a pickaxe owned goes in hand
+    GameVar::cur_kok_index = n;
+    hud::DressMiner(node, "kok_setting");
     GameVar::calurate_power_total_kim();
     ShowNode(hud_->KokPop, false);
     Btn_Yumul_Icon_x();
@@ -227,9 +230,9 @@ void CloseUp(UIManager* ui, eng::Scene* scene, float base_height, const std::str
 // Which of the miner's setters a piece goes to, by the first two letters of its name.
 std::string SetterOf(const std::string& equip_name) {
     const std::string head = equip_name.substr(0, std::string("투구").size());
-    if (head == "투구") return "call_tugu_setting";
-    if (head == "마스") return "call_mask_setting";
-    if (head == "신발") return "call_sinbal_setting";
+    if (head == "투구") return "tugu_setting";
+    if (head == "마스") return "mask_setting";
+    if (head == "신발") return "sinbal_setting";
     return {};
 }
 
@@ -241,8 +244,7 @@ void UIManager::scene_start_equip(const std::string& equip_name, bool tt) {
     CloseUp(this, node->scene(), hud_->camera_base_height, "equip",
             [this] {
                 const std::string setter = SetterOf(hud_->e_n);
-                if (!setter.empty())
-                    hud::Send(node, "bupum_manager", setter, hud_->e_n + "," + (hud_->ttt ? "1" : "0"));
+                if (!setter.empty()) hud::DressMiner(node, setter, hud_->e_n + "," + (hud_->ttt ? "1" : "0"));
             },
             [this] { Btn_Yumul_Icon(); });
 }

@@ -62,6 +62,7 @@ TEST_F(HudCloseUp, OutfitAndTankHaveTheirOwnSetters) {
 
 TEST_F(HudCloseUp, ChoosingAPickaxeFromTheCollection) {
     GameVar::BISUK_1_DESTROY = true;
+    GameVar::kok_index = 5;
     ui->Btn_Yumul_Icon();
     ui->show_kok_pop_other(5);
     EXPECT_TRUE(Shown("KokPop"));
@@ -71,8 +72,10 @@ TEST_F(HudCloseUp, ChoosingAPickaxeFromTheCollection) {
     EXPECT_FALSE(Shown("KokPop"));
     EXPECT_FALSE(Shown("Pop_Dogam"));
     EXPECT_EQ(Said("message1", "곡괭이 장착"), 1);
-    ui->kok_dogam_equip("다섯");  // not a number: nothing changes
-    EXPECT_EQ(GameVar::cur_kok_index, 5);
+    for (const char* bad : {"다섯", "6", "0", "-1"}) {  // not a number, or a pickaxe not owned
+        ui->kok_dogam_equip(bad);
+        EXPECT_EQ(GameVar::cur_kok_index, 5) << bad;
+    }
 }
 
 TEST_F(HudCloseUp, NewPickaxeCardShowsASecondLater) {
