@@ -25,5 +25,6 @@ void RegisterWorldBehaviours() {
     R::Register<Rocket>("Rocket");
     R::Register<screen_move>("screen_move");
     R::Register<SpaceUp>("SpaceUp");
+    R::Register<RocketRoom>("RocketRoom");
     R::Register<EndingPicture>("EndingPicture");
 }
