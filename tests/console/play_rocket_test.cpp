@@ -14,7 +14,7 @@ TEST(PlayRocket, TheWifeJoinsAtTheEndOfHerDialogueAndTheMotherTalks) {
     // The door: one transition, whatever else is pressed while it moves.
     EXPECT_EQ(p.Value("enter_gate"), true);
     EXPECT_EQ(p.Value("enter_where"), 1);
-    EXPECT_EQ(p.Field("again", "hit"), "rocket_img");
+    EXPECT_EQ(p.Field("again", "hit"), "door_block") << "the running door takes the second press";
     EXPECT_EQ(play::CountOf(p.Value("enter_sounds"), "door_space"), 2) << "the press and the door; the second press adds none";
     EXPECT_EQ(p.Value("where_while_closing"), 1) << "leaving is refused while the door runs";
     EXPECT_FALSE(p.Shown("door_done"));
@@ -66,6 +66,9 @@ TEST(PlayRocket, TheWifeJoinsAtTheEndOfHerDialogueAndTheMotherTalks) {
 
     EXPECT_EQ(p.Field("leave", "hit"), "rocket_out");
     EXPECT_EQ(p.Value("leave_where"), 0);
+    EXPECT_EQ(p.Field("leave_again", "hit"), "door_block");
+    EXPECT_EQ(p.Field("family_while_leaving", "hit"), "door_block") << "no dialogue opens behind the door";
+    EXPECT_EQ(play::CountOf(p.Value("leave_sounds"), "door_space"), 1);
     EXPECT_TRUE(p.Shown("back_controls"));
     EXPECT_FALSE(p.Shown("back_inside_controls"));
     EXPECT_EQ(p.Value("gate_back"), false);
