@@ -16,3 +16,20 @@ public:
     void Shown() override;
     void Update(float dt) override;
 };
+
+// A gushing column of water or oil: it surges up and down a little around
+// its splash base, which stays where the scene put it.
+class Gusher : public eng::Behaviour {
+public:
+    static constexpr float kSurge = 0.035f;   // share of the height
+    static constexpr float kPeriod = 0.45f;   // seconds per surge
+    void Shown() override;
+    void Hidden() override;
+    void Update(float dt) override;
+
+private:
+    bool placed_ = false;
+    float base_y_ = 0;
+    float phase_ = 0;
+    void Place(float surge);
+};

@@ -27,4 +27,5 @@ void RegisterWorldBehaviours() {
     R::Register<SpaceUp>("SpaceUp");
     R::Register<RocketRoom>("RocketRoom");
     R::Register<EndingPicture>("EndingPicture");
+    R::Register<Gusher>("Gusher");
 }

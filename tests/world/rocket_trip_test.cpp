@@ -1,5 +1,6 @@
 // The door's refusals, where the water and the oil stop a dive, a blow too
 // strong for 64 bits, and the rocket rising into the sky.
+#include <algorithm>
 #include <functional>
 
 #include "shell/message_log.h"
@@ -139,5 +140,35 @@ TEST(SpaceUp, RisesFromItsStartFadesAboveTheSkyAndThenRests) {
     for (int i = 0; i < 30; ++i) loop.Step(1.0f / 60);
     EXPECT_FLOAT_EQ(n->pos.y, rest) << "finished, it no longer moves";
     eng::Timers().Clear();
+    eng::Scenes::SetCurrent(nullptr);
+}
+
+TEST(Gusher, SurgesWithItsSplashBaseKeptOnTheFloor) {
+    world_test::RegisterOnce();
+    eng::Timers().Clear();
+    auto s = std::make_unique<eng::Scene>("GameScene");
+    eng::Layout::FromText(R"({"nodes": [{"name": "Water_Obj", "behaviours": ["Gusher"], "space": "world",
+                                          "active": false, "size": [300, 760], "pos": [40, 407]}]})")
+        ->BuildInto(*s);
+    eng::Scene* scene = s.get();
+    eng::Scenes::SetCurrent(std::move(s));
+    scene->Start();
+    eng::GameLoop loop;
+    eng::Node* n = scene->Find("Water_Obj");
+    const float base = 407.0f - 380.0f;
+    for (int dive = 0; dive < 2; ++dive) {
+        n->SetActive(true);
+        float lowest = 10, highest = 0;
+        for (int i = 0; i < 60; ++i) {
+            loop.Step(1.0f / 60);
+            EXPECT_NEAR(n->pos.y - n->size.y * n->scale.y * 0.5f, base, 0.01f) << "frame " << i;
+            lowest = std::min(lowest, n->scale.y);
+            highest = std::max(highest, n->scale.y);
+        }
+        EXPECT_GT(highest - lowest, 0.03f) << "it surges";
+        n->SetActive(false);
+        EXPECT_FLOAT_EQ(n->pos.y, 407.0f) << "put back where the scene placed it";
+        EXPECT_FLOAT_EQ(n->scale.y, 1.0f);
+    }
     eng::Scenes::SetCurrent(nullptr);
 }
