@@ -3,6 +3,7 @@
 #include "engine/behaviour_registry.h"
 #include "world/bisuk_message.h"
 #include "world/dolpa.h"
+#include "world/ending.h"
 #include "world/front_manager.h"
 #include "world/ground.h"
 #include "world/rock.h"
@@ -27,4 +28,7 @@ void RegisterWorldBehaviours() {
     R::Register<SpaceUp>("SpaceUp");
     R::Register<DolpaPop>("DolpaPop");
     R::Register<DolpaContents>("DolpaContents");
+    R::Register<RocketRoom>("RocketRoom");
+    R::Register<EndingPicture>("EndingPicture");
+    R::Register<Gusher>("Gusher");
 }

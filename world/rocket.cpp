@@ -129,6 +129,12 @@ void screen_move::open_screen() {
     node->SetActive(false);
 }
 
+// ---------------------------------------------------------------- RocketRoom
+
+void RocketRoom::Update(float) {
+    if (GV::WHICH == 1) GV::POP_UP = true;
+}
+
 // ---------------------------------------------------------------- SpaceUp
 
 void SpaceUp::Attached() { eng::Messages::RegisterAction(node, "Effect_Start", [this] { Effect_Start(); }); }

@@ -43,6 +43,13 @@ private:
     void SetPanels();
 };
 
+// The cabin inside the rocket. The gate stays shut for the whole visit even
+// when a tank refilled after a family member joined lets the miner go again.
+class RocketRoom : public eng::Behaviour {
+public:
+    void Update(float dt) override;
+};
+
 // The picture that rises into the sky and fades.
 class SpaceUp : public eng::Behaviour {
 public:

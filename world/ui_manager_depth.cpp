@@ -2,7 +2,10 @@
 // ground layers with their tints, decorations and banner.
 #include "world/ui_manager_depth.h"
 
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 
 #include "core/game_manager.h"
 #include "core/game_var.h"
@@ -55,7 +58,13 @@ BigInt MeterStep() {
     const float k = GV::kok_break_how_much;
     if (k < 10) return BigInt(int64_t(std::trunc(k)) + 1);
     const float blocks = k * GV::power_besu * 100.0f / 100.0f;
-    return BigInt(int64_t(std::trunc(blocks)) + 1);
+    if (blocks < 9.0e18f) return BigInt(int64_t(std::trunc(blocks)) + 1);
+    // Past the 64-bit range a cast would wrap the depth negative.
+    const double whole = std::isfinite(blocks) ? std::trunc(double(blocks)) : double(FLT_MAX);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f", whole);
+    const auto big = BigInt::Parse(text);
+    return (big ? *big : BigInt(INT64_MAX)) + BigInt(1);
 }
 
 void UIManager::DepthPart::Find(eng::Scene& scene) {

@@ -7,6 +7,7 @@
 #include "engine/messages.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
+#include "world/ending.h"
 #include "world/rocket.h"
 #include "world/world_util.h"
 
@@ -36,9 +37,20 @@ struct EndingKind {
 constexpr EndingKind kWater{"Water_Obj", "bunsu", "end_1"};
 constexpr EndingKind kOil{"Girum_Obj", "bunsu_1", "real_end_1"};
 
+// The find's dialogue opens the gate a moment after it closes; the ending
+// keeps it shut, and the miner still, until its picture takes over.
+eng::Routine GateHeld(float seconds) {
+    const double end = eng::Routines().Now() + seconds;
+    while (eng::Routines().Now() < end) {
+        world::HoldEndingGate();
+        co_await eng::NextFrame{};
+    }
+    world::HoldEndingGate();
+}
+
 eng::Routine EndingSteps(UIManager* ui, TouchGather* tg, EndingKind kind) {
     eng::Node* n = ui->node;
-    co_await eng::WaitSeconds{kEndingStep};
+    co_await GateHeld(kEndingStep);
     world::Show(SceneNode(n, kind.found), false);
     if (tg) tg->kim_up("0");
     eng::Node* pop = SceneNode(n, "EndingPop");
