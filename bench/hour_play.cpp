@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 #include <istream>
+#include <map>
 #include <ostream>
 #include <sstream>
 
@@ -32,11 +33,6 @@ constexpr double kLongStop = 10.0;
 // Purchases at most per visit to the upgrade popup.
 constexpr int kBuysPerVisit = 40;
 
-bool Shown(eng::Scene* s, const std::string& name) {
-    eng::Node* n = s ? s->Find(name) : nullptr;
-    return n && n->active_in_hierarchy();
-}
-
 class Player {
 public:
     explicit Player(std::ostream* log) : log_(log) {
@@ -53,23 +49,27 @@ public:
         Run(2.0);
         Press("auto");
         Run(0.5);
-        start_coins_ = GV::COIN;
         last_meter_ = GV::cur_meter;
         last_coins_ = GV::COIN;
     }
 
     HourTally Play(double seconds) {
         tally_ = {};
-        const int frames = int(seconds * 60);
-        for (int i = 0; i < frames; ++i) {
+        const double start = now_;
+        double next_shot = start + 300;
+        // Presses and shopping take frames of their own; the hour is game time.
+        while (now_ - start < seconds) {
             Frame(FrameInput{});
             Count();
             Answer();
             Shop();
-            if (shots_ && i % (600 * 60) == 300 * 60) Shot();
+            if (shots_ && now_ >= next_shot) {
+                Shot();
+                next_shot += 600;
+            }
         }
         EndStop();
-        tally_.game_seconds = frames * double(kFrame);
+        tally_.game_seconds = now_ - start;
         tally_.coins_earned = earned_.ToString();
         tally_.coins_earned_approx = double(earned_.ToFloat());
         tally_.deepest_m = deepest_.ToString();
@@ -78,6 +78,28 @@ public:
     }
 
 private:
+    // Scene lookups walk the whole tree; the player looks every frame, so he
+    // remembers where things are until the scene changes.
+    eng::Node* Node(const std::string& name) {
+        eng::Scene* s = app_.scene();
+        if (s != cached_scene_) {
+            cached_.clear();
+            cached_scene_ = s;
+        }
+        if (!s) return nullptr;
+        auto it = cached_.find(name);
+        if (it == cached_.end()) it = cached_.emplace(name, s->Find(name)).first;
+        return it->second;
+    }
+    bool Shown(const std::string& name) {
+        eng::Node* n = Node(name);
+        return n && n->active_in_hierarchy();
+    }
+    nlohmann::json Dialogue() {
+        if (!Shown("ConPop")) return {{"shown", false}};
+        return DescribeDialogue(app_.scene());
+    }
+
     void Frame(const FrameInput& in) {
         app_.Frame(kFrame, in);
         now_ += kFrame;
@@ -133,10 +155,9 @@ private:
     }
 
     std::string WhatHolds() {
-        eng::Scene* s = app_.scene();
-        const nlohmann::json d = DescribeDialogue(s);
+        const nlohmann::json d = Dialogue();
         if (d.value("shown", false)) return "dialogue " + d.value("sort", std::string());
-        if (Shown(s, "Bisuk_Messsage")) return "tombstone message";
+        if (Shown("Bisuk_Messsage")) return "tombstone message";
         std::ostringstream what;
         what << "depth " << GV::cur_meter.ToString() << (GV::POP_UP ? " POP_UP" : "")
              << (GV::KIM_STOP ? " KIM_STOP" : "") << (GV::READY_TIME ? " READY_TIME" : "");
@@ -145,24 +166,23 @@ private:
 
     // Reads what is on show and presses on once its button is there.
     void Answer() {
-        eng::Scene* s = app_.scene();
-        const nlohmann::json d = DescribeDialogue(s);
+        const nlohmann::json d = Dialogue();
         std::string reading;
         std::string button;
         if (d.value("shown", false) && d.value("advance", false)) {
             reading = d.value("sort", std::string());
             button = "ConPop/bg/ok";
-        } else if (Shown(s, "Bisuk_Messsage/enter_b")) {
+        } else if (Shown("Bisuk_Messsage/enter_b")) {
             reading = "tombstone";
             button = "Bisuk_Messsage/enter_b";
-        } else if (Shown(s, "Bisuk_Messsage/close")) {
+        } else if (Shown("Bisuk_Messsage/close")) {
             reading = "tombstone";
             button = "Bisuk_Messsage/close";
         } else {
             // A popup that opened by itself (a breakthrough mission, a new
             // pickaxe): looked at, then closed with its own button.
             for (const PopupFrameInfo& f : PopupFrames())
-                if (Shown(s, f.name) && Shown(s, f.name + "/close_btn")) {
+                if (Shown(f.name) && Shown(f.name + "/close_btn")) {
                     reading = f.name;
                     button = f.name + "/close_btn";
                     break;
@@ -192,8 +212,7 @@ private:
             return;
         }
         if (shopped_ || GV::POP_UP || GV::KIM_STOP || !reading_.empty()) return;
-        eng::Scene* s = app_.scene();
-        eng::Node* pop = s ? s->Find("Pop_Upgrade") : nullptr;
+        eng::Node* pop = Node("Pop_Upgrade");
         if (!pop) return;
         shopped_ = true;
         eng::Messages::Send("ui_manager", "Btn_Upgrade_Icon");
@@ -244,12 +263,14 @@ private:
 
     HourTally tally_;
     double now_ = 0;
-    BigInt start_coins_, last_coins_, earned_, last_meter_, deepest_;
+    BigInt last_coins_, earned_, last_meter_, deepest_;
     bool held_ = false;
     double held_since_ = 0;
     std::string held_what_;
     std::string reading_;
     double reading_since_ = 0;
+    eng::Scene* cached_scene_ = nullptr;
+    std::map<std::string, eng::Node*> cached_;
 };
 
 }  // namespace
