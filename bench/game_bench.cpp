@@ -1,11 +1,10 @@
 // The real game under load: taps every frame, debris in flight, the oxygen
 // warning running and a ball boost on. Logic and drawing are timed apart;
-// the process-level figures (first frame, an hour through the console, peak
-// memory) run the game binary itself.
+// the first frame runs the game binary itself (the played hour is in
+// hour_bench.cpp).
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "app/console_probe.h"
@@ -125,50 +123,6 @@ std::filesystem::path BinaryBeside() {
     auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
     return self.parent_path() / "toseong";
 }
-
-struct ChildRun {
-    double seconds = 0;
-    long peak_kb = 0;
-    int status = -1;
-};
-
-// Runs the game with a console script on stdin; the clock covers the whole process.
-ChildRun RunConsole(const std::string& script) {
-    auto file = std::filesystem::temp_directory_path() / ("toseong-bench-" + std::to_string(::getpid()) + ".txt");
-    std::ofstream(file) << script;
-    ChildRun r;
-    auto t0 = std::chrono::steady_clock::now();
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        std::freopen(file.c_str(), "r", stdin);
-        std::freopen("/dev/null", "w", stdout);
-        std::string bin = BinaryBeside().string();
-        ::execl(bin.c_str(), bin.c_str(), "--console", (char*)nullptr);
-        _exit(127);
-    }
-    int status = 0;
-    struct rusage ru {};
-    ::wait4(pid, &status, 0, &ru);
-    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    r.peak_kb = ru.ru_maxrss;
-    r.status = status;
-    std::filesystem::remove(file);
-    return r;
-}
-
-void BM_HourOfAutoDiggingThroughConsole(benchmark::State& state) {
-    const std::string script =
-        "set STORY_SEE true\nset FIRST_BISUK_READ true\nset kok_index 1\nset cur_kok_index 1\n"
-        "set AUTO_KOK_BUY true\nwait 3\nsend ui_manager Btn_Title\nwait 2\npress auto\nwait 3600\nquit\n";
-    ChildRun r;
-    for (auto _ : state) {
-        r = RunConsole(script);
-        state.SetIterationTime(r.seconds);
-    }
-    state.counters["peak_MB"] = double(r.peak_kb) / 1024.0;
-    if (r.status != 0) state.SkipWithError("the console run failed");
-}
-BENCHMARK(BM_HourOfAutoDiggingThroughConsole)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 // The window's first presented frame after the process starts; needs a display.
 void BM_FirstFrame(benchmark::State& state) {

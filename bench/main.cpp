@@ -1,3 +1,23 @@
 #include <benchmark/benchmark.h>
 
-BENCHMARK_MAIN();
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+#include "bench/hour_play.h"
+
+// `toseong-bench --game-hour [SECONDS] [--log]` plays the game hour in this
+// fresh process and prints its tally; the hour benchmark runs it that way.
+int main(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "--game-hour") == 0) {
+        double seconds = argc >= 3 && argv[2][0] != '-' ? std::atof(argv[2]) : 3600.0;
+        bool log = argc >= 3 && std::strcmp(argv[argc - 1], "--log") == 0;
+        WriteTally(PlayHour(seconds > 0 ? seconds : 3600.0, log ? &std::cerr : nullptr), std::cout);
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

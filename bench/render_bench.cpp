@@ -85,7 +85,7 @@ struct HeavyFrame {
         star->fill = 0.66f;
         for (int i = 0; i < 14; ++i) Add(c, "panel", -250.0f + (i % 7) * 80, 250.0f - (i / 7) * 80, 60, 60);
 
-        const char* labels[] = {"업그레이드", "도감", "상점", "광고", "정보", "뽑기", "ON", "OFF"};
+        const char* labels[] = {"업그레이드", "도감", "제작소", "광고", "정보", "뽑기", "ON", "OFF"};
         for (int i = 0; i < 8; ++i) AddText(c, labels[i], -280.0f + i * 80, -455, 18)->bold = false;
         for (int i = 0; i < 6; ++i) counters.push_back(AddText(c, "1,234,567", -230.0f + i * 110, 430, 28));
         AddText(c, "첫번재 축복: 100m부근", 0, 320, 24);

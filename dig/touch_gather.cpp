@@ -208,6 +208,9 @@ void TouchGather::EarningTap() {
 void TouchGather::BecomeTired() {
     if (akim_miner) akim_miner->idle();
     TIRED = true;
+    // The taps that tired him are spent: the next rhythm check must find none,
+    // or it would swing the tired figure again.
+    INC = 0;
     if (akim_main) akim_main->TiredFaceStart();
     eng::Timers().Invoke(this, "tire", kRestSeconds, [this] { tire(); });
 }

@@ -311,6 +311,7 @@ void kim_main::ChangeMan() {
 
 void kim_main::Sound_kok() {
     if (GV::KIM_STOP || GV::POP_UP) return;
+    if (aTouchGather && aTouchGather->TIRED) return;  // a swing cut short by the rest lands nothing
     if (GV::WHICH == 2) {
         PlaySound("egg");
         if (aUIManager) eng::Messages::Send(aUIManager->node, "AttackEgg");

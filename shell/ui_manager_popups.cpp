@@ -11,6 +11,7 @@
 #include "engine/scene.h"
 #include "engine/scheduler.h"
 #include "engine/time.h"
+#include "shell/close_up_frame.h"
 #include "shell/ui_manager.h"
 #include "shell/ui_manager_internal.h"
 #include "shell/ui_manager_parts.h"
@@ -190,7 +191,7 @@ void UIManager::jangchak() {
 
 namespace {
 
-constexpr eng::Vec2 kCloseUpPos{114, 596};
+constexpr eng::Vec2 kCloseUpPos{114, 596};  // only for a scene without the miner
 constexpr float kCloseUpZoom = 1.8f;
 constexpr eng::Vec2 kHomePos{0, 300};
 constexpr float kCameraMoveSeconds = 0.35f;
@@ -215,7 +216,9 @@ eng::Routine MoveCamera(eng::Scene* scene, eng::Vec2 to, float to_height) {
 void CloseUp(UIManager* ui, eng::Scene* scene, float base_height, const std::string& timer,
              std::function<void()> put_on, std::function<void()> at_end) {
     GameVar::KIM_STOP = true;
-    if (scene) eng::StartRoutine(ui, MoveCamera(scene, kCloseUpPos, base_height / kCloseUpZoom));
+    const float close_height = base_height / kCloseUpZoom;
+    if (scene)
+        eng::StartRoutine(ui, MoveCamera(scene, hud::CloseUpPoint(*scene, close_height, kCloseUpPos), close_height));
     eng::Timers().Invoke(ui, timer, 0.5f, [=] {
         put_on();
         hud::PlaySound("part");

@@ -2,10 +2,8 @@
 // ground layers with their tints, decorations and banner.
 #include "world/ui_manager_depth.h"
 
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 #include "core/game_manager.h"
 #include "core/game_var.h"
@@ -54,17 +52,24 @@ std::array<BigInt, 4> LayerThresholds() {
     return {mega * BigInt(1), mega * BigInt(1000), tenth * BigInt(1), tenth * BigInt(5)};
 }
 
-BigInt MeterStep() {
+BigInt TruncToBigInt(float f) {
+    f = std::trunc(f);
+    if (std::fabs(f) < 9.0e18f) return BigInt(int64_t(f));
+    // Past 64 bits: the float is m × 2^(e−24) with a 24-bit m, exactly.
+    int e = 0;
+    const float m = std::frexp(std::fabs(f), &e);
+    BigInt::Raw v = BigInt::Raw(int64_t(std::ldexp(m, 24))) << (e - 24);
+    return BigInt(f < 0 ? BigInt::Raw(-v) : v);
+}
+
+BigInt MeterStep(const BigInt& ten_blocks) {
     const float k = GV::kok_break_how_much;
-    if (k < 10) return BigInt(int64_t(std::trunc(k)) + 1);
+    if (k < 10) return TruncToBigInt(k) + 1;
     const float blocks = k * GV::power_besu * 100.0f / 100.0f;
-    if (blocks < 9.0e18f) return BigInt(int64_t(std::trunc(blocks)) + 1);
-    // Past the 64-bit range a cast would wrap the depth negative.
-    const double whole = std::isfinite(blocks) ? std::trunc(double(blocks)) : double(FLT_MAX);
-    char text[64];
-    std::snprintf(text, sizeof text, "%.0f", whole);
-    const auto big = BigInt::Parse(text);
-    return (big ? *big : BigInt(INT64_MAX)) + BigInt(1);
+    if (std::isfinite(blocks)) return TruncToBigInt(blocks) + 1;
+    // Power beyond the float's range: the same share of the ten blocks, in whole numbers.
+    const BigInt divisor = ten_blocks > 0 ? ten_blocks : BigInt(500);
+    return TruncToBigInt(k) * GV::TOTAL_POWER_KIM / divisor + 1;
 }
 
 void UIManager::DepthPart::Find(eng::Scene& scene) {
@@ -116,7 +121,7 @@ void ShowLayerDecorations(UIManager::DepthPart& d, int layer) {
 }  // namespace
 
 void UIManager::NextMeter() {
-    GV::cur_meter += MeterStep();
+    GV::cur_meter += aTouchGather ? MeterStep(aTouchGather->power_temp) : MeterStep();
 
     // Ground layers, against the displayed depth.
     const auto thresholds = LayerThresholds();
@@ -185,8 +190,10 @@ void UIManager::meter_count() {
     if (meter_c >= GV::cur_meter) return;
     if (GV::kok_break_how_much < 10)
         meter_c += BigInt(1);
+    else if (std::isfinite(GV::power_besu))
+        meter_c += TruncToBigInt(GV::power_besu) + 1;
     else
-        meter_c += BigInt(int64_t(std::trunc(GV::power_besu)) + 1);
+        meter_c = GV::cur_meter;  // no count can chase a step past the float's range
     world::SetText(depth_->cur_meter_txt, GV::Get_km(meter_c));
 }
 

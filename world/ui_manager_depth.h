@@ -28,5 +28,8 @@ inline constexpr const char* kLayerFadeTimers[4] = {"level_2_ground", "level_3_g
 
 // Layer thresholds for the current water depth: index 0 is layer 2.
 std::array<BigInt, 4> LayerThresholds();
-// Metres one blow moves the depth.
-BigInt MeterStep();
+// Metres one blow moves the depth; `ten_blocks` is the energy of the ten
+// blocks ahead, the divisor of the power multiple.
+BigInt MeterStep(const BigInt& ten_blocks = BigInt(500));
+// The whole part of a finite float, exactly, at any size.
+BigInt TruncToBigInt(float f);

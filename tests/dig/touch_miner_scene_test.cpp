@@ -92,6 +92,40 @@ TEST_F(MinerScene, EachSwingLandsOneBlowAtItsSpeed) {
     EXPECT_TRUE(miner->isAniIsPlaying("idle"));
 }
 
+// The taps that tired him were counted before the rest began; the rhythm
+// check that follows must not send the tired figure back into its swing.
+TEST_F(MinerScene, ATiredMinerLandsNoBlowUntilTheRestIsOver) {
+    auto* anim = figure->Get<KimAnimator>();
+    auto frames = [&](double seconds) {
+        for (int i = 0; i < int(seconds * 60); ++i) {
+            eng::Timers().Advance(1.0 / 60);
+            anim->Update(1.0f / 60);
+        }
+    };
+    GameVar::cur_meter = 3;
+    GameVar::TOTAL_POWER_KIM = 1;
+    tg->SetBlockEnergy();
+    for (int i = 0; i < 3; ++i) tg->TouchHand();
+    frames(0.3);  // the rhythm check has him swinging at speed 3
+    ASSERT_TRUE(anim->IsPlaying("swing"));
+    GameVar::current_hp = 1;
+    for (int i = 0; i < 4; ++i) tg->TouchHand();  // the second earning tap tires him
+    ASSERT_TRUE(tg->TIRED);
+    const BigInt dealt = tg->my_nujuk_damage;
+    for (int step = 1; step <= 17; ++step) {  // 3.4 s in steps of 0.2 s
+        frames(0.2);
+        ASSERT_TRUE(tg->TIRED);
+        ASSERT_TRUE(figure->FindDescendant("얼굴라인_김만석_피곤")->active_self());
+        ASSERT_EQ(tg->my_nujuk_damage, dealt) << "a blow landed " << step * 0.2 << " s into the rest";
+        ASSERT_FALSE(anim->IsPlaying("swing")) << step * 0.2 << " s into the rest";
+    }
+    frames(0.2);
+    EXPECT_FALSE(tg->TIRED);
+    for (int i = 0; i < 3; ++i) tg->TouchHand();
+    frames(1.0);
+    EXPECT_GT(tg->my_nujuk_damage, dealt) << "after the rest he swings and digs again";
+}
+
 TEST_F(MinerScene, EarningShowsARisingFadingCoinText) {
     tg->EarnCoin();
     eng::Node* canvas = scene->Find("kim_ojb/Canvas");

@@ -8,6 +8,7 @@
 #include "core/game_manager.h"
 #include "core/game_var.h"
 #include "core/scene_builders.h"
+#include "dig/touch_gather.h"
 #include "engine/game_loop.h"
 #include "engine/layout.h"
 #include "engine/routine.h"
@@ -114,6 +115,35 @@ TEST_F(GameScene, ReadingTheSurfaceTombstonePutsTheFirstPickaxeInTheMinersHand) 
     ui->bisuk_touch();
     ui->bisuk_message_ok();
     EXPECT_TRUE(first->active_self());
+}
+
+struct PowerCase {
+    const char* power;
+    const char* depth;  // after one blow from the surface
+};
+
+// A one-blow break at any power moves the depth by exactly its step: within
+// the float's range the single-precision multiple, beyond it the whole-number
+// share of ten blocks.
+TEST_F(GameScene, OneBlowAtAnyPowerMovesTheDepthExactly) {
+    const std::vector<PowerCase> cases{
+        {"1250", "26"},
+        {"1000000000000000000000000000000", "19999998884239379536640212993"},
+        {"10000000000000000000000000000000000000000", "200000000000000000000000000000000000001"},
+    };
+    for (const PowerCase& c : cases) {
+        auto* tg = scene->FindWithTag("touch_gather")->Get<TouchGather>();
+        auto* ui = scene->FindWithTag("ui_manager")->Get<UIManager>();
+        GV::TOTAL_POWER_KIM = *BigInt::Parse(c.power);
+        tg->kim_work_touch();
+        Frames(6);  // the big crack, then the break
+        EXPECT_EQ(GV::cur_meter.ToString(), c.depth) << "power " << c.power;
+        Frames(30);
+        // the counter chases it without wrapping
+        EXPECT_TRUE(ui->meter_c > 0 && ui->meter_c <= GV::cur_meter * 2) << ui->meter_c.ToString();
+        TearDown();
+        SetUp();
+    }
 }
 
 }  // namespace

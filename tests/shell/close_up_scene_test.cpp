@@ -1,0 +1,109 @@
+// The equipment close-up in the game scene as it is laid out: the camera
+// closes in on the miner, not on the sky beside him.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/register_all.h"
+#include "core/game_var.h"
+#include "core/scene_builders.h"
+#include "engine/game_loop.h"
+#include "engine/layout.h"
+#include "engine/routine.h"
+#include "engine/scene.h"
+#include "engine/scenes.h"
+#include "engine/scheduler.h"
+#include "platform/renderer.h"
+#include "shell/close_up_frame.h"
+#include "shell/ui_manager.h"
+
+namespace {
+
+using GV = GameVar;
+
+struct ScreenBox {
+    float left, top, right, bottom;  // design pixels, y down
+};
+
+class CloseUpScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterAllBehaviours();
+        GV::ResetToDefaults();
+        GV::TEST = true;
+        GV::STORY_SEE = true;
+        GV::kok_index = GV::cur_kok_index = 1;
+        eng::Timers().Clear();
+        eng::Routines().Clear();
+        auto s = std::make_unique<eng::Scene>("GameScene");
+        eng::Layout::FromJson(MergeLayoutFragments(AssetDir() / "scene" / "game"))->BuildInto(*s);
+        scene = s.get();
+        eng::Scenes::SetCurrent(std::move(s));
+        scene->Start();
+        if (eng::Node* t = scene->Find("TitleObj")) t->SetActive(false);
+        ui = scene->FindWithTag("ui_manager")->Get<UIManager>();
+        Seconds(0.5);
+    }
+    void TearDown() override {
+        eng::Timers().Clear();
+        eng::Routines().Clear();
+        eng::Scenes::SetCurrent(nullptr);
+        GV::ResetToDefaults();
+    }
+    void Seconds(double s) {
+        for (int i = 0; i < int(s * 60 + 0.5); ++i) loop.Step(1.0f / 60);
+    }
+    // The miner as drawn, in screen pixels.
+    ScreenBox Miner() {
+        const eng::Node* figure = scene->Find("kim_ojb/kim");
+        EXPECT_NE(figure, nullptr);
+        const auto box = figure ? hud::DrawnBounds(*figure) : std::nullopt;
+        EXPECT_TRUE(box.has_value());
+        if (!box) return {};
+        const eng::Vec2 a = scene->WorldToScreen({box->left, box->top});
+        const eng::Vec2 b = scene->WorldToScreen({box->right, box->bottom});
+        return {a.x, a.y, b.x, b.y};
+    }
+    void Shot(const std::string& name) {
+        if (const char* dir = std::getenv("TOSEONG_SHELL_SHOTS"))
+            EXPECT_TRUE(plat::RenderToPng(*scene, std::string(dir) + "/" + name + ".png"));
+    }
+    eng::GameLoop loop;
+    eng::Scene* scene = nullptr;
+    UIManager* ui = nullptr;
+};
+
+struct CloseUpCase {
+    const char* what;
+    void (*begin)(UIManager&);
+};
+
+TEST_F(CloseUpScene, TheMinerFillsThePlayingFieldWhileAPieceGoesOn) {
+    const std::vector<CloseUpCase> cases{
+        {"helmet", [](UIManager& u) { u.scene_start_equip("투구_1", true); }},
+        {"muscle set", [](UIManager& u) { u.scene_start_health("근돼세트"); }},
+        {"oxygen tank", [](UIManager& u) { u.scene_start_ox_tong_equip(true); }},
+    };
+    const ScreenBox home = Miner();
+    for (const CloseUpCase& c : cases) {
+        c.begin(*ui);
+        Seconds(0.45);  // the camera has arrived; the piece goes on at 0.5 s
+        Shot(std::string("close_up_") + c.what);
+        const ScreenBox m = Miner();
+        // Inside the picture, clear of the top bars and the bottom bar.
+        EXPECT_GE(m.left, 0) << c.what;
+        EXPECT_LE(m.right, eng::kDesignWidth) << c.what;
+        EXPECT_GE(m.top, eng::kDesignHeight * 0.25f) << c.what;
+        EXPECT_LE(m.bottom, eng::kDesignHeight * 0.87f) << c.what;
+        // Closer than at the dig, by the close-up's zoom (he breathes meanwhile).
+        EXPECT_NEAR((m.bottom - m.top) / (home.bottom - home.top), 1.8f, 0.05f) << c.what;
+        Seconds(1.6);  // the piece is on and the camera is home again
+        const ScreenBox back = Miner();
+        EXPECT_NEAR(back.top, home.top, 4) << c.what;
+        EXPECT_NEAR(back.left, home.left, 4) << c.what;
+        ui->Btn_Yumul_Icon_x();
+        Seconds(0.3);
+    }
+}
+
+}  // namespace
