@@ -95,7 +95,8 @@ TEST_F(WorldScene, ABlowBeyondSixtyFourBitsStillGoesDown) {
     GV::DOLPA_INDEX = 10;
     GV::END = true;
     GV::targer_meter_1 = BigInt::Parse("1000000000000000000000000000000").value();
-    for (float besu : {1e18f, 4e21f, 3e38f}) {
+    // Past the float's range the step follows the total power instead (tested with the full scene).
+    for (float besu : {1e18f, 4e21f}) {
         GV::cur_meter = BigInt(0);
         GV::kok_break_how_much = 10;
         GV::power_besu = besu;
