@@ -178,9 +178,13 @@ private:
         } else if (Shown("Bisuk_Messsage/close")) {
             reading = "tombstone";
             button = "Bisuk_Messsage/close";
+        } else if (Shown("DolpaPop/content/dolpa_contents/btn_get_1")) {
+            // A breakthrough: the player takes the rubies (no videos here).
+            reading = "breakthrough";
+            button = "DolpaPop/content/dolpa_contents/btn_get_1";
         } else {
-            // A popup that opened by itself (a breakthrough mission, a new
-            // pickaxe): looked at, then closed with its own button.
+            // A popup that opened by itself (a new pickaxe): looked at, then
+            // closed with its own button.
             for (const PopupFrameInfo& f : PopupFrames())
                 if (Shown(f.name) && Shown(f.name + "/close_btn")) {
                     reading = f.name;
