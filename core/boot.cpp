@@ -93,6 +93,7 @@ eng::Routine Title::Loading() {
     co_await eng::NextFrame{};
     if (GameVar::UNIQUE_USER_ID.empty()) GameVar::UNIQUE_USER_ID = MakeUniqueUserId();
     GameVar::INIT_SETTING = true;
+    GameVar::TellIfSavesAreOff();
 }
 
 // --- story start

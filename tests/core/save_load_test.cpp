@@ -118,8 +118,8 @@ TEST_F(SaveLoad, TestFlagMakesSaveAndLoadDoNothing) {
 // Records the calls a save makes, to see that it is one transaction.
 class CountingStore : public eng::MemoryPrefStore {
 public:
-    void Begin() override { ++begins; MemoryPrefStore::Begin(); }
-    void Commit() override { ++commits; MemoryPrefStore::Commit(); }
+    bool Begin() override { ++begins; return MemoryPrefStore::Begin(); }
+    bool Commit() override { ++commits; return MemoryPrefStore::Commit(); }
     int begins = 0, commits = 0;
 };
 
