@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -169,7 +170,7 @@ SqlitePrefStore::SqlitePrefStore(fs::path path) : path_(std::move(path)) {
 
     // Busy, locked, read-only, full or failing: the file stays exactly as it is.
     std::error_code exists_ec;
-    if (fs::exists(path_, exists_ec) && Open(path_, true) == Check::Ok) {
+    if (fs::exists(path_, exists_ec) && (Open(path_, true) == Check::Ok || OpenUnchanging())) {
         mode_ = Mode::ReadOnly;
         Say(where + " cannot be written (" + why + "); playing on it read-only, progress will not be kept this session");
         return;
@@ -177,6 +178,38 @@ SqlitePrefStore::SqlitePrefStore(fs::path path) : path_(std::move(path)) {
     Close();
     Say(where + (fs::exists(path_, exists_ec) ? " cannot be opened (" : " cannot be created (") + why +
         "); it is left as it is and progress will not be kept this session");
+}
+
+// A WAL file cannot be read where its side files cannot be made (a read-only
+// folder). With no journal beside it nothing can be writing it either, so it
+// is read as a file that does not change.
+bool SqlitePrefStore::OpenUnchanging() {
+    Close();
+    std::error_code ec;
+    if (fs::exists(path_.string() + "-wal", ec)) return false;
+    std::string uri = "file:";
+    for (unsigned char c : fs::absolute(path_, ec).string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
+            uri += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            uri += hex;
+        }
+    }
+    uri += "?immutable=1";
+    if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK ||
+        QuickCheck() != Check::Ok) {
+        Close();
+        return false;
+    }
+    for (int i = 0; i < static_cast<int>(Stmt::Count); ++i)
+        if (sqlite3_prepare_v3(db_, kStatements[i], -1, SQLITE_PREPARE_PERSISTENT, &stmts_[i], nullptr) !=
+            SQLITE_OK) {
+            Close();
+            return false;
+        }
+    return true;
 }
 
 // An unfinished transaction is dropped, never half-committed.

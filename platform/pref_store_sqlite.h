@@ -75,6 +75,7 @@ private:
 
     Check Open(const std::filesystem::path& file, bool read_only);
     Check QuickCheck();
+    bool OpenUnchanging();
     void Say(const std::string& line) const;
     void Close();
     sqlite3_stmt* Prepared(Stmt s) const { return stmts_[static_cast<int>(s)]; }

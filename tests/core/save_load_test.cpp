@@ -105,6 +105,29 @@ TEST_F(SaveLoad, CheckedButNonDecimalBigIntTextLeavesTheField) {
     EXPECT_EQ(GameVar::COIN, -99);
 }
 
+TEST_F(SaveLoad, NumberTextsBeyondTheDigitBoundFallBackToTheField) {
+    const size_t bound = ProtectedPrefs::kMaxNumberDigits;
+    const struct {
+        std::string text;
+        bool taken;
+    } cases[] = {
+        {std::string(bound, '9'), true},
+        {"-" + std::string(bound, '9'), true},
+        {std::string(bound + 1, '9'), false},
+        {"-" + std::string(bound + 1, '9'), false},
+        {std::string(100000, '7'), false},
+    };
+    for (const auto& c : cases) {
+        ProtectedPrefs::SetString("GOLD", c.text);  // a correct hash: only the length is wrong
+        GameVar::GOLD = 31;
+        GameVar::Load();
+        EXPECT_EQ(GameVar::GOLD == 31, !c.taken) << c.text.size() << " characters";
+        if (c.taken) {
+            EXPECT_EQ(GameVar::GOLD.ToString(), c.text);
+        }
+    }
+}
+
 TEST_F(SaveLoad, TestFlagMakesSaveAndLoadDoNothing) {
     GameVar::TEST = true;
     GameVar::Save();
