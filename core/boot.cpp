@@ -93,7 +93,6 @@ eng::Routine Title::Loading() {
     co_await eng::NextFrame{};
     if (GameVar::UNIQUE_USER_ID.empty()) GameVar::UNIQUE_USER_ID = MakeUniqueUserId();
     GameVar::INIT_SETTING = true;
-    GameVar::TellIfSavesAreOff();
 }
 
 // --- story start
@@ -123,6 +122,8 @@ void StoryStart::Shown() {
     if (started_) return;
     started_ = true;
     FindManagers();
+    // Said as the title leaves: the title covers the message pop.
+    GameVar::ShowSaveTrouble();
     if (GameVar::STORY_SEE)
         NotFirstGame();
     else

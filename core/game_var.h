@@ -170,9 +170,10 @@ struct GameVar {
     static bool Save();
     // False when no consistent view of the store could be read; no field changed.
     static bool Load();
-    // Shows once that this session's progress will not be kept, when the store
-    // could not be opened for writing at launch.
-    static void TellIfSavesAreOff();
+    // The game shows from now on: tells the player, once, that progress is not
+    // being kept, when the store could not be opened for writing at launch or
+    // a save failed while the title covered the message pop.
+    static void ShowSaveTrouble();
     static const char* const kSaveFailedText;
     static const char* const kSaveUnavailableText;
     // Every non-fixed field back to its first-use value (tests, console).

@@ -58,14 +58,23 @@ namespace {
 // Whether the player has heard that progress is not being kept; cleared by
 // the next save that lands, so a new failure is told again.
 bool g_told = false;
+// The title covers the message pop: what went wrong before the game shows
+// waits for it.
+bool g_on_screen = false;
+const char* g_untold = nullptr;
 // A load that could not read the store: saving now would write the defaults
 // over a save that was never read.
 bool g_load_missed = false;
 
 void TellPlayer(const char* text) {
     if (g_told) return;
-    // Before the game scene there is no one to tell; the next failure tries again.
+    if (!g_on_screen) {
+        if (!g_untold) g_untold = text;
+        return;
+    }
+    // Without a message pop the next failure tries again.
     g_told = eng::Messages::Send("ui_manager", "ShowMessage", std::string("2,") + text).ok();
+    if (g_told) g_untold = nullptr;
 }
 
 }  // namespace
@@ -73,9 +82,11 @@ void TellPlayer(const char* text) {
 const char* const GameVar::kSaveFailedText = "저장에 실패했습니다";
 const char* const GameVar::kSaveUnavailableText = "진행이 저장되지 않습니다";
 
-void GameVar::TellIfSavesAreOff() {
+void GameVar::ShowSaveTrouble() {
+    g_on_screen = true;
     eng::PrefStore* store = ProtectedPrefs::Store();
     if (!TEST && store && !store->Writable()) TellPlayer(kSaveUnavailableText);
+    else if (g_untold) TellPlayer(g_untold);
 }
 
 bool GameVar::Save() {
@@ -93,8 +104,12 @@ bool GameVar::Save() {
             saved = tx.Commit();
         }
     }
-    if (saved) g_told = false;
-    else TellPlayer(kSaveFailedText);
+    if (saved) {
+        g_told = false;
+        g_untold = nullptr;
+    } else {
+        TellPlayer(kSaveFailedText);
+    }
     return saved;
 }
 

@@ -28,11 +28,11 @@ fs::path FreshDir(const std::string& name) {
 
 std::string PrefsArg(const fs::path& file) { return "--prefs '" + file.string() + "'"; }
 
-// A store whose save holds COIN at `coins`.
+// A returning game's store whose save holds COIN at `coins`.
 void WriteSave(const fs::path& file, int coins) {
-    auto r = RunScript("set COIN " + std::to_string(coins) + "\nwait 3\nsave\n", PrefsArg(file));
-    ASSERT_EQ(r.answers.size(), 3u) << r.stderr_text;
-    ASSERT_TRUE(r.answers[2].value("ok", false)) << r.stderr_text;
+    auto r = RunScript("set COIN " + std::to_string(coins) + "\nset STORY_SEE true\nwait 3\nsave\n", PrefsArg(file));
+    ASSERT_EQ(r.answers.size(), 4u) << r.stderr_text;
+    ASSERT_TRUE(r.answers[3].value("ok", false)) << r.stderr_text;
 }
 
 std::string CoinsOnNextLaunch(const fs::path& file) {
@@ -55,6 +55,10 @@ TEST(StoreTrouble, SaveRefusedByAHeldLockIsToldOnceAndLandsWhenTheLockGoes) {
     game.Ask("set COIN 777");
     const auto refused = game.Ask("save");
     EXPECT_FALSE(refused.value("ok", true)) << refused.dump();
+    // The title covers the message pop: the news waits until the game shows.
+    EXPECT_EQ(ValueOf(game.Ask("messages")).size(), 0u);
+    EXPECT_EQ(game.Ask("press title_bg")["hit"], "title_bg");
+    game.Ask("wait 1");
     EXPECT_FALSE(game.Ask("save").value("ok", true));
     game.Ask("app focus 0");  // one more save moment, refused as well
     const auto told = ValueOf(game.Ask("messages"));
@@ -83,14 +87,16 @@ TEST(StoreTrouble, LaunchBesideALockedStoreLeavesItByteIdentical) {
         other.Exec("BEGIN EXCLUSIVE");
         other.Exec("UPDATE prefs SET value = '1' WHERE key = 'COIN'");
 
-        auto r = RunScript("wait 3\nsave\nmessages\nsave\nmessages\n", PrefsArg(file));
-        ASSERT_EQ(r.answers.size(), 5u) << r.stderr_text;
-        EXPECT_FALSE(r.answers[1].value("ok", true));
-        const auto told = ValueOf(r.answers[2]);
+        // Nothing could be read: a first game, through the opening notice.
+        auto r = RunScript("wait 3\npress title_bg\nwait 0.5\npress story_ok\nwait 0.5\nmessages\nsave\nmessages\n",
+                           PrefsArg(file));
+        ASSERT_EQ(r.answers.size(), 8u) << r.stderr_text;
+        EXPECT_EQ(r.answers[3]["hit"], "story_ok");
+        const auto told = ValueOf(r.answers[5]);
         ASSERT_EQ(told.size(), 1u) << told.dump();
         EXPECT_EQ(told[0]["text"], "진행이 저장되지 않습니다");
-        EXPECT_FALSE(r.answers[3].value("ok", true));
-        EXPECT_EQ(ValueOf(r.answers[4]).size(), 0u);  // said once, not at every retry
+        EXPECT_FALSE(r.answers[6].value("ok", true));
+        EXPECT_EQ(ValueOf(r.answers[7]).size(), 0u);  // said once, not at every save
         EXPECT_NE(r.stderr_text.find("left as it is"), std::string::npos) << r.stderr_text;
         EXPECT_EQ(test::FileBytes(file), bytes);
         other.Exec("ROLLBACK");
