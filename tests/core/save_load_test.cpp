@@ -155,6 +155,33 @@ TEST_F(SaveLoad, SaveIsOneTransaction) {
     EXPECT_EQ(counting.Size(), 465u);
 }
 
+// A store that cannot give a consistent view for a while.
+class UnreadableStore : public eng::MemoryPrefStore {
+public:
+    bool BeginRead() override { return readable; }
+    bool readable = false;
+};
+
+TEST_F(SaveLoad, ALoadThatCouldNotReadTheStoreKeepsSavesFromWritingOverIt) {
+    UnreadableStore unreadable;
+    ProtectedPrefs::SetStore(&unreadable);
+    test::FillSavedFields(1);
+    ASSERT_TRUE(GameVar::Save());
+    const auto stored = unreadable.Entries();
+    GameVar::ResetToDefaults();
+    const auto defaults = test::SavedSnapshot();
+
+    EXPECT_FALSE(GameVar::Load());
+    EXPECT_EQ(test::SavedSnapshot(), defaults);
+    EXPECT_FALSE(GameVar::Save()) << "the defaults would replace a save never read";
+    EXPECT_EQ(unreadable.Entries(), stored);
+
+    unreadable.readable = true;
+    EXPECT_TRUE(GameVar::Load());
+    EXPECT_NE(test::SavedSnapshot(), defaults);
+    EXPECT_TRUE(GameVar::Save());
+}
+
 TEST_F(SaveLoad, ResetRestoresFirstUseValues) {
     GameVar::COIN = 99;
     GameVar::lan = "eng";
