@@ -142,7 +142,9 @@ void Console::EnsureBooted() {
 
 void Console::AdvanceFrames(int frames) {
     EnsureBooted();
-    for (int i = 0; i < frames && !app_.quit_requested(); ++i) app_.Frame(kFrame, FrameInput{});
+    // A signal to end stops a long wait at the next frame.
+    for (int i = 0; i < frames && !app_.quit_requested() && !ShutdownSignal(); ++i)
+        app_.Frame(kFrame, FrameInput{});
 }
 
 json Console::Wait(const Args& a) {

@@ -57,11 +57,16 @@ public:
     LiveProcess(const LiveProcess&) = delete;
     LiveProcess& operator=(const LiveProcess&) = delete;
 
+    // One command, its answer left unread.
+    void Send(const std::string& line) {
+        if (!to_) return;
+        fprintf(to_, "%s\n", line.c_str());
+        fflush(to_);
+    }
     // One command and its answer; null when the process answered nothing.
     nlohmann::json Ask(const std::string& line) {
         if (!to_ || !from_) return nullptr;
-        fprintf(to_, "%s\n", line.c_str());
-        fflush(to_);
+        Send(line);
         std::string answer;
         for (int c; (c = fgetc(from_)) != EOF && c != '\n';) answer += char(c);
         return answer.empty() ? nlohmann::json() : nlohmann::json::parse(answer);

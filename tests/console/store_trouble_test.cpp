@@ -213,6 +213,20 @@ TEST(Signals, EverySignalThatEndsTheConsoleSavesFirst) {
     }
 }
 
+TEST(Signals, ASignalInTheMiddleOfALongWaitSavesWithoutWaitingItOut) {
+    const fs::path file = FreshDir("signal-wait") / "prefs.sqlite3";
+    LiveProcess game({"--console", "--prefs", file.string()});
+    ASSERT_TRUE(game.Ask("wait 3").value("ok", false)) << game.Stderr();
+    ASSERT_TRUE(game.Ask("set COIN 9090").value("ok", false));
+    game.Send("wait 100000");  // hours of game time: minutes of frames
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    game.Signal(SIGTERM);
+    const int status = game.Wait();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+    EXPECT_EQ(CoinsOnNextLaunch(file), "9090");
+}
+
 TEST(Signals, TermEndsTheWindowWithASave) {
     const fs::path file = FreshDir("signal-window") / "prefs.sqlite3";
     LiveProcess game({"--prefs", file.string()}, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
