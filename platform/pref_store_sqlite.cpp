@@ -176,8 +176,9 @@ SqlitePrefStore::SqlitePrefStore(fs::path path) : path_(std::move(path)) {
         return;
     }
     Close();
-    Say(where + (fs::exists(path_, exists_ec) ? " cannot be opened (" : " cannot be created (") + why +
-        "); it is left as it is and progress will not be kept this session");
+    const bool there = fs::exists(path_, exists_ec);
+    Say(where + (there ? " cannot be opened (" : " cannot be created (") + why + "); " +
+        (there ? "it is left as it is and " : "") + "progress will not be kept this session");
 }
 
 // A WAL file cannot be read where its side files cannot be made (a read-only
