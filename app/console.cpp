@@ -6,6 +6,7 @@
 
 #include "app/console_probe.h"
 #include "app/game_app.h"
+#include "app/shutdown_signal.h"
 #include "core/game_var.h"
 #include "core/game_var_fields.h"
 #include "core/game_var_ops.h"
@@ -106,7 +107,7 @@ void Console::RegisterCommands() {
 
 int Console::Run(std::istream& in, std::ostream& out) {
     std::string line;
-    while (!quit_ && !app_.quit_requested() && std::getline(in, line)) {
+    while (!quit_ && !app_.quit_requested() && !ShutdownSignal() && std::getline(in, line)) {
         json answer = Execute(line);
         if (answer.is_null()) continue;
         out << answer.dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
@@ -141,7 +142,9 @@ void Console::EnsureBooted() {
 
 void Console::AdvanceFrames(int frames) {
     EnsureBooted();
-    for (int i = 0; i < frames && !app_.quit_requested(); ++i) app_.Frame(kFrame, FrameInput{});
+    // A signal to end stops a long wait at the next frame.
+    for (int i = 0; i < frames && !app_.quit_requested() && !ShutdownSignal(); ++i)
+        app_.Frame(kFrame, FrameInput{});
 }
 
 json Console::Wait(const Args& a) {
@@ -255,12 +258,12 @@ json Console::AppNotice(const Args& a) {
 }
 
 json Console::Save(const Args&) {
-    GameVar::Save();
+    if (!GameVar::Save()) return Fail("progress could not be saved");
     return Ok();
 }
 
 json Console::Load(const Args&) {
-    GameVar::Load();
+    if (!GameVar::Load()) return Fail("the store could not be read");
     return Ok();
 }
 

@@ -1,7 +1,9 @@
 // toseong [--console] [--prefs FILE] [--seed N] [--setting KEY=VALUE ...]
 // The window by default; --console runs the same game headless, driven by
 // commands on standard input (app/console.h).
+#include <charconv>
 #include <chrono>
+#include <filesystem>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -10,8 +12,10 @@
 
 #include "app/console.h"
 #include "app/game_app.h"
+#include "app/shutdown_signal.h"
 #include "app/window_loop.h"
 #include "core/game_settings.h"
+#include "core/settings.h"
 #include "engine/clock.h"
 #include "engine/memory_prefs.h"
 #include "engine/recording_audio.h"
@@ -32,26 +36,41 @@ struct Options {
     std::vector<std::string> settings;  // --setting KEY=VALUE, in order
 };
 
+constexpr const char* kUsage = "usage: toseong [--console] [--prefs FILE] [--seed N] [--setting KEY=VALUE ...]";
+
+// Digits only: no sign, no spaces, nothing after, and no more than 64 bits hold.
+bool ParseWholeNumber(const std::string& text, uint64_t& out) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+// Says one line on stderr and returns false at the first bad argument.
 bool ParseArgs(int argc, char** argv, Options& o) {
+    auto bad = [](const std::string& line) {
+        std::cerr << "toseong: " << line << "\n";
+        return false;
+    };
     for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
+        const std::string a = argv[i];
+        const bool has_value = i + 1 < argc;
         if (a == "--console") {
             o.console = true;
-        } else if (a == "--prefs" && i + 1 < argc) {
+        } else if (a == "--prefs") {
+            if (!has_value || !*argv[i + 1] || std::string(argv[i + 1]).rfind("--", 0) == 0)
+                return bad("--prefs needs a file path");
             o.prefs = argv[++i];
-        } else if (a == "--seed" && i + 1 < argc) {
-            try {
-                o.seed = std::stoull(argv[++i]);
-                o.seeded = true;
-            } catch (...) {
-                std::cerr << "toseong: --seed needs a whole number\n";
-                return false;
-            }
-        } else if (a == "--setting" && i + 1 < argc) {
+        } else if (a == "--seed") {
+            if (!has_value) return bad("--seed needs a non-negative whole number");
+            const std::string v = argv[++i];
+            if (!ParseWholeNumber(v, o.seed))
+                return bad("--seed needs a non-negative whole number below 2^64, got '" + v + "'");
+            o.seeded = true;
+        } else if (a == "--setting") {
+            if (!has_value) return bad("--setting needs KEY=VALUE");
             o.settings.push_back(argv[++i]);
         } else {
-            std::cerr << "usage: toseong [--console] [--prefs FILE] [--seed N] [--setting KEY=VALUE ...]\n";
-            return false;
+            return bad("unknown argument '" + a + "' (" + kUsage + ")");
         }
     }
     return true;
@@ -67,19 +86,34 @@ uint64_t TimeSeed() {
     return uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-}  // namespace
 
-int main(int argc, char** argv) {
-    Options o;
-    if (!ParseArgs(argc, argv, o)) return 2;
-    // The settings with their overrides are checked before anything starts.
+// The hash texts and the service settings: without them no save can be read.
+bool SettingsReadable() {
     try {
-        SetSettingOverrides(o.settings);
-        InstallGameSettings(LoadSettings(DefaultSettingsPath()));
-    } catch (const SettingsError& e) {
-        std::cerr << "toseong: " << e.what() << "\n";
-        return 1;
+        (void)GameSettings();
+        return true;
+    } catch (const std::exception& e) {
+        const std::string what = e.what();
+        const std::string file = DefaultSettingsPath().string();
+        // SettingsError already names the file.
+        std::cerr << "toseong: settings file " << (what.rfind(file, 0) == 0 ? what : file + ": " + what) << "\n";
+        return false;
     }
+}
+
+// A folder, a device or a pipe in the store's place is refused and left as it is.
+bool StorePathUsable(const Options& o) {
+    if (o.console && o.prefs.empty()) return true;
+    const std::filesystem::path path =
+        o.prefs.empty() ? platform::SqlitePrefStore::DefaultPath() : std::filesystem::path(o.prefs);
+    const std::string why = platform::SqlitePrefStore::UnusablePathReason(path);
+    if (why.empty()) return true;
+    std::cerr << "toseong: " << (o.prefs.empty() ? "preference file " : "--prefs ") << path.string() << " " << why
+              << "\n";
+    return false;
+}
+
+int Run(const Options& o) {
     std::unique_ptr<eng::PrefStore> store = OpenStore(o);
 
     if (o.console) {
@@ -90,7 +124,10 @@ int main(int argc, char** argv) {
         eng::SetClock(clock);
         GameApp app({store.get(), &audio, clock.get(), o.seeded ? o.seed : 1, &audio});
         Console console(app);
-        return console.Run(std::cin, std::cout);
+        const int status = console.Run(std::cin, std::cout);
+        // Saves as the window's close does, when the game has started.
+        if (ShutdownSignal()) app.OnQuit();
+        return status;
     }
 
     std::unique_ptr<eng::AudioDevice> device = plat::OpenAudio();
@@ -107,4 +144,29 @@ int main(int argc, char** argv) {
     eng::RecordingAudio audio(device.get());
     GameApp app({store.get(), &audio, &eng::CurrentClock(), o.seeded ? o.seed : TimeSeed(), &audio});
     return RunWindow(app);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!ParseArgs(argc, argv, o)) return 1;
+    // The settings with their overrides are checked before anything starts.
+    try {
+        SetSettingOverrides(o.settings);
+    } catch (const SettingsError& e) {
+        std::cerr << "toseong: " << e.what() << "\n";
+        return 1;
+    }
+    if (!SettingsReadable() || !StorePathUsable(o)) return 1;
+    InstallShutdownSignals();
+    try {
+        const int status = Run(o);
+        // Ended by a signal: the game has saved; tell the parent which one.
+        if (const int sig = ShutdownSignal()) return 128 + sig;
+        return status;
+    } catch (const std::exception& e) {
+        std::cerr << "toseong: " << e.what() << "\n";
+        return 1;
+    }
 }

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/game_app.h"
+#include "app/shutdown_signal.h"
 #include "platform/window.h"
 
 namespace {
@@ -56,7 +57,8 @@ int RunWindow(GameApp& app) {
     const double freq = double(SDL_GetPerformanceFrequency());
     while (!app.quit_requested()) {
         const plat::FrameInput& in = window->PollEvents();
-        if (in.quit) {
+        // A signal to end closes the game as the window's close does.
+        if (in.quit || ShutdownSignal()) {
             app.OnQuit();
             break;
         }

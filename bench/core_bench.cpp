@@ -4,6 +4,10 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <iostream>
+#include <sstream>
+
+#include <sqlite3.h>
 
 #include "core/game_var.h"
 #include "core/protected_prefs.h"
@@ -47,6 +51,44 @@ void BM_Load(benchmark::State& state) {
     for (auto _ : state) GameVar::Load();
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Another program's connection that holds the write lock while the game runs.
+struct HeldLock {
+    explicit HeldLock(const fs::path& file) {
+        sqlite3_open(file.c_str(), &db);
+        sqlite3_exec(db, "BEGIN IMMEDIATE; UPDATE prefs SET value = '1' WHERE key = 'COIN'", nullptr, nullptr,
+                     nullptr);
+    }
+    ~HeldLock() {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    sqlite3* db = nullptr;
+};
+
+// The frame that tries to save while another program holds the lock: it
+// waits a few milliseconds at most, then gives up.
+void BM_SaveRefusedByAHeldLock(benchmark::State& state) {
+    FileStore fs;
+    GameVar::Save();
+    HeldLock lock(fs.dir / "prefs.sqlite3");
+    std::ostringstream quiet;
+    std::streambuf* old = std::cerr.rdbuf(quiet.rdbuf());  // one line per refused save
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(GameVar::Save());
+        quiet.str({});
+    }
+    std::cerr.rdbuf(old);
+}
+BENCHMARK(BM_SaveRefusedByAHeldLock)->Unit(benchmark::kMillisecond);
+
+void BM_LoadBesideAHeldLock(benchmark::State& state) {
+    FileStore fs;
+    GameVar::Save();
+    HeldLock lock(fs.dir / "prefs.sqlite3");
+    for (auto _ : state) benchmark::DoNotOptimize(GameVar::Load());
+}
+BENCHMARK(BM_LoadBesideAHeldLock)->Unit(benchmark::kMillisecond);
 
 void BM_GetGoldText44Digits(benchmark::State& state) {
     const BigInt v = *BigInt::Parse("12345678901234567890123456789012345678901234");

@@ -125,6 +125,8 @@ void StoryStart::Shown() {
     if (started_) return;
     started_ = true;
     FindManagers();
+    // Said as the title leaves: the title covers the message pop.
+    GameVar::ShowSaveTrouble();
     if (GameVar::STORY_SEE)
         NotFirstGame();
     else

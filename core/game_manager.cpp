@@ -84,8 +84,8 @@ eng::Routine GameManager::ExitRoutine() {
 }
 
 eng::Routine GameManager::SaveRoutine() {
-    GameVar::Save();
-    if (eng::PrefStore* store = ProtectedPrefs::Store())
+    // The time of a save that did not happen would be a lie.
+    if (eng::PrefStore* store = GameVar::Save() ? ProtectedPrefs::Store() : nullptr)
         store->SetString(kEndTimeKey,
                          eng::FormatDateTime(eng::CurrentClock().Now(), "MM/dd/yyyy h:mm:ss tt"));
     co_await eng::NextFrame{};

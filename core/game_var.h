@@ -165,8 +165,17 @@ struct GameVar {
         "", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
 
     // --- Save and load (save_load.cpp)
-    static void Save();
-    static void Load();
+    // False when nothing was saved: the store refused (the state stays in
+    // memory and the next save tries again), or this launch never read the save.
+    static bool Save();
+    // False when no consistent view of the store could be read; no field changed.
+    static bool Load();
+    // The game shows from now on: tells the player, once, that progress is not
+    // being kept, when the store could not be opened for writing at launch or
+    // a save failed while the title covered the message pop.
+    static void ShowSaveTrouble();
+    static const char* const kSaveFailedText;
+    static const char* const kSaveUnavailableText;
     // Every non-fixed field back to its first-use value (tests, console).
     static void ResetToDefaults();
 

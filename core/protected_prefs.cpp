@@ -142,6 +142,14 @@ std::string ProtectedPrefs::GetString(const std::string& key, const std::string&
     return CheckEncryption(key, "string", v) ? v : defaultValue;
 }
 
+std::string ProtectedPrefs::GetNumberText(const std::string& key, const std::string& defaultValue) {
+    if (!Store()) return defaultValue;
+    std::string v = Store()->GetString(key, {});
+    const size_t digits = v.size() - (!v.empty() && v[0] == '-' ? 1 : 0);
+    if (digits > kMaxNumberDigits) return defaultValue;
+    return CheckEncryption(key, "string", v) ? v : defaultValue;
+}
+
 bool ProtectedPrefs::HasKey(const std::string& key) { return Store() && Store()->HasKey(key); }
 
 void ProtectedPrefs::DeleteKey(const std::string& key) {

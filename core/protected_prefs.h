@@ -39,6 +39,14 @@ public:
     static std::string GetString(const std::string& key) { return GetString(key, {}); }
     static std::string GetString(const std::string& key, const std::string& defaultValue);
 
+    // Stored number texts longer than this are refused as if their check
+    // failed: the game's numbers stay far below it, and a longer one would
+    // slow every frame and save that handles it.
+    static constexpr size_t kMaxNumberDigits = 200;
+    // GetString for a number's decimal text: the default too when the text
+    // holds more than kMaxNumberDigits digits.
+    static std::string GetNumberText(const std::string& key, const std::string& defaultValue);
+
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
 

@@ -25,13 +25,15 @@ void MemoryPrefStore::SetString(const std::string& key, const std::string& value
 bool MemoryPrefStore::HasKey(const std::string& key) const { return entries_.count(key) != 0; }
 void MemoryPrefStore::DeleteKey(const std::string& key) { entries_.erase(key); }
 
-void MemoryPrefStore::Begin() {
+bool MemoryPrefStore::Begin() {
     if (depth_++ == 0) before_ = entries_;
+    return true;
 }
 
-void MemoryPrefStore::Commit() {
-    if (depth_ == 0) return;
+bool MemoryPrefStore::Commit() {
+    if (depth_ == 0) return false;
     if (--depth_ == 0) before_.reset();
+    return true;
 }
 
 void MemoryPrefStore::Rollback() {

@@ -25,8 +25,8 @@ public:
     std::optional<PrefValue> Raw(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
 
-    void Begin() override;
-    void Commit() override;
+    bool Begin() override;
+    bool Commit() override;
     void Rollback() override;
 
     const std::map<std::string, Value>& Entries() const { return entries_; }

@@ -33,30 +33,65 @@ public:
 
     // Writes between Begin and Commit land all together or not at all.
     // Nested pairs join the outermost one. Prefer PrefTransaction.
-    virtual void Begin() = 0;
-    virtual void Commit() = 0;
+    // Begin is false when the store cannot take writes now (another program
+    // holds the lock, the file is read-only, the disk is full): nothing may be
+    // written then, and no Commit or Rollback follows. Commit is false when
+    // any write since Begin failed; then nothing of them landed.
+    virtual bool Begin() = 0;
+    virtual bool Commit() = 0;
     virtual void Rollback() = 0;
+
+    // Reads between BeginRead and EndRead see one committed state, however
+    // another process writes meanwhile, and never wait for its write lock.
+    // False when no such view can be had; then no EndRead follows.
+    virtual bool BeginRead() { return true; }
+    virtual void EndRead() {}
+
+    // False when the store could not be opened for writing at launch and runs
+    // on the save read-only, or on nothing: every save fails this session.
+    virtual bool Writable() const { return true; }
 };
 
 // Begins on construction; rolls back on destruction unless Commit was called,
 // so an exception in the middle of a save leaves the store as it was.
 class PrefTransaction {
 public:
-    explicit PrefTransaction(PrefStore& store) : store_(store) { store_.Begin(); }
+    explicit PrefTransaction(PrefStore& store) : store_(store), done_(!store.Begin()), ok_(!done_) {}
     PrefTransaction(const PrefTransaction&) = delete;
     PrefTransaction& operator=(const PrefTransaction&) = delete;
     ~PrefTransaction() {
         if (!done_) store_.Rollback();
     }
-    void Commit() {
-        if (done_) return;
+    // Whether the transaction began; writes must not be made otherwise.
+    bool ok() const { return ok_; }
+    // True when everything since the start landed.
+    bool Commit() {
+        if (done_) return false;
         done_ = true;
-        store_.Commit();
+        ok_ = store_.Commit();
+        return ok_;
     }
 
 private:
     PrefStore& store_;
-    bool done_ = false;
+    bool done_;
+    bool ok_;
+};
+
+// One consistent view for a run of reads (see BeginRead).
+class PrefReadView {
+public:
+    explicit PrefReadView(PrefStore& store) : store_(store), ok_(store.BeginRead()) {}
+    PrefReadView(const PrefReadView&) = delete;
+    PrefReadView& operator=(const PrefReadView&) = delete;
+    ~PrefReadView() {
+        if (ok_) store_.EndRead();
+    }
+    bool ok() const { return ok_; }
+
+private:
+    PrefStore& store_;
+    bool ok_;
 };
 
 }  // namespace eng

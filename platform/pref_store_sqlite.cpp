@@ -2,11 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -30,22 +33,17 @@ constexpr const char* kStatements[] = {
     "SELECT 1 FROM prefs WHERE key = ?1",
     "DELETE FROM prefs WHERE key = ?1",
     "BEGIN IMMEDIATE",
+    "BEGIN DEFERRED",
+    // The first read fixes the snapshot that the rest of a read view sees.
+    "SELECT 1 FROM prefs LIMIT 1",
     "COMMIT",
     "ROLLBACK",
 };
 
-bool ExecSql(sqlite3* db, const char* sql) {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
-// quick_check reads every page, so a file with a valid header but broken pages fails here too.
-bool ReadableDatabase(sqlite3* db) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) != SQLITE_OK) return false;
-    bool ok = sqlite3_step(st) == SQLITE_ROW &&
-              std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "ok";
-    sqlite3_finalize(st);
-    return ok;
+// Not a database, or one whose pages are broken: the only files moved aside.
+bool DamagedCode(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
 std::string Timestamp() {
@@ -60,18 +58,38 @@ std::string Timestamp() {
 fs::path FreeDamagedName(const fs::path& file) {
     const std::string base = file.string() + ".damaged-" + Timestamp();
     fs::path candidate = base;
-    for (int n = 1; fs::exists(candidate); ++n) candidate = base + "-" + std::to_string(n);
+    std::error_code ec;
+    for (int n = 1; fs::exists(candidate, ec) || fs::exists(candidate.string() + "-wal", ec); ++n)
+        candidate = base + "-" + std::to_string(n);
     return candidate;
 }
 
-// Moves the file and its journal files aside; a stale -wal must not be replayed into the new store.
-fs::path MoveAside(const fs::path& file) {
+// Moves the file and its journal files aside, all or none: a stale -wal or
+// -journal left behind would be replayed into the fresh store. Returns the new
+// name, or empty with `ec` set when nothing was moved.
+fs::path MoveAside(const fs::path& file, std::error_code& ec) {
     const fs::path target = FreeDamagedName(file);
-    std::error_code ec;
-    fs::rename(file, target, ec);
+    std::vector<std::pair<fs::path, fs::path>> moved;
+    auto undo = [&] {
+        std::error_code ignored;
+        for (auto it = moved.rbegin(); it != moved.rend(); ++it) fs::rename(it->second, it->first, ignored);
+    };
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         const fs::path side = file.string() + suffix;
-        if (fs::exists(side, ec)) fs::rename(side, target.string() + suffix, ec);
+        std::error_code exists_ec;
+        if (!fs::exists(side, exists_ec)) continue;
+        const fs::path to = target.string() + suffix;
+        fs::rename(side, to, ec);
+        if (ec) {
+            undo();
+            return {};
+        }
+        moved.emplace_back(side, to);
+    }
+    fs::rename(file, target, ec);
+    if (ec) {
+        undo();
+        return {};
     }
     return target;
 }
@@ -103,53 +121,168 @@ fs::path SqlitePrefStore::DefaultPath() {
     return base / "toseong" / "prefs.sqlite3";
 }
 
+std::string SqlitePrefStore::UnusablePathReason(const fs::path& path) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (ec || !fs::exists(st) || fs::is_regular_file(st)) return {};
+    if (fs::is_directory(st)) return "is a folder, not a file";
+    if (fs::is_fifo(st)) return "is a pipe, not a file";
+    if (fs::is_block_file(st) || fs::is_character_file(st)) return "is a device, not a file";
+    if (fs::is_socket(st)) return "is a socket, not a file";
+    return "is not a regular file";
+}
+
 SqlitePrefStore::SqlitePrefStore(fs::path path) : path_(std::move(path)) {
+    const std::string where = "toseong: preference file " + path_.string();
+    if (const std::string why = UnusablePathReason(path_); !why.empty()) {
+        Say(where + " " + why + "; it is left as it is and progress will not be kept this session");
+        return;
+    }
     std::error_code ec;
     if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ec);
-    if (Open(path_)) return;
-    Close();
-    if (fs::exists(path_, ec)) {
-        damaged_copy_ = MoveAside(path_);
-        std::cerr << "toseong: preference file " << path_.string()
-                  << " is not a readable database; starting empty, damaged file kept as "
-                  << damaged_copy_.string() << "\n";
-        if (Open(path_)) return;
-        Close();
+    const Check first = Open(path_, false);
+    if (first == Check::Ok) {
+        mode_ = Mode::ReadWrite;
+        return;
     }
-    OpenFresh();
+    const std::string why = problem_;
+    Close();
+
+    if (first == Check::Damaged) {
+        std::error_code move_ec;
+        const fs::path kept = MoveAside(path_, move_ec);
+        if (kept.empty()) {
+            Say(where + " is damaged (" + why + ") and could not be moved aside (" + move_ec.message() +
+                "); it is left as it is and progress will not be kept this session");
+            return;
+        }
+        damaged_copy_ = kept;
+        if (Open(path_, false) == Check::Ok) {
+            mode_ = Mode::ReadWrite;
+            Say(where + " is damaged (" + why + "); starting empty, damaged file kept as " + kept.string());
+            return;
+        }
+        Close();
+        Say(where + " is damaged (" + why + "), kept as " + kept.string() + "; a new one cannot be made (" +
+            problem_ + "), so progress will not be kept this session");
+        return;
+    }
+
+    // Busy, locked, read-only, full or failing: the file stays exactly as it is.
+    std::error_code exists_ec;
+    if (fs::exists(path_, exists_ec) && (Open(path_, true) == Check::Ok || OpenUnchanging())) {
+        mode_ = Mode::ReadOnly;
+        Say(where + " cannot be written (" + why + "); playing on it read-only, progress will not be kept this session");
+        return;
+    }
+    Close();
+    const bool there = fs::exists(path_, exists_ec);
+    Say(where + (there ? " cannot be opened (" : " cannot be created (") + why + "); " +
+        (there ? "it is left as it is and " : "") + "progress will not be kept this session");
+}
+
+// A WAL file cannot be read where its side files cannot be made (a read-only
+// folder). With no journal beside it nothing can be writing it either, so it
+// is read as a file that does not change.
+bool SqlitePrefStore::OpenUnchanging() {
+    Close();
+    std::error_code ec;
+    if (fs::exists(path_.string() + "-wal", ec)) return false;
+    std::string uri = "file:";
+    for (unsigned char c : fs::absolute(path_, ec).string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
+            uri += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            uri += hex;
+        }
+    }
+    uri += "?immutable=1";
+    if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK ||
+        QuickCheck() != Check::Ok) {
+        Close();
+        return false;
+    }
+    for (int i = 0; i < static_cast<int>(Stmt::Count); ++i)
+        if (sqlite3_prepare_v3(db_, kStatements[i], -1, SQLITE_PREPARE_PERSISTENT, &stmts_[i], nullptr) !=
+            SQLITE_OK) {
+            Close();
+            return false;
+        }
+    return true;
 }
 
 // An unfinished transaction is dropped, never half-committed.
 SqlitePrefStore::~SqlitePrefStore() {
-    if (depth_ > 0) Exec(Stmt::Rollback);
+    if (depth_ > 0 || read_txn_) Exec(Stmt::Rollback);
     Close();
 }
 
-bool SqlitePrefStore::Open(const fs::path& file) {
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr) != SQLITE_OK)
-        return false;
-    sqlite3_busy_timeout(db_, 2000);
-    if (!ReadableDatabase(db_)) return false;
-    // WAL keeps each commit atomic across a killed process; NORMAL sync skips the
-    // per-commit fsync, which only matters for a power cut, and even then the
-    // store stays consistent (it may lose the last save).
-    if (!ExecSql(db_, "PRAGMA journal_mode=WAL") || !ExecSql(db_, "PRAGMA synchronous=NORMAL"))
-        return false;
-    if (!ExecSql(db_, kSchema)) return false;
-    for (int i = 0; i < static_cast<int>(Stmt::Count); ++i)
-        if (sqlite3_prepare_v3(db_, kStatements[i], -1, SQLITE_PREPARE_PERSISTENT, &stmts_[i],
-                               nullptr) != SQLITE_OK)
-            return false;
-    return true;
+void SqlitePrefStore::Say(const std::string& line) const { std::cerr << line << "\n"; }
+
+std::string SqlitePrefStore::Error() const { return db_ ? sqlite3_errmsg(db_) : "not open"; }
+
+// quick_check reads every page, so a file with a valid header but broken pages fails here too.
+SqlitePrefStore::Check SqlitePrefStore::QuickCheck() {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &st, nullptr);
+    if (rc != SQLITE_OK) {
+        problem_ = Error();
+        return DamagedCode(rc) ? Check::Damaged : Check::Unavailable;
+    }
+    rc = sqlite3_step(st);
+    Check result = Check::Ok;
+    if (rc == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        const std::string answer = text ? text : "";
+        if (answer != "ok") {
+            problem_ = "integrity check: " + answer;
+            result = Check::Damaged;
+        }
+    } else {
+        problem_ = Error();
+        result = DamagedCode(rc) ? Check::Damaged : Check::Unavailable;
+    }
+    sqlite3_finalize(st);
+    return result;
 }
 
-// Last resort when no file can be used (e.g. an unwritable directory): the game
-// still runs, it just does not keep its progress.
-void SqlitePrefStore::OpenFresh() {
-    std::cerr << "toseong: cannot open preference file " << path_.string()
-              << "; progress will not be kept this session\n";
-    if (!Open(":memory:")) Close();
+SqlitePrefStore::Check SqlitePrefStore::Open(const fs::path& file, bool read_only) {
+    const int flags = read_only ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+        problem_ = Error();
+        return Check::Unavailable;
+    }
+    sqlite3_busy_timeout(db_, kOpenWaitMs);
+    if (const Check c = QuickCheck(); c != Check::Ok) return c;
+    auto fail = [this](std::string why) {
+        problem_ = std::move(why);
+        return Check::Unavailable;
+    };
+    if (!read_only) {
+        // SQLite quietly opens a write-protected file read-only.
+        if (sqlite3_db_readonly(db_, "main") == 1) return fail("the file is read-only");
+        // WAL keeps each commit atomic across a killed process and lets a load
+        // read beside another program's save; NORMAL sync skips the per-commit
+        // fsync, which only matters for a power cut, and even then the store
+        // stays consistent (it may lose the last save).
+        sqlite3_stmt* st = nullptr;
+        bool wal = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &st, nullptr) == SQLITE_OK &&
+                   sqlite3_step(st) == SQLITE_ROW &&
+                   std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "wal";
+        sqlite3_finalize(st);
+        if (!wal) return fail(Error());
+        if (sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK ||
+            sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
+            return fail(Error());
+    }
+    for (int i = 0; i < static_cast<int>(Stmt::Count); ++i)
+        if (sqlite3_prepare_v3(db_, kStatements[i], -1, SQLITE_PREPARE_PERSISTENT, &stmts_[i], nullptr) !=
+            SQLITE_OK)
+            return fail(Error());
+    sqlite3_busy_timeout(db_, kFrameWaitMs);
+    return Check::Ok;
 }
 
 void SqlitePrefStore::Close() {
@@ -161,16 +294,29 @@ void SqlitePrefStore::Close() {
     db_ = nullptr;
 }
 
-void SqlitePrefStore::Report(const char* what) const {
-    std::cerr << "toseong: preference store " << what << " failed: "
-              << (db_ ? sqlite3_errmsg(db_) : "not open") << "\n";
+void SqlitePrefStore::SaveFailed(const std::string& why) const {
+    Say("toseong: progress not saved to " + path_.string() + ": " + why + "; nothing was written");
 }
 
-void SqlitePrefStore::Exec(Stmt s) {
+bool SqlitePrefStore::Exec(Stmt s) {
     sqlite3_stmt* st = Prepared(s);
-    if (!st) return;
+    if (!st) return false;
     Reset r{st};
-    if (sqlite3_step(st) != SQLITE_DONE) Report(kStatements[static_cast<int>(s)]);
+    const int rc = sqlite3_step(st);
+    return rc == SQLITE_DONE || rc == SQLITE_ROW;
+}
+
+// Inside a transaction the first failure is kept for the one line at its end;
+// outside, a lone write says its own line.
+bool SqlitePrefStore::Write(sqlite3_stmt* st, const char* what) {
+    if (sqlite3_step(st) == SQLITE_DONE) return true;
+    if (depth_ > 0) {
+        if (!tx_failed_) tx_error_ = Error();
+        tx_failed_ = true;
+    } else {
+        Say(std::string("toseong: preference store ") + what + " failed: " + Error());
+    }
+    return false;
 }
 
 int32_t SqlitePrefStore::GetInt(const std::string& key, int32_t def) const {
@@ -220,33 +366,36 @@ std::optional<eng::PrefValue> SqlitePrefStore::Raw(const std::string& key) const
 
 void SqlitePrefStore::SetInt(const std::string& key, int32_t value) {
     sqlite3_stmt* st = Prepared(Stmt::Put);
-    if (!st) return;
+    // A store that runs read-only keeps the file as it is; a failed transaction writes no more.
+    if (!st || mode_ != Mode::ReadWrite || tx_failed_) return;
     Reset r{st};
     BindKey(st, key);
     sqlite3_bind_int(st, 2, kInt);
     sqlite3_bind_int64(st, 3, value);
-    if (sqlite3_step(st) != SQLITE_DONE) Report("write");
+    Write(st, "write");
 }
 
 void SqlitePrefStore::SetFloat(const std::string& key, float value) {
     sqlite3_stmt* st = Prepared(Stmt::Put);
-    if (!st) return;
+    // A store that runs read-only keeps the file as it is; a failed transaction writes no more.
+    if (!st || mode_ != Mode::ReadWrite || tx_failed_) return;
     Reset r{st};
     BindKey(st, key);
     sqlite3_bind_int(st, 2, kFloat);
     sqlite3_bind_double(st, 3, value);  // float -> double is exact, so it reads back bit for bit
-    if (sqlite3_step(st) != SQLITE_DONE) Report("write");
+    Write(st, "write");
 }
 
 void SqlitePrefStore::SetString(const std::string& key, const std::string& value) {
     sqlite3_stmt* st = Prepared(Stmt::Put);
-    if (!st) return;
+    // A store that runs read-only keeps the file as it is; a failed transaction writes no more.
+    if (!st || mode_ != Mode::ReadWrite || tx_failed_) return;
     Reset r{st};
     BindKey(st, key);
     sqlite3_bind_int(st, 2, kString);
     // As a blob: bytes come back unchanged whatever they are, NULs included.
     sqlite3_bind_blob(st, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(st) != SQLITE_DONE) Report("write");
+    Write(st, "write");
 }
 
 bool SqlitePrefStore::HasKey(const std::string& key) const {
@@ -259,25 +408,86 @@ bool SqlitePrefStore::HasKey(const std::string& key) const {
 
 void SqlitePrefStore::DeleteKey(const std::string& key) {
     sqlite3_stmt* st = Prepared(Stmt::Delete);
-    if (!st) return;
+    if (!st || mode_ != Mode::ReadWrite || tx_failed_) return;
     Reset r{st};
     BindKey(st, key);
-    if (sqlite3_step(st) != SQLITE_DONE) Report("delete");
+    Write(st, "delete");
 }
 
-void SqlitePrefStore::Begin() {
-    if (depth_++ == 0) Exec(Stmt::Begin);
+bool SqlitePrefStore::Begin() {
+    if (depth_ > 0) {
+        ++depth_;
+        return true;
+    }
+    if (mode_ != Mode::ReadWrite) {
+        SaveFailed(mode_ == Mode::ReadOnly ? "the file was opened read-only" : "the file could not be opened");
+        return false;
+    }
+    if (read_txn_) {
+        SaveFailed("a load is still reading");
+        return false;
+    }
+    // The one wait of a save: at most kFrameWaitMs for another program's lock.
+    sqlite3_stmt* st = Prepared(Stmt::Begin);
+    Reset r{st};
+    if (sqlite3_step(st) != SQLITE_DONE) {
+        SaveFailed(Error());
+        return false;
+    }
+    depth_ = 1;
+    tx_failed_ = false;
+    tx_error_.clear();
+    return true;
 }
 
-void SqlitePrefStore::Commit() {
-    if (depth_ == 0) return;
-    if (--depth_ == 0) Exec(Stmt::Commit);
+bool SqlitePrefStore::Commit() {
+    if (depth_ == 0) return false;
+    if (--depth_ > 0) return !tx_failed_;
+    if (tx_failed_) {
+        Exec(Stmt::Rollback);
+        tx_failed_ = false;
+        SaveFailed(tx_error_);
+        return false;
+    }
+    sqlite3_stmt* st = Prepared(Stmt::Commit);
+    Reset r{st};
+    if (sqlite3_step(st) != SQLITE_DONE) {
+        const std::string why = Error();
+        if (!sqlite3_get_autocommit(db_)) Exec(Stmt::Rollback);
+        SaveFailed(why);
+        return false;
+    }
+    return true;
 }
 
 void SqlitePrefStore::Rollback() {
     if (depth_ == 0) return;
     depth_ = 0;
+    tx_failed_ = false;
     Exec(Stmt::Rollback);
+}
+
+bool SqlitePrefStore::BeginRead() {
+    if (!db_) return mode_ == Mode::Detached;  // nothing to read: every read is the default
+    if (reading_ > 0 || depth_ > 0) {
+        // Within a view, or within a save, the reads already see one state.
+        ++reading_;
+        return true;
+    }
+    if (!Exec(Stmt::BeginRead)) return false;
+    if (!Exec(Stmt::Touch)) {
+        Exec(Stmt::Rollback);
+        return false;
+    }
+    reading_ = 1;
+    read_txn_ = true;
+    return true;
+}
+
+void SqlitePrefStore::EndRead() {
+    if (reading_ == 0 || --reading_ > 0) return;
+    if (read_txn_) Exec(Stmt::Commit);
+    read_txn_ = false;
 }
 
 }  // namespace platform

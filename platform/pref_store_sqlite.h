@@ -16,9 +16,23 @@ public:
     // $XDG_DATA_HOME (or ~/.local/share)/toseong/prefs.sqlite3
     static std::filesystem::path DefaultPath();
 
-    // Opens or creates the store. A file that is not a readable database is
-    // renamed to <path>.damaged-<timestamp> and an empty store starts in its
-    // place, with one line on stderr. Never throws for a bad file.
+    // Why the path can never hold the store (it exists and is a folder, a
+    // device, a pipe...); empty when it can.
+    static std::string UnusablePathReason(const std::filesystem::path& path);
+
+    // How the store runs after opening.
+    enum class Mode {
+        ReadWrite,
+        ReadOnly,  // the save is read, every save fails: the file could not be opened for writing
+        Detached,  // nothing is read or written: the file could not be used at all
+    };
+
+    // Opens or creates the store; never throws for a bad file. Only a file
+    // that is truly damaged (not a database, or failing its integrity check)
+    // is renamed to <path>.damaged-<timestamp>, and an empty store starts in
+    // its place. A file that cannot be opened for any other reason (busy,
+    // locked, read-only, I/O error) is left untouched and the store runs
+    // ReadOnly or Detached. Any of these says one line on stderr.
     explicit SqlitePrefStore(std::filesystem::path path = DefaultPath());
     ~SqlitePrefStore() override;
     SqlitePrefStore(const SqlitePrefStore&) = delete;
@@ -36,29 +50,51 @@ public:
     std::optional<eng::PrefValue> Raw(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
 
-    void Begin() override;
-    void Commit() override;
+    // A failed Begin or Commit says one line on stderr, however many writes it held.
+    bool Begin() override;
+    bool Commit() override;
     void Rollback() override;
+    bool BeginRead() override;
+    void EndRead() override;
+    bool Writable() const override { return mode_ == Mode::ReadWrite; }
 
+    Mode mode() const { return mode_; }
     const std::filesystem::path& path() const { return path_; }
     // Where a damaged file was moved at open, empty when none was.
     const std::filesystem::path& damaged_copy() const { return damaged_copy_; }
 
-private:
-    enum class Stmt { Get, Put, Has, Delete, Begin, Commit, Rollback, Count };
+    // A save waits this long at most for another program's write lock, so a
+    // busy store never holds a frame.
+    static constexpr int kFrameWaitMs = 4;
+    // Opening may wait longer: it happens once, before the first frame.
+    static constexpr int kOpenWaitMs = 250;
 
-    bool Open(const std::filesystem::path& file);
-    void OpenFresh();
+private:
+    enum class Stmt { Get, Put, Has, Delete, Begin, BeginRead, Touch, Commit, Rollback, Count };
+    enum class Check { Ok, Damaged, Unavailable };
+
+    Check Open(const std::filesystem::path& file, bool read_only);
+    Check QuickCheck();
+    bool OpenUnchanging();
+    void Say(const std::string& line) const;
     void Close();
     sqlite3_stmt* Prepared(Stmt s) const { return stmts_[static_cast<int>(s)]; }
-    void Exec(Stmt s);
-    void Report(const char* what) const;
+    bool Exec(Stmt s);
+    bool Write(sqlite3_stmt* st, const char* what);
+    void SaveFailed(const std::string& why) const;
+    std::string Error() const;
 
     std::filesystem::path path_;
     std::filesystem::path damaged_copy_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmts_[static_cast<int>(Stmt::Count)] = {};
-    int depth_ = 0;
+    Mode mode_ = Mode::Detached;
+    std::string problem_;  // why the last Open failed
+    int depth_ = 0;        // nesting of write transactions
+    bool tx_failed_ = false;
+    std::string tx_error_;
+    int reading_ = 0;       // nesting of read views
+    bool read_txn_ = false;  // the outer read view began its own transaction
 };
 
 }  // namespace platform

@@ -75,4 +75,43 @@ TEST(InterruptedSave, KilledSaverLeavesOneWholeState) {
     GameVar::ResetToDefaults();
 }
 
+// A second window or a backup tool reading while the game saves: every load
+// is wholly one committed save, and none waits for the saver's lock.
+TEST(InterruptedSave, LoadBesideAnotherSavingProcessIsNeverTorn) {
+    test::InstallShippedKeys();
+    const auto state_a = StateOf(1);
+    const auto state_b = StateOf(2);
+    test::TempDir dir;
+    const auto file = dir.path() / "prefs.sqlite3";
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(fds[0]);
+        SaveForever(file, fds[1]);
+    }
+    close(fds[1]);
+    char byte = 0;
+    ASSERT_EQ(read(fds[0], &byte, 1), 1) << "saver died before its first saves";
+    close(fds[0]);
+
+    platform::SqlitePrefStore store(file);
+    ProtectedPrefs::SetStore(&store);
+    int seen_a = 0, seen_b = 0, failed = 0;
+    for (int round = 0; round < 300; ++round) {
+        GameVar::ResetToDefaults();
+        if (!GameVar::Load()) ++failed;
+        const auto loaded = test::SavedSnapshot();
+        seen_a += loaded == state_a;
+        seen_b += loaded == state_b;
+    }
+    ProtectedPrefs::SetStore(nullptr);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(seen_a + seen_b, 300) << "torn loads: " << 300 - seen_a - seen_b;
+    GameVar::ResetToDefaults();
+}
+
 }  // namespace

@@ -105,6 +105,29 @@ TEST_F(SaveLoad, CheckedButNonDecimalBigIntTextLeavesTheField) {
     EXPECT_EQ(GameVar::COIN, -99);
 }
 
+TEST_F(SaveLoad, NumberTextsBeyondTheDigitBoundFallBackToTheField) {
+    const size_t bound = ProtectedPrefs::kMaxNumberDigits;
+    const struct {
+        std::string text;
+        bool taken;
+    } cases[] = {
+        {std::string(bound, '9'), true},
+        {"-" + std::string(bound, '9'), true},
+        {std::string(bound + 1, '9'), false},
+        {"-" + std::string(bound + 1, '9'), false},
+        {std::string(100000, '7'), false},
+    };
+    for (const auto& c : cases) {
+        ProtectedPrefs::SetString("GOLD", c.text);  // a correct hash: only the length is wrong
+        GameVar::GOLD = 31;
+        GameVar::Load();
+        EXPECT_EQ(GameVar::GOLD == 31, !c.taken) << c.text.size() << " characters";
+        if (c.taken) {
+            EXPECT_EQ(GameVar::GOLD.ToString(), c.text);
+        }
+    }
+}
+
 TEST_F(SaveLoad, TestFlagMakesSaveAndLoadDoNothing) {
     GameVar::TEST = true;
     GameVar::Save();
@@ -118,8 +141,8 @@ TEST_F(SaveLoad, TestFlagMakesSaveAndLoadDoNothing) {
 // Records the calls a save makes, to see that it is one transaction.
 class CountingStore : public eng::MemoryPrefStore {
 public:
-    void Begin() override { ++begins; MemoryPrefStore::Begin(); }
-    void Commit() override { ++commits; MemoryPrefStore::Commit(); }
+    bool Begin() override { ++begins; return MemoryPrefStore::Begin(); }
+    bool Commit() override { ++commits; return MemoryPrefStore::Commit(); }
     int begins = 0, commits = 0;
 };
 
@@ -130,6 +153,33 @@ TEST_F(SaveLoad, SaveIsOneTransaction) {
     EXPECT_EQ(counting.begins, 1);
     EXPECT_EQ(counting.commits, 1);
     EXPECT_EQ(counting.Size(), 465u);
+}
+
+// A store that cannot give a consistent view for a while.
+class UnreadableStore : public eng::MemoryPrefStore {
+public:
+    bool BeginRead() override { return readable; }
+    bool readable = false;
+};
+
+TEST_F(SaveLoad, ALoadThatCouldNotReadTheStoreKeepsSavesFromWritingOverIt) {
+    UnreadableStore unreadable;
+    ProtectedPrefs::SetStore(&unreadable);
+    test::FillSavedFields(1);
+    ASSERT_TRUE(GameVar::Save());
+    const auto stored = unreadable.Entries();
+    GameVar::ResetToDefaults();
+    const auto defaults = test::SavedSnapshot();
+
+    EXPECT_FALSE(GameVar::Load());
+    EXPECT_EQ(test::SavedSnapshot(), defaults);
+    EXPECT_FALSE(GameVar::Save()) << "the defaults would replace a save never read";
+    EXPECT_EQ(unreadable.Entries(), stored);
+
+    unreadable.readable = true;
+    EXPECT_TRUE(GameVar::Load());
+    EXPECT_NE(test::SavedSnapshot(), defaults);
+    EXPECT_TRUE(GameVar::Save());
 }
 
 TEST_F(SaveLoad, ResetRestoresFirstUseValues) {
