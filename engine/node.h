@@ -133,6 +133,7 @@ public:
         Rect box;             // a text's box, when it has one
         bool has_box = false;
         float font_px = 0;    // the text's size as drawn, design units
+        bool cut = false;     // the text did not fit even at its smallest size
     };
     Drawn drawn;
 

@@ -82,6 +82,7 @@ void Renderer::Record(eng::Node& node, float x0, float y0, float x1, float y1) {
     d.bounds = r;
     d.has_box = false;
     d.font_px = 0;
+    d.cut = false;
 }
 
 void Renderer::Walk(eng::Scene& scene, int out_w, int out_h) {
@@ -251,6 +252,7 @@ void Renderer::DrawText(eng::Node& node, const Layer& view, float sx, float sy, 
     const float box_h = boxed ? node.box.y * unit : 0;
     std::string_view text = node.text;
     TextSize size;
+    bool cut = false;
     TextImage img;
     try {
         if (boxed) {
@@ -262,6 +264,7 @@ void Renderer::DrawText(eng::Node& node, const Layer& view, float sx, float sy, 
             text = fit.text;
             style = fit.style;
             size = fit.size;
+            cut = fit.cut;
         } else if (measure_only_) {
             size = texts_.Measure(text, style);
         }
@@ -290,6 +293,7 @@ void Renderer::DrawText(eng::Node& node, const Layer& view, float sx, float sy, 
     if (boxed) {
         const float k = 1.0f / box_.scale;
         node.drawn.has_box = true;
+        node.drawn.cut = cut;
         node.drawn.box = {(sx - box_w * 0.5f - box_.x) * k, (sy - box_h * 0.5f - box_.y) * k,
                           (sx + box_w * 0.5f - box_.x) * k, (sy + box_h * 0.5f - box_.y) * k};
     }
