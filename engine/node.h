@@ -132,7 +132,7 @@ public:
         Rect bounds;          // the sprite's or the text block's rectangle
         Rect box;             // a text's box, when it has one
         bool has_box = false;
-        float font_px = 0;    // the text's size as drawn, design units
+        float font_px = 0;    // the text's size as drawn, in the node's units like font_size
         bool cut = false;     // the text did not fit even at its smallest size
     };
     Drawn drawn;
