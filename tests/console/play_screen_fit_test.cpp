@@ -1,10 +1,15 @@
-// What a player reads at the longest values the game can reach: every
-// growing text stays inside its plate, clear of the icons and texts beside
-// it, at a legible size; and the oxygen gauge keeps its colour over a dive.
+// What a player sees at the edges of the game: every growing text at its
+// longest stays inside its plate, clear of the icons and texts beside it, at
+// a legible size; the oxygen gauge keeps its colour over a dive; the
+// tombstone's message reads on its panel; the tombstone met underground
+// stands above the bottom menu.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <vector>
 
 #include "tests/console/play_support.h"
 
@@ -103,21 +108,28 @@ TEST(PlayLongestValues, NodeAnswersCarryNoBoundsForWhatIsNotDrawn) {
 
 namespace {
 
-// The colour of a screenshot's pixel, as SDL_image reads it back.
-std::optional<SDL_Color> PixelOf(const std::string& png, int x, int y) {
-    SDL_Surface* raw = IMG_Load(png.c_str());
-    if (!raw) return std::nullopt;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    if (!s) return std::nullopt;
-    std::optional<SDL_Color> c;
-    if (x >= 0 && y >= 0 && x < s->w && y < s->h) {
-        const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-        c = SDL_Color{p[0], p[1], p[2], p[3]};
+// A screenshot read back with SDL_image.
+class Picture {
+public:
+    explicit Picture(const std::string& png) {
+        if (SDL_Surface* raw = IMG_Load(png.c_str())) {
+            s_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(raw);
+        }
     }
-    SDL_FreeSurface(s);
-    return c;
-}
+    ~Picture() { SDL_FreeSurface(s_); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    bool ok() const { return s_ != nullptr; }
+    std::optional<SDL_Color> At(int x, int y) const {
+        if (!s_ || x < 0 || y < 0 || x >= s_->w || y >= s_->h) return std::nullopt;
+        const auto* p = static_cast<const uint8_t*>(s_->pixels) + y * s_->pitch + x * 4;
+        return SDL_Color{p[0], p[1], p[2], p[3]};
+    }
+
+private:
+    SDL_Surface* s_ = nullptr;
+};
 
 }  // namespace
 
@@ -153,10 +165,77 @@ TEST(PlayOxygenGauge, LooksTheSameAfterARefillAsAtTheStart) {
     ASSERT_TRUE(gauge);
     // A point on the fill, clear of the icon on its left end and of the text over its middle.
     const int x = int(gauge->x0 + 40), y = int((gauge->y0 + gauge->y1) / 2);
-    const auto c0 = PixelOf(before, x, y), c1 = PixelOf(after, x, y);
+    const Picture pic0(before), pic1(after);
+    const auto c0 = pic0.At(x, y), c1 = pic1.At(x, y);
     ASSERT_TRUE(c0 && c1);
     EXPECT_GT(c0->b, 150) << "the oxygen gauge is blue";
     EXPECT_NEAR(c0->r, c1->r, 8);
     EXPECT_NEAR(c0->g, c1->g, 8);
     EXPECT_NEAR(c0->b, c1->b, 8);
+}
+
+namespace {
+
+// Relative luminance of an sRGB colour, 0 (black) to 1 (white).
+double Luminance(SDL_Color c) {
+    auto lin = [](uint8_t v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+
+}  // namespace
+
+TEST(PlayTombstoneMessage, ReadsClearlyOnItsPanel) {
+    const auto file = (console_test::TempDir() / "tombstone.png").string();
+    const auto store = FreshStore("tombstone.sqlite3");
+    Played::File("returning_first_launch.txt", PrefsArg(store)).ExpectAllOk();
+    const Played p(
+        "set FIRST_NOTICE_OX_SOMO true\n"
+        "wait 2\n"
+        "press title_bg\n"
+        "wait 1\n"
+        "set BISUK_TOUCH_IMPASS true\n"
+        "press bisuk_front\n"
+        "wait 0.5\n"
+        "#> message\nnode message_txt\n"
+        "screenshot " + file + "\n",
+        PrefsArg(store));
+    p.ExpectAllOk();
+    ASSERT_TRUE(p.Shown("message"));
+    ASSERT_FALSE(p.Text("message").empty());
+    const auto b = BoxOf(p.Field("message", "bounds"));
+    ASSERT_TRUE(b);
+    // Over the message's block: the panel is what most pixels show, the
+    // glyphs are the lightest; their contrast must read (7:1 and more).
+    const Picture pic(file);
+    ASSERT_TRUE(pic.ok());
+    std::vector<double> lum;
+    for (int y = int(b->y0); y < int(b->y1); y += 2)
+        for (int x = int(b->x0); x < int(b->x1); x += 2)
+            if (auto c = pic.At(x, y)) lum.push_back(Luminance(*c));
+    ASSERT_GT(lum.size(), 100u);
+    std::sort(lum.begin(), lum.end());
+    const double panel = lum[lum.size() / 2], glyphs = lum.back();
+    EXPECT_GE((glyphs + 0.05) / (panel + 0.05), 7.0) << "panel " << panel << ", glyphs " << glyphs;
+}
+
+TEST(PlayTombstoneUnderground, StandsAboveTheBottomMenu) {
+    std::string script =
+        "set STORY_SEE true\nset A true\nset B true\nset FIRST_NOTICE_OX_SOMO true\n"
+        "set BASE_POWER_KIM 50\n"  // one block a blow
+        "wait 2\npress title_bg\nwait 1\nset cur_meter 95\n";
+    for (int i = 0; i < 20; ++i) script += "tap 4\nframes 26\n";
+    script +=
+        "#> met\nget STONE_MEET\n"
+        "#> stone\nnode bisuk_sprite\n"
+        "#> bar\nnode bottom_bar\n";
+    const Played p(script, PrefsArg(FreshStore("tombstone_met.sqlite3")));
+    p.ExpectAllOk();
+    ASSERT_EQ(p.Value("met"), true);
+    const auto stone = BoxOf(p.Field("stone", "bounds")), bar = BoxOf(p.Field("bar", "bounds"));
+    ASSERT_TRUE(stone && bar);
+    EXPECT_LE(stone->y1, bar->y0) << "the tombstone's foot " << stone->y1 << " is under the bottom menu at " << bar->y0;
+    EXPECT_GT(stone->y1 - stone->y0, 150) << "the whole tombstone shows";
 }
