@@ -195,6 +195,7 @@ void Renderer::DrawSprite(eng::Node& node, const Layer& view, float sx, float sy
                  int(std::lround(fh))};
     if (q.w < 1 || q.h < 1) return;
     if (measure_only_) {
+        if (!svgs_.Has(node.sprite)) return;  // a missing picture draws nothing
         ++stats_.sprites;
         Record(node, float(q.x), float(q.y), float(q.x + q.w), float(q.y + q.h));
         return;
