@@ -1,5 +1,8 @@
 #include "app/console_probe.h"
 
+#include <cstdio>
+#include <memory>
+
 #include "core/game_var_ops.h"
 #include "engine/animator.h"
 #include "engine/scene.h"
@@ -14,6 +17,24 @@ FrameInput Touch(eng::Vec2 p, std::initializer_list<eng::TouchPhase> phases) {
     FrameInput f;
     for (eng::TouchPhase ph : phases) f.touches.push_back(eng::Touch{0, p, ph});
     return f;
+}
+
+json RectJson(const eng::Rect& r) { return json::array({r.x0, r.y0, r.x1, r.y1}); }
+
+// Lays the scene out with the real font metrics, headless, so `node` can tell
+// where each node is drawn. Null when the fonts are missing.
+plat::Renderer* Measurer() {
+    static std::unique_ptr<plat::Renderer> r;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        try {
+            r = std::make_unique<plat::Renderer>(nullptr);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "node bounds unavailable: %s\n", e.what());
+        }
+    }
+    return r.get();
 }
 
 std::string Hex(const eng::Color& c) {
@@ -48,6 +69,20 @@ json DescribeNode(const eng::Node& n) {
     if (const auto* a = n.Get<eng::Animator>()) {
         j["anim_state"] = a->CurrentState();
         j["anim_speed"] = n.anim_speed;
+    }
+    // Where it is drawn now (null when it draws nothing), and a boxed
+    // text's box and the size it came out at.
+    j["bounds"] = nullptr;
+    plat::Renderer* m = n.scene() ? Measurer() : nullptr;
+    if (m) {
+        m->Measure(*n.scene());
+        if (n.drawn.frame == m->frame()) {
+            j["bounds"] = RectJson(n.drawn.bounds);
+            if (n.drawn.has_box) j["box"] = RectJson(n.drawn.box);
+            else if (!n.text.empty()) j["box"] = nullptr;
+            if (n.drawn.font_px > 0) j["font_size"] = n.drawn.font_px;
+            if (n.drawn.cut) j["cut"] = true;
+        }
     }
     return j;
 }

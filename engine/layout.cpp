@@ -146,6 +146,11 @@ void Builder::Apply(Node& n, const std::string& key, const json& v, const std::s
             v, {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}},
             where, key);
     else if (key == "wrap") n.wrap = Num(v, where, key);
+    else if (key == "box") {
+        auto b = Nums(v, 2, 2, where, key, "[w, h]");
+        if (b[0] < 0 || b[1] < 0) Fail(where, "field \"box\" must not be negative");
+        n.box = {b[0], b[1]};
+    } else if (key == "min_font_size") n.min_font_size = Num(v, where, key);
     else if (key == "touch") n.touch = Bool(v, where, key);
     else if (key == "on_press") n.on_press = Str(v, where, key);
     else if (key == "on_release") n.on_release = Str(v, where, key);

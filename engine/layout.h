@@ -26,6 +26,10 @@
 //   bold        bool
 //   align       "left" | "center" | "right"
 //   wrap        number                    wrap width, 0 for none
+//   box         [w, h]                    the plate a text must stay inside,
+//                                         centred on the node
+//   min_font_size number                  the smallest size a boxed text may
+//                                         shrink to, default 12
 //   outline     colour as for color
 //   touch       bool
 //   on_press    "target.Operation[:arg]"
@@ -37,6 +41,15 @@
 //   template    string                    start from that template, see below
 //   children    [ node, ... ]
 // Fields whose name starts with "_" are notes and are skipped.
+//
+// Texts that grow (amounts, prices, depths, levels, times, names) declare a
+// "box": the renderer draws such a text at font_size when it fits, else at
+// the largest size that fits, down to min_font_size; below that it cuts the
+// text with "…" (the last line that fits, for wrapped text), so it never
+// runs out of its box. Left and right alignment hug the box's edges. Give
+// the box the plate's inner room, clear of its icon and its neighbours; the
+// console's `node` answer reports it with what was drawn, so a test can check
+// that every text stays inside.
 //
 // "template": "debris" builds the template's subtree first; the node's own
 // fields then override those of the template's root and its children are

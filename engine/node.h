@@ -21,6 +21,14 @@ struct Color {
     uint8_t r = 255, g = 255, b = 255, a = 255;
     bool operator==(const Color&) const = default;
 };
+// A screen rectangle in design pixels: origin top-left, y down.
+struct Rect {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool Contains(const Rect& o, float slack = 0) const {
+        return o.x0 >= x0 - slack && o.y0 >= y0 - slack && o.x1 <= x1 + slack && o.y1 <= y1 + slack;
+    }
+    bool Overlaps(const Rect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
 
 class Node;
 class Scene;
@@ -109,6 +117,25 @@ public:
     TextAlign align = TextAlign::Center;
     float wrap = 0;       // wrap width in local units, 0 for none
     Color outline{0, 0, 0, 0};  // text outline, alpha 0 for none
+    // The plate the text must stay inside: w x h local units centred on the
+    // node (left/right alignment hug its edges). Too long a text is drawn
+    // smaller, down to min_font_size, and only below that cut with "…".
+    // 0 x 0: no box, the text is drawn at font_size whatever its length.
+    Vec2 box;
+    float min_font_size = 0;  // 0: kDefaultMinFont, or font_size when smaller
+    static constexpr float kDefaultMinFont = 12;
+
+    // What a renderer drew for this node in its latest frame (design pixels);
+    // `frame` tells which frame, so a node left out since keeps stale data.
+    struct Drawn {
+        uint64_t frame = 0;
+        Rect bounds;          // the sprite's or the text block's rectangle
+        Rect box;             // a text's box, when it has one
+        bool has_box = false;
+        float font_px = 0;    // the text's size as drawn, in the node's units like font_size
+        bool cut = false;     // the text did not fit even at its smallest size
+    };
+    Drawn drawn;
 
     // touch: a node with touch=true takes presses inside its size box
     bool touch = false;

@@ -54,22 +54,56 @@ Renderer::Renderer(SDL_Renderer* target, std::string art_dir)
 
 Renderer::~Renderer() = default;
 
+namespace {
+uint64_t g_frames = 0;  // shared by all renderers, so a record names one frame of one renderer
+}  // namespace
+
 void Renderer::Draw(eng::Scene& scene, int out_w, int out_h) {
+    measure_only_ = false;
+    Walk(scene, out_w, out_h);
+}
+
+void Renderer::Measure(eng::Scene& scene, int out_w, int out_h) {
+    measure_only_ = true;
+    Walk(scene, out_w, out_h);
+    measure_only_ = false;
+}
+
+void Renderer::Record(eng::Node& node, float x0, float y0, float x1, float y1) {
+    const float k = box_.scale > 0 ? 1.0f / box_.scale : 1.0f;
+    const eng::Rect r{(x0 - box_.x) * k, (y0 - box_.y) * k, (x1 - box_.x) * k, (y1 - box_.y) * k};
+    eng::Node::Drawn& d = node.drawn;
+    if (d.frame == frame_) {  // a sprite and its text: both
+        d.bounds = {std::min(d.bounds.x0, r.x0), std::min(d.bounds.y0, r.y0), std::max(d.bounds.x1, r.x1),
+                    std::max(d.bounds.y1, r.y1)};
+        return;
+    }
+    d.frame = frame_;
+    d.bounds = r;
+    d.has_box = false;
+    d.font_px = 0;
+    d.cut = false;
+}
+
+void Renderer::Walk(eng::Scene& scene, int out_w, int out_h) {
     stats_ = {};
+    frame_ = ++g_frames;
     box_ = FitLetterbox(out_w, out_h);
-    SDL_RenderSetClipRect(target_, nullptr);
-    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-    SDL_RenderClear(target_);
+    if (!measure_only_) {
+        SDL_RenderSetClipRect(target_, nullptr);
+        SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+        SDL_RenderClear(target_);
+    }
     if (box_.w <= 0) return;
     const SDL_Rect clip{box_.x, box_.y, box_.w, box_.h};
-    SDL_RenderSetClipRect(target_, &clip);
+    if (!measure_only_) SDL_RenderSetClipRect(target_, &clip);
     const float cx = box_.x + box_.w * 0.5f, cy = box_.y + box_.h * 0.5f;
     const float cam_h = scene.camera.height > 0 ? scene.camera.height : eng::kDesignHeight;
     const Layer world{cx, cy, scene.camera.pos.x, scene.camera.pos.y, box_.scale * eng::kDesignHeight / cam_h, clip};
     const Layer canvas{cx, cy, 0, 0, box_.scale, clip};
     DrawLayer(scene.world(), world);
     DrawLayer(scene.canvas(), canvas);
-    SDL_RenderSetClipRect(target_, nullptr);
+    if (!measure_only_) SDL_RenderSetClipRect(target_, nullptr);
 }
 
 void Renderer::DrawLayer(eng::Node& layer, const Layer& view) {
@@ -160,9 +194,16 @@ void Renderer::DrawSprite(eng::Node& node, const Layer& view, float sx, float sy
     const Quad q{int(std::lround(sx - fw * 0.5f)), int(std::lround(sy - fh * 0.5f)), int(std::lround(fw)),
                  int(std::lround(fh))};
     if (q.w < 1 || q.h < 1) return;
+    if (measure_only_) {
+        if (!svgs_.Has(node.sprite)) return;  // a missing picture draws nothing
+        ++stats_.sprites;
+        Record(node, float(q.x), float(q.y), float(q.x + q.w), float(q.y + q.h));
+        return;
+    }
     SDL_Texture* tex = svgs_.Get(node.sprite, q.w, q.h);
     if (!tex) return;
     ++stats_.sprites;
+    Record(node, float(q.x), float(q.y), float(q.x + q.w), float(q.y + q.h));
     const bool flip = node.flip_x != (node.size.x * scale.x < 0);
     const bool flip_v = node.size.y * scale.y < 0;
     const float angle = -node.WorldRotation();  // ours is counter-clockwise with y up, SDL's clockwise with y down
@@ -206,25 +247,58 @@ void Renderer::DrawText(eng::Node& node, const Layer& view, float sx, float sy, 
     const float unit_x = std::fabs(scale.x) * view.ppu;
     style.wrap_px = node.wrap > 0 ? std::max(1, int(std::lround(node.wrap * unit_x))) : 0;
     style.align = node.align;
+
+    const bool boxed = node.box.x > 0 && node.box.y > 0;
+    const float box_w = boxed ? node.box.x * unit_x : node.size.x > 0 ? node.size.x * unit_x : node.wrap * unit_x;
+    const float box_h = boxed ? node.box.y * unit : 0;
+    std::string_view text = node.text;
+    TextSize size;
+    bool cut = false;
     TextImage img;
     try {
-        img = texts_.Get(node.text, style);
+        if (boxed) {
+            // Shrink to the box; the floor is a legible size unless the text asks for less.
+            const float min_font = node.min_font_size > 0 ? node.min_font_size
+                                                          : std::min(node.font_size, eng::Node::kDefaultMinFont);
+            const int min_px = std::max(1, int(std::lround(min_font * unit)));
+            const FittedText& fit = texts_.Fit(text, style, int(std::floor(box_w)), int(std::floor(box_h)), min_px);
+            text = fit.text;
+            style = fit.style;
+            size = fit.size;
+            cut = fit.cut;
+        } else if (measure_only_) {
+            size = texts_.Measure(text, style);
+        }
+        if (!measure_only_) {
+            img = texts_.Get(text, style);
+            if (!img.texture) return;
+            size = {img.w, img.h, img.pad};
+        }
     } catch (const FontError& e) {
         if (!font_error_reported_) std::fprintf(stderr, "text: %s\n", e.what());
         font_error_reported_ = true;
         return;
     }
-    if (!img.texture) return;
+    if (size.w <= 0 || size.h <= 0) return;
 
-    const float box_w = node.size.x > 0 ? node.size.x * unit_x : node.wrap * unit_x;
-    const int inner_w = img.w - 2 * img.pad;
+    const int inner_w = size.w - 2 * size.pad;
     float left = sx - inner_w * 0.5f;
-    if (node.align == eng::TextAlign::Left) left = sx - box_w * 0.5f;
-    if (node.align == eng::TextAlign::Right) left = sx + box_w * 0.5f - inner_w;
-    const SDL_Rect dst{int(std::lround(left)) - img.pad, int(std::lround(sy - img.h * 0.5f)), img.w, img.h};
-    if (view.Outside(dst.x + img.w * 0.5f, dst.y + img.h * 0.5f, 0.5f * std::hypot(float(img.w), float(img.h))))
+    if (node.align == eng::TextAlign::Left) left = sx - box_w * 0.5f + (boxed ? size.pad : 0);
+    if (node.align == eng::TextAlign::Right) left = sx + box_w * 0.5f - inner_w - (boxed ? size.pad : 0);
+    const SDL_Rect dst{int(std::lround(left)) - size.pad, int(std::lround(sy - size.h * 0.5f)), size.w, size.h};
+    if (view.Outside(dst.x + size.w * 0.5f, dst.y + size.h * 0.5f, 0.5f * std::hypot(float(size.w), float(size.h))))
         return;
     ++stats_.texts;
+    Record(node, float(dst.x), float(dst.y), float(dst.x + dst.w), float(dst.y + dst.h));
+    node.drawn.font_px = float(style.px) / std::max(unit, 1e-6f);
+    if (boxed) {
+        const float k = 1.0f / box_.scale;
+        node.drawn.has_box = true;
+        node.drawn.cut = cut;
+        node.drawn.box = {(sx - box_w * 0.5f - box_.x) * k, (sy - box_h * 0.5f - box_.y) * k,
+                          (sx + box_w * 0.5f - box_.x) * k, (sy + box_h * 0.5f - box_.y) * k};
+    }
+    if (measure_only_) return;
     SDL_SetTextureColorMod(img.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(img.texture, node.color.a);
     const SDL_Rect src{0, 0, img.w, img.h};

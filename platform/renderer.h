@@ -44,8 +44,14 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     // Clears the whole output to black and draws the scene into the
-    // letterbox of an out_w x out_h output. Does not present.
+    // letterbox of an out_w x out_h output. Does not present. Every node that
+    // drew gets its Node::drawn record stamped with frame().
     void Draw(eng::Scene& scene, int out_w, int out_h);
+    // The same walk and the same records, with the real font metrics, but
+    // nothing drawn: needs no target (a Renderer made on nullptr measures).
+    void Measure(eng::Scene& scene, int out_w = 640, int out_h = 960);
+    // The stamp of the latest Draw or Measure; unique across renderers.
+    uint64_t frame() const { return frame_; }
 
     const Stats& last_stats() const { return stats_; }
     SvgCache& sprites() { return svgs_; }
@@ -53,6 +59,8 @@ public:
 
 private:
     struct Layer;
+    void Walk(eng::Scene& scene, int out_w, int out_h);
+    void Record(eng::Node& node, float x0, float y0, float x1, float y1);
     void DrawLayer(eng::Node& layer, const Layer& view);
     void DrawNode(eng::Node& node, const Layer& view);
     void DrawSprite(eng::Node& node, const Layer& view, float sx, float sy, eng::Vec2 scale);
@@ -65,6 +73,8 @@ private:
     Letterbox box_;
     Stats stats_;
     bool font_error_reported_ = false;
+    bool measure_only_ = false;
+    uint64_t frame_ = 0;
     std::vector<eng::Node*> order_;  // scratch of the draw-order walk, reused every frame
 };
 

@@ -39,6 +39,8 @@ public:
     // The texture of art_dir/<name>.svg at w x h pixels (each clamped to
     // 1..kMaxSide), or null when the sprite cannot be had.
     SDL_Texture* Get(std::string_view name, int w, int h);
+    // Whether art_dir/<name>.svg can be read, without rasterising it.
+    bool Has(std::string_view name) { return Source(name) != nullptr; }
 
     const std::string& art_dir() const { return art_dir_; }
     size_t bytes() const { return bytes_; }

@@ -346,6 +346,25 @@ void TextCache::Evict() {
     }
 }
 
+std::vector<TextLine> TextCache::Lines(std::string_view text, const TextStyle& style) {
+    eng::Color base = style.color;
+    base.a = 255;
+    TTF_Font* fill = fonts_.Get(style.face, style.px);
+    return WrapRuns(ParseColorMarkup(text, base), style.wrap_px,
+                    [fill](std::string_view s) { return MeasureWith(fill, s); });
+}
+
+TextSize TextCache::Measure(std::string_view text, const TextStyle& style) {
+    if (text.empty() || style.px < 1) return {};
+    const std::vector<TextLine> lines = Lines(text, style);
+    TTF_Font* fill = fonts_.Get(style.face, style.px);
+    int block_w = 0;
+    for (const auto& line : lines) block_w = std::max(block_w, LineWidth(fill, line));
+    if (block_w == 0) return {};
+    const int pad = style.outline.a > 0 ? std::max(0, style.outline_px) : 0;
+    return {block_w + 2 * pad, int(lines.size()) * TTF_FontLineSkip(fill) + 2 * pad, pad};
+}
+
 TextImage TextCache::Render(std::string_view text, const TextStyle& style) {
     eng::Color base = style.color;
     base.a = 255;  // the node's alpha is applied when drawing

@@ -56,6 +56,23 @@ struct TextImage {
     int w = 0, h = 0, pad = 0;
 };
 
+// The size of the block Get would render, outline included.
+struct TextSize {
+    int w = 0, h = 0, pad = 0;
+};
+
+// A text made to fit a box: what to render and how big it comes out.
+struct FittedText {
+    std::string text;  // the text itself, or its head cut with "…"
+    TextStyle style;   // the style with the size that fits
+    TextSize size;
+    bool cut = false;
+};
+
+// The text and its markup rebuilt from lines: runs of the base colour stay
+// plain, others get a <color=#RRGGBBAA> tag; lines are joined with "\n".
+std::string JoinMarkup(const std::vector<TextLine>& lines, eng::Color base);
+
 class TextCache {
 public:
     TextCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t max_bytes = 24u << 20);
@@ -65,6 +82,16 @@ public:
 
     // Null texture for empty or unrenderable text. A hit does not allocate.
     TextImage Get(std::string_view text, const TextStyle& style);
+
+    // The block's size without rendering it; {0, 0} for empty text.
+    TextSize Measure(std::string_view text, const TextStyle& style);
+
+    // Fits text into box_w x box_h output pixels, outline included: at the
+    // style's size when it fits, else at the largest size down to min_px
+    // that fits, else cut with "…" at min_px (smaller only when one line of
+    // min_px is taller than the box). Wrapped text keeps its wrap width.
+    // The answer is cached; it stays valid until the next Fit.
+    const FittedText& Fit(std::string_view text, const TextStyle& style, int box_w, int box_h, int min_px);
 
     size_t bytes() const { return bytes_; }
     size_t entries() const { return lru_.size(); }
@@ -78,6 +105,8 @@ private:
         TextImage image;
     };
     TextImage Render(std::string_view text, const TextStyle& style);
+    std::vector<TextLine> Lines(std::string_view text, const TextStyle& style);
+    FittedText FitUncached(std::string_view text, const TextStyle& style, int box_w, int box_h, int min_px);
     void Evict();
 
     SDL_Renderer* renderer_;
@@ -87,6 +116,14 @@ private:
     size_t renders_ = 0;
     std::list<Entry> lru_;  // front = most recent
     std::unordered_map<uint64_t, std::list<Entry>::iterator> index_;
+
+    struct FitEntry {
+        std::string text;
+        TextStyle style;
+        int box_w, box_h, min_px;
+        FittedText fit;
+    };
+    std::unordered_map<uint64_t, FitEntry> fits_;  // cleared whole when it grows large
 };
 
 }  // namespace plat

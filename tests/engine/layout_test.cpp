@@ -33,7 +33,7 @@ const char* kDoc = R"({
     { "name": "hud", "space": "canvas", "active": false, "tag": "UI", "children": [
         { "name": "coin_txt", "text": "0", "align": "right", "outline": [0, 0, 0, 255],
           "fill_method": "horizontal", "fill": 0.5, "scale": 2, "order": 3, "touch": true,
-          "on_press": "UIManager.Btn_Store_Icon", "_note": "skipped" }
+          "on_press": "UIManager.Btn_Store_Icon", "box": [150, 44], "min_font_size": 10, "_note": "skipped" }
     ] }
   ]
 })";
@@ -63,6 +63,9 @@ TEST_F(Layouts, BuildsNodesTemplatesAndCamera) {
     EXPECT_EQ(coin->order, 3);
     EXPECT_EQ(coin->on_press, "UIManager.Btn_Store_Icon");
     EXPECT_EQ(coin->outline, (eng::Color{0, 0, 0, 255}));
+    EXPECT_FLOAT_EQ(coin->box.x, 150);
+    EXPECT_FLOAT_EQ(coin->box.y, 44);
+    EXPECT_FLOAT_EQ(coin->min_font_size, 10);
 
     scene.Start();
     Node* earn = eng::Instantiate("Earn_w", scene.canvas());
@@ -90,6 +93,8 @@ TEST_F(Layouts, ErrorsNameTheNodeAndTheField) {
         {R"({"nodes": [], "scenes": []})", "unknown top-level field \"scenes\""},
         {R"({"nodes": [{"name": "a", "order": 1.5}]})", "field \"order\""},
         {R"({"nodes": [ {"name": "a",} ]})", "not valid JSON"},
+        {R"({"nodes": [{"name": "a", "box": [100]}]})", "field \"box\""},
+        {R"({"nodes": [{"name": "a", "box": [100, -20]}]})", "field \"box\" must not be negative"},
     };
     for (const auto& c : cases) {
         try {

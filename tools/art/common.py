@@ -3,7 +3,8 @@ import math
 import os
 import random
 
-ART = "/work/main/assets/art"
+# The art folder of the checkout this script is in.
+ART = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art"))
 INDEX = []  # (name, w, h, meaning)
 
 

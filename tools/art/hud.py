@@ -169,7 +169,7 @@ def icons():
     write("hud/icon_ox", 48, 48, bubble(22, 26, 17), "", "oxygen icon (bubble) at the oxygen gauge")
 
 
-def gauge(name, W, H, inset, fill, meaning):
+def gauge(name, W, H, inset, fill, meaning, tinted=False):
     b = rect(1.5, 1.5, W - 3, H - 3, (H - 3) / 2, fill="#1B142A", stroke=GOLD, sw=3, extra='fill-opacity="0.92"')
     b += rect(inset, inset, W - 2 * inset, H - 2 * inset, (H - 2 * inset) / 2, fill="#000000",
               extra='fill-opacity="0.35"')
@@ -179,12 +179,14 @@ def gauge(name, W, H, inset, fill, meaning):
     defs = lin_grad(gid, [("0%", lt(fill, 0.3), 1), ("50%", fill, 1), ("100%", dk(fill, 0.75), 1)])
     b = rect(0, 0, fw, fh, min(fh / 2, 6), fill="url(#%s)" % gid)
     b += rect(4, fh * 0.16, fw - 8, fh * 0.2, fh * 0.1, fill="#FFFFFF", extra='fill-opacity="0.35"')
-    write("hud/%s_fill" % name, fw, fh, b, defs, meaning + " fill, cropped from the right by the fill amount")
+    note = ", white so the game's tint is its colour" if tinted else ""
+    write("hud/%s_fill" % name, fw, fh, b, defs, meaning + " fill, cropped from the right by the fill amount" + note)
 
 
 def gauges():
     gauge("gauge_hp", 280, 40, 6, HP, "health gauge")
-    gauge("gauge_ox", 280, 40, 6, OX, "oxygen gauge")
+    # The game paints the oxygen fill (its blue, the low-oxygen warning), so it is drawn white.
+    gauge("gauge_ox", 280, 40, 6, "#FFFFFF", "oxygen gauge", tinted=True)
     gauge("gauge_block", 150, 24, 5, "#FFB43D", "block wear gauge under the miner (work_gage)")
     gauge("gauge_drill", 220, 36, 6, "#FF8A3D", "ancient drill gauge")
     gauge("gauge_skill", 220, 36, 6, "#4FD8FF", "lightning skill gauge")
