@@ -2,6 +2,7 @@
 
 #include "engine/behaviour_registry.h"
 #include "world/bisuk_message.h"
+#include "world/egg_count.h"
 #include "world/front_manager.h"
 #include "world/ground.h"
 #include "world/rock.h"
@@ -24,4 +25,5 @@ void RegisterWorldBehaviours() {
     R::Register<Rocket>("Rocket");
     R::Register<screen_move>("screen_move");
     R::Register<SpaceUp>("SpaceUp");
+    R::Register<TimeCount>("TimeCount");
 }
