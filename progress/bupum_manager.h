@@ -19,7 +19,7 @@ public:
 class Bupum : public eng::Behaviour {
 public:
     static constexpr float kSpeed = 1700.0f;            // units per second
-    static constexpr eng::Vec2 kTarget{15, 47};         // the hand, beside the miner's pickaxe
+    static constexpr eng::Vec2 kTarget{15, 110};        // the miner's hand
     static constexpr eng::Vec2 kWaiting{-771, 15};      // off the left of the screen
     void Shown() override;
     void FixedUpdate(float dt) override;

@@ -129,7 +129,10 @@ void UIManager::EggPart::Find(eng::Scene& scene) {
 
 void UIManager::CreatedEgg() {
     if (!egg_) egg_ = std::make_unique<EggPart>();
-    if (eng::Scene* s = node->scene()) egg_->Find(*s);
+    if (eng::Scene* s = node->scene()) {
+        egg_->Find(*s);
+        egg_->camera_height = s->camera.height;
+    }
 }
 
 void UIManager::RegisterEggOperations() {
@@ -226,7 +229,7 @@ void UIManager::in_egg_move() {
     GV::egg_sort = c.sort;
     if (eng::Scene* s = node->scene()) {
         s->camera.pos = kEggCamera;
-        s->camera.height = eng::kDesignHeight / kDungeonZoom;
+        s->camera.height = egg_->camera_height / kDungeonZoom;
     }
     if (aFrontManager) aFrontManager->MoveKim_Egg(true);
     SendStoryStart(node, "Rocket_UI");
@@ -237,7 +240,7 @@ void UIManager::out_move_egg() {
     world::Show(egg_->bgm_1, true);
     if (eng::Scene* s = node->scene()) {
         s->camera.pos = kDigCamera;
-        s->camera.height = eng::kDesignHeight;
+        s->camera.height = egg_->camera_height;
     }
     if (aFrontManager) aFrontManager->MoveKim_Egg(false);
     if (eng::Scene* s = node->scene()) world::Show(s->Find("kim_ojb/Canvas/work_gage"), true);

@@ -16,6 +16,7 @@ struct UIManager::EggPart {
     eng::Node *bgm_1 = nullptr, *bgm_2 = nullptr;
     eng::Node* TimeCountBG = nullptr;
     eng::Node* egg_bg = nullptr;  // the dungeon behind the miner
+    float camera_height = 0;      // the world camera's height outside, before the zoom
     BigInt egg_cur_hp{0};
     BigInt egg_full_hp{0};
     bool EGG_ALIVE = false;
@@ -30,7 +31,7 @@ struct UIManager::EggPart {
 };
 
 // Where the camera looks in the dungeon: on the miner and the egg beside him.
-inline constexpr eng::Vec2 kEggCamera{77, 230};
+inline constexpr eng::Vec2 kEggCamera{77, 334};
 
 namespace egg {
 

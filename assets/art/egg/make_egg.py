@@ -129,23 +129,23 @@ def shells():
 
 
 def backdrop():
-    w, h = 440, 660
-    floor_y = 0.68 * h
+    w, h = 560, 840
+    floor_y = 0.764 * h
     r = rng(31)
     defs = lin_grad("cave", [("0%", "#2A1E3A", 1), ("60%", "#4A3358", 1), ("100%", "#5E4463", 1)])
     defs += lin_grad("floor", [("0%", "#7A5A4A", 1), ("100%", "#4E3A34", 1)])
     defs += rad_grad("glow", [("0%", "#FFC86B", 0.55), ("100%", "#FFC86B", 0)])
     body = rect(0, 0, w, h, fill="url(#cave)")
     # Rock blocks of the back wall.
-    for row in range(7):
+    for row in range(12):
         y = 20 + row * 58
         off = 0 if row % 2 == 0 else 40
-        for col in range(-1, 6):
+        for col in range(-1, 8):
             x = off + col * 84
             body += rect(x + 4, y + 4, 76, 50, rx=10, fill="#3C2C4C", stroke="#2A1E36", sw=3)
             body += rect(x + 10, y + 8, 60, 8, rx=4, fill="#4C3A5E", extra='opacity="0.8"')
     # Torches on both sides with their glow.
-    for tx in (70, 370):
+    for tx in (70, 490):
         body += circ(tx, 180, 90, fill="url(#glow)")
         body += rect(tx - 7, 180, 14, 50, rx=3, fill="#7A4A2A", stroke="#4A2A16", sw=3)
         flame = [(tx, 138), (tx + 14, 168), (tx + 8, 184), (tx - 8, 184), (tx - 14, 168)]
@@ -154,14 +154,14 @@ def backdrop():
     # The floor and its stones.
     body += rect(0, floor_y, w, h - floor_y, fill="url(#floor)")
     body += path("M0,%s L%s,%s" % (f2(floor_y), f2(w), f2(floor_y)), stroke="#3A2A26", sw=4)
-    for _ in range(16):
+    for _ in range(22):
         x, y = r.uniform(10, w - 10), r.uniform(floor_y + 20, h - 10)
         pts = blob(x, y, r.uniform(6, 14), 6, r, 0.25, sy=0.6)
         body += path(smooth_closed(pts), fill="#8C6A58", stroke="#5A4236", sw=2)
     # A pedestal ring where the egg stands.
-    body += ell(300, floor_y + 6, 110, 16, fill="#6A4E5E", stroke="#3E2C3A", sw=3)
+    body += ell(310, floor_y + 6, 120, 15, fill="#6A4E5E", stroke="#3E2C3A", sw=3)
     common.write("egg/dungeon_bg", w, h, body, defs,
-                 "the egg dungeon behind the miner; the floor line is at 68 %% of its height")
+                 "the egg dungeon behind the miner; the floor line is at 76.4 %% of its height")
 
 
 # Digit strokes on a 100 x 140 grid.
