@@ -46,6 +46,8 @@ void LoadField(const GameVarField& f) {
         f.ref);
 }
 
+bool IsPickaxeNumber(int32_t n) { return n >= 0 && n <= 47; }
+
 }  // namespace
 
 void GameVar::setBool(const std::string& key, bool value) { ProtectedPrefs::SetInt(key, value ? 1 : 0); }
@@ -68,9 +70,14 @@ void GameVar::Load() {
     if (TEST || !store) return;
     // One transaction reads one consistent save, and is faster than 465 separate reads.
     eng::PrefTransaction tx(*store);
+    const int32_t kok_before = kok_index, cur_kok_before = cur_kok_index;
     for (const auto& f : GameVarFields()) {
         if (!f.saved()) break;
         LoadField(f);
     }
     tx.Commit();
+    // A pickaxe number off the table reads like a damaged entry: the field
+    // keeps what it held, so no egg or picture is looked up out of range.
+    if (!IsPickaxeNumber(kok_index)) kok_index = kok_before;
+    if (!IsPickaxeNumber(cur_kok_index)) cur_kok_index = cur_kok_before;
 }

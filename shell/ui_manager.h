@@ -183,6 +183,7 @@ public:
     void EggDoorOut();  // behind the closed door, WHICH 3
     bool LeaveEgg();    // out_ground's egg side: false while he still swings
     bool MinerIdle() const;
+    bool FinishBrokenEgg();  // pays a broken egg's pickaxe now; false when none waits
 
     // managers, found by tag when the HUD starts
     FrontManager* aFrontManager = nullptr;

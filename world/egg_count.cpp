@@ -31,3 +31,16 @@ void TimeCount::count_down() {
     if (auto* ui = world::FindBehaviour<UIManager>(node->scene(), "ui_manager")) ui->StartEggTime();
     node->SetActive(false);
 }
+
+void EggWatch::Settle() {
+    auto* ui = world::FindBehaviour<UIManager>(node->scene(), "ui_manager");
+    if (ui && ui->FinishBrokenEgg()) GameVar::Save();
+}
+
+void EggWatch::AppPaused(bool paused) {
+    if (paused) Settle();
+}
+void EggWatch::AppFocus(bool focused) {
+    if (!focused) Settle();
+}
+void EggWatch::AppQuit() { Settle(); }

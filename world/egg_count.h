@@ -16,3 +16,15 @@ public:
 private:
     void ShowCount();
 };
+
+// On the dungeon HUD: an egg broken just before the application is sent
+// away pays its pickaxe at once, so the save made now already holds it.
+class EggWatch : public eng::Behaviour {
+public:
+    void AppPaused(bool paused) override;
+    void AppFocus(bool focused) override;
+    void AppQuit() override;
+
+private:
+    void Settle();
+};

@@ -26,4 +26,5 @@ void RegisterWorldBehaviours() {
     R::Register<screen_move>("screen_move");
     R::Register<SpaceUp>("SpaceUp");
     R::Register<TimeCount>("TimeCount");
+    R::Register<EggWatch>("EggWatch");
 }

@@ -330,6 +330,13 @@ void UIManager::break_egg() {
     if (GV::kok_index % 2 == 0) Upjuk_Alarm(true);
 }
 
+bool UIManager::FinishBrokenEgg() {
+    if (!eng::Timers().IsPending(this, "break_egg")) return false;
+    eng::Timers().Cancel(this, "break_egg");
+    break_egg();
+    return true;
+}
+
 // ---------------------------------------------------------------- pill
 
 void UIManager::egg_pill_btn() {
