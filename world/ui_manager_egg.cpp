@@ -171,8 +171,10 @@ void UIManager::in_egg() {
             return;
         case egg::Refusal::None: break;
     }
-    GV::POP_UP = true;
+    // A press while the door still moves starts nothing, and leaves the gate
+    // as it was: set here, nothing would ever open it again.
     if (rocket_->DoorRunning()) return;
+    GV::POP_UP = true;
     world::Show(egg_->bgm_1, false);
     world::Show(egg_->bgm_2, true);
     GV::WHICH = 2;
@@ -289,7 +291,8 @@ bool UIManager::MinerIdle() const {
     eng::Scene* s = node->scene();
     eng::Node* kim = s ? s->Find("kim_ojb") : nullptr;
     auto* m = kim ? kim->Get<kim_miner>() : nullptr;
-    return !m || !m->figure() || m->isAniIsPlaying("idle");
+    // Resting when tired is standing still too.
+    return !m || !m->figure() || m->isAniIsPlaying("idle") || m->isAniIsPlaying("tired");
 }
 
 // ---------------------------------------------------------------- blows
@@ -374,6 +377,8 @@ void UIManager::pill_start() {
 bool UIManager::LeaveEgg() {
     if (!MinerIdle()) {
         ShowMessage(2, "김만석이 멈추면 나갈수 있습니다");
+        // After the egg the way out is hidden; give it back so he is never shut in.
+        if (!egg_->EGG_ALIVE) SendStoryStart(node, "set_door", "1");
         return false;
     }
     GV::WHICH = 3;
