@@ -201,12 +201,16 @@ TEST(PlayEgg, EveryRefusalAtTheEggButtonShowsItsOwnWordsAndOpensNoDoor) {
         if (*c.message) {
             ASSERT_EQ(texts.size(), 1u);
             EXPECT_NE(texts[0].find(c.message), std::string::npos) << texts[0];
-            if (std::string(c.message).front() == '\'') EXPECT_EQ(texts[0].rfind(muscle, 0), 0u) << texts[0];
+            if (std::string(c.message).front() == '\'') {
+                EXPECT_EQ(texts[0].rfind(muscle, 0), 0u) << texts[0];
+            }
         } else {
             EXPECT_TRUE(texts.empty());
         }
         EXPECT_EQ(p.Shown(n + "_alert"), *c.alert != 0);
-        if (*c.alert) EXPECT_NE(p.Text(n + "_alert_text").find(c.alert), std::string::npos);
+        if (*c.alert) {
+            EXPECT_NE(p.Text(n + "_alert_text").find(c.alert), std::string::npos);
+        }
     }
 }
 
@@ -284,4 +288,16 @@ TEST(PlayEgg, CarelessPressesAndPausesInsideLoseNothing) {
     EXPECT_EQ(p.Value("won"), 3) << "and it is not paid twice";
     EXPECT_EQ(p.Value("in_hand"), 3);
     EXPECT_TRUE(p.Shown("card_shown"));
+}
+
+TEST(PlayEgg, TheLadderFromTheFirstPickaxeToTheTwentiethIsPlayable) {
+    const Played p = Played::File("egg_ladder.txt");
+    p.ExpectAllOk();
+    EXPECT_EQ(p.Text("card_2"), "Lv.2 우산");
+    EXPECT_EQ(p.Text("card_10"), "Lv.10 싸구려 곡괭이") << "the box rule of pickaxe 10 let him in";
+    EXPECT_EQ(p.Text("card_16"), "Lv.16 반달 도끼") << "the muscle set of pickaxe 15 let him in";
+    EXPECT_EQ(p.Text("card_20"), "Lv.20 긴창 도끼");
+    EXPECT_EQ(p.Value("top"), 20);
+    EXPECT_EQ(p.Value("in_hand"), 20);
+    EXPECT_EQ(p.Value("where"), 3);
 }
