@@ -70,14 +70,13 @@ void GameVar::Load() {
     if (TEST || !store) return;
     // One transaction reads one consistent save, and is faster than 465 separate reads.
     eng::PrefTransaction tx(*store);
-    const int32_t kok_before = kok_index, cur_kok_before = cur_kok_index;
     for (const auto& f : GameVarFields()) {
         if (!f.saved()) break;
         LoadField(f);
     }
     tx.Commit();
-    // A pickaxe number off the table reads like a damaged entry: the field
-    // keeps what it held, so no egg or picture is looked up out of range.
-    if (!IsPickaxeNumber(kok_index)) kok_index = kok_before;
-    if (!IsPickaxeNumber(cur_kok_index)) cur_kok_index = cur_kok_before;
+    // A pickaxe number off the table (an edited save) starts again without
+    // a pickaxe, so no egg or picture is ever looked up out of range.
+    if (!IsPickaxeNumber(kok_index)) kok_index = 0;
+    if (!IsPickaxeNumber(cur_kok_index)) cur_kok_index = 0;
 }

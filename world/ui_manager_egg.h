@@ -24,8 +24,8 @@ struct UIManager::EggPart {
     float egg_time_fll = 20;
     float time_ = 1;
     int pill_time = 8;
-    // Time left in tenths of a second: 200 ticks of 0.1 s end the egg at
-    // exactly 20 s, where summing floats would leave a sliver over.
+    // Time left in tenths of a second, counted whole so the text and the
+    // end at 200 ticks never depend on how 0.1 rounds.
     int tenths = 200;
     void Find(eng::Scene& scene);
 };

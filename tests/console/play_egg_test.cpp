@@ -301,3 +301,15 @@ TEST(PlayEgg, TheLadderFromTheFirstPickaxeToTheTwentiethIsPlayable) {
     EXPECT_EQ(p.Value("in_hand"), 20);
     EXPECT_EQ(p.Value("where"), 3);
 }
+
+TEST(PlayEgg, ASaveWithAPickaxeOffTheTableStartsWithoutOne) {
+    const std::string script = std::string("set kok_index 60\nset cur_kok_index 60\n") + kPastTitle +
+                               "#> kok\nget kok_index\n#> in_hand\nget cur_kok_index\n"
+                               "press egg\nwait 2\n#> where\nget WHICH\n#> strength\nnode egg_hp_txt\n";
+    const Played p(script);
+    p.ExpectAllOk();
+    EXPECT_EQ(p.Value("kok"), 0);
+    EXPECT_EQ(p.Value("in_hand"), 0);
+    EXPECT_EQ(p.Value("where"), 2) << "pickaxe 0 may still go for the first egg";
+    EXPECT_EQ(p.Text("strength"), "0/0");
+}
