@@ -46,8 +46,6 @@ void LoadField(const GameVarField& f) {
         f.ref);
 }
 
-bool IsPickaxeNumber(int32_t n) { return n >= 0 && n <= 47; }
-
 }  // namespace
 
 void GameVar::setBool(const std::string& key, bool value) { ProtectedPrefs::SetInt(key, value ? 1 : 0); }
@@ -75,8 +73,4 @@ void GameVar::Load() {
         LoadField(f);
     }
     tx.Commit();
-    // A pickaxe number off the table (an edited save) starts again without
-    // a pickaxe, so no egg or picture is ever looked up out of range.
-    if (!IsPickaxeNumber(kok_index)) kok_index = 0;
-    if (!IsPickaxeNumber(cur_kok_index)) cur_kok_index = 0;
 }

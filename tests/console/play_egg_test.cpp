@@ -302,14 +302,19 @@ TEST(PlayEgg, TheLadderFromTheFirstPickaxeToTheTwentiethIsPlayable) {
     EXPECT_EQ(p.Value("where"), 3);
 }
 
-TEST(PlayEgg, ASaveWithAPickaxeOffTheTableStartsWithoutOne) {
+TEST(PlayEgg, ASaveWithAPickaxeOffTheTableLoadsAndTheDoorTurnsItAway) {
+    // Saved through the protected store, so the numbers pass their check.
     const std::string script = std::string("set kok_index 60\nset cur_kok_index 60\n") + kPastTitle +
-                               "#> kok\nget kok_index\n#> in_hand\nget cur_kok_index\n"
-                               "press egg\nwait 2\n#> where\nget WHICH\n#> strength\nnode egg_hp_txt\n";
+                               "#> kok\nget kok_index\npress egg\nframes 2\n#> high_messages\nmessages\n"
+                               "#> high_where\nget WHICH\n"
+                               "set kok_index -4\nset cur_kok_index -4\npress egg\nframes 2\n"
+                               "#> low_messages\nmessages\n#> low_where\nget WHICH\n#> low_gate\nget POP_UP\n";
     const Played p(script);
     p.ExpectAllOk();
-    EXPECT_EQ(p.Value("kok"), 0);
-    EXPECT_EQ(p.Value("in_hand"), 0);
-    EXPECT_EQ(p.Value("where"), 2) << "pickaxe 0 may still go for the first egg";
-    EXPECT_EQ(p.Text("strength"), "0/0");
+    EXPECT_EQ(p.Value("kok"), 60) << "the save is read back as it was written";
+    EXPECT_EQ(play::TextsOf(p.Value("high_messages")), std::vector<std::string>{"모든 곡괭이를 얻었습니다"});
+    EXPECT_EQ(p.Value("high_where"), 0);
+    EXPECT_EQ(p.Value("low_messages"), json::array());
+    EXPECT_EQ(p.Value("low_where"), 0);
+    EXPECT_EQ(p.Value("low_gate"), false);
 }

@@ -147,18 +147,3 @@ TEST_F(SaveLoad, ResetRestoresFirstUseValues) {
 }
 
 }  // namespace
-
-TEST_F(SaveLoad, APickaxeNumberOffTheTableLoadsAsNoPickaxe) {
-    const std::pair<int32_t, int32_t> saved[] = {{48, 3}, {-1, 3}, {1000000, 47}, {47, 48}};
-    for (auto [kok, cur] : saved) {
-        SCOPED_TRACE(std::to_string(kok) + " / " + std::to_string(cur));
-        GameVar::kok_index = kok;
-        GameVar::cur_kok_index = cur;
-        GameVar::COIN = BigInt(77);
-        GameVar::Save();
-        GameVar::Load();
-        EXPECT_EQ(GameVar::kok_index, kok >= 0 && kok <= 47 ? kok : 0);
-        EXPECT_EQ(GameVar::cur_kok_index, cur >= 0 && cur <= 47 ? cur : 0);
-        EXPECT_EQ(GameVar::COIN, BigInt(77)) << "the rest of the save is kept";
-    }
-}
