@@ -201,7 +201,8 @@ void UIManager::EggDoorOut() {
     out_move_egg();
     Set_sangdan_btn_ground(true);
     Set_hadan_btn_ground(true);
-    SetHide_SetChubok_Alarm(true);
+    // The line comes back only when it has a goal to name.
+    SetChubok_Alarm();
     hideStarGage(true);
 }
 

@@ -152,6 +152,20 @@ TEST_F(EggScene, OutOfTheDungeonTheSurfaceComesBackAsItWas) {
     EXPECT_FLOAT_EQ(scene->camera.pos.y, before.pos.y);
     EXPECT_FALSE(scene->Find("egg_ui")->active_self());
     EXPECT_TRUE(scene->Find("kim_ojb/Canvas/work_gage")->active_self());
+    EXPECT_TRUE(scene->Find("chukbok_alarm_txt")->active_self()) << "the second blessing is the next goal";
+}
+
+TEST_F(EggScene, TheNextGoalLineStaysAwayWhenThereIsNoGoalLeft) {
+    GV::BISUK_2_DESTROY = GV::BISUK_3_DESTROY = true;
+    GV::DOLPA_INDEX = 10;
+    ui->SetChubok_Alarm();
+    ASSERT_FALSE(scene->Find("chukbok_alarm_txt")->active_self());
+    GV::kok_index = GV::cur_kok_index = 5;
+    ui->EggDoorIn();
+    GV::WHICH = 3;
+    ui->EggDoorOut();
+    EXPECT_FALSE(scene->Find("chukbok_alarm_txt")->active_self());
+    EXPECT_TRUE(scene->Find("StarGage")->active_self()) << "the star bar after the third blessing";
 }
 
 }  // namespace
