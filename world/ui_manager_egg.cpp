@@ -80,8 +80,9 @@ Refusal EntryRefusal() {
     return {};
 }
 
-// The heights are where the miner's feet stand beside each egg in this
-// scene; the bigger eggs stand further back on the dungeon floor.
+// kim_y is the miner's stand for each egg size as the game has always
+// recorded it; this scene sets every egg on one floor beside him, so it is
+// kept in FrontManager but does not move him.
 EggClass ClassFor(int k) {
     if (k <= 9) return {1, 854.66f, 0.5f};
     if (k <= 19) return {2, 873.83f, 0.7f};
