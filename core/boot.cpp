@@ -106,6 +106,7 @@ void StoryStart::Attached() {
     eng::Messages::RegisterAction(node, "first_con", [this] { first_con(); });
     eng::Messages::RegisterAction(node, "Rocket_UI", [this] { Rocket_UI(); });
     eng::Messages::RegisterAction(node, "Rocket_out_UI", [this] { Rocket_out_UI(); });
+    eng::Messages::RegisterActionWithText(node, "set_door", [this](const std::string& a) { set_door(a == "1"); });
 }
 
 void StoryStart::FindManagers() {

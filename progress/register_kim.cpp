@@ -1,6 +1,7 @@
 #include "progress/register_kim.h"
 
 #include "engine/behaviour_registry.h"
+#include "progress/bupum_manager.h"
 #include "progress/kim_family.h"
 #include "progress/kim_main.h"
 
@@ -16,4 +17,6 @@ void RegisterKimBehaviours() {
     eng::BehaviourRegistry::Register<family_miner>("family_miner");
     eng::BehaviourRegistry::Register<family_main>("family_main");
     eng::BehaviourRegistry::Register<fever>("fever");
+    eng::BehaviourRegistry::Register<BupumManager>("BupumManager");
+    eng::BehaviourRegistry::Register<Bupum>("Bupum");
 }

@@ -1,4 +1,5 @@
 #pragma once
 // Registers the miner's look and the family figures (kim_main, WIFE, SUN,
-// DDAL, MOTHER, Father, DOG, GHOST, family_miner, family_main, fever).
+// DDAL, MOTHER, Father, DOG, GHOST, family_miner, family_main, fever) and the
+// pickaxe part (BupumManager, Bupum).
 void RegisterKimBehaviours();

@@ -21,6 +21,7 @@
 #include "world/ui_manager_depth.h"
 #include "world/ui_manager_bisuk.h"
 #include "world/ui_manager_rocket.h"
+#include "world/ui_manager_egg.h"
 
 UIManager::UIManager() : hud_(std::make_unique<HudPart>()) {}
 UIManager::~UIManager() = default;
@@ -30,6 +31,7 @@ void UIManager::Attached() {
     RegisterDepthOperations();
     RegisterBisukOperations();
     RegisterRocketOperations();
+    RegisterEggOperations();
 }
 
 namespace {
@@ -57,6 +59,7 @@ void UIManager::Created() {
     CreatedDepth();
     CreatedBisuk();
     CreatedRocket();
+    CreatedEgg();
     Meter_Init();
     SetButtons();
     Kok_icon_setting(0);

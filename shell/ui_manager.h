@@ -6,6 +6,7 @@
 //   world/ui_manager_depth.cpp   depth meter and ground layers
 //   world/ui_manager_bisuk.cpp   tombstone messages and blessings
 //   world/ui_manager_rocket.cpp  rocket, door moves and endings
+//   world/ui_manager_egg.cpp     the egg dungeon
 #include <memory>
 #include <string>
 
@@ -167,6 +168,23 @@ public:
     void ending_start_1();
     void Ending_1();
 
+    // --- egg dungeon (world/ui_manager_egg.cpp)
+    void in_egg_move();
+    void Set_Egg_UI(bool tt);
+    void StartEggTime();
+    void start_egg_time();
+    void StopEggTime();
+    void AttackEgg();
+    void break_egg();
+    void egg_pill_btn();
+    void pill_start();
+    void out_move_egg();
+    void EggDoorIn();   // behind the closed door, WHICH 2
+    void EggDoorOut();  // behind the closed door, WHICH 3
+    bool LeaveEgg();    // out_ground's egg side: false while he still swings
+    bool MinerIdle() const;
+    bool FinishBrokenEgg();  // pays a broken egg's pickaxe now; false when none waits
+
     // managers, found by tag when the HUD starts
     FrontManager* aFrontManager = nullptr;
     TouchGather* aTouchGather = nullptr;
@@ -178,18 +196,23 @@ public:
     struct DepthPart;   // world/ui_manager_depth.h
     struct BisukPart;   // world/ui_manager_bisuk.h
     struct RocketPart;  // world/ui_manager_rocket.h
+    struct EggPart;     // world/ui_manager_egg.h
 
 private:
     void RegisterOperations();
     void RegisterDepthOperations();   // world/ui_manager_depth.cpp
     void RegisterBisukOperations();   // world/ui_manager_bisuk.cpp
     void RegisterRocketOperations();  // world/ui_manager_rocket.cpp
+    void RegisterEggOperations();     // world/ui_manager_egg.cpp
     void CreatedDepth();              // world/ui_manager_depth.cpp: part of the opening
     void CreatedBisuk();
     void CreatedRocket();
+    void CreatedEgg();
+    void LeaveAfterFail();
 
     std::unique_ptr<HudPart> hud_;
     std::unique_ptr<DepthPart> depth_;
     std::unique_ptr<BisukPart> bisuk_;
     std::unique_ptr<RocketPart> rocket_;
+    std::unique_ptr<EggPart> egg_;
 };

@@ -404,14 +404,6 @@ void FrontManager::show_bisuk_message_alert(const std::string& sort) {
     if (auto* m = Bisuk_Messsage ? Bisuk_Messsage->Get<bisuk_message>() : nullptr) m->SetSort(sort);
 }
 
-// ---------------------------------------------------------------- egg dungeon
-
-void FrontManager::HideObjForEgg(bool) {}
-void FrontManager::MoveKim_Egg(bool) {}
-void FrontManager::EggState_Init() {}
-void FrontManager::EggState(int) {}
-void FrontManager::Destroy_Egg() {}
-
 // ---------------------------------------------------------------- reset and width
 
 void FrontManager::SetTopPosition() {

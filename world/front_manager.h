@@ -47,12 +47,16 @@ public:
     void show_bisuk_message();
     void show_bisuk_message_alert(const std::string& sort);
 
-    // --- egg dungeon (its own issue; these do nothing yet)
+    // --- egg dungeon (world/front_manager_egg.cpp)
     void HideObjForEgg(bool tt);
     void MoveKim_Egg(bool tt);
     void EggState_Init();
     void EggState(int i);
     void Destroy_Egg();
+    eng::Node* ShownEgg() const;  // the egg beside the miner, or nullptr
+    // Where the miner group stands on the surface and beside the egg.
+    static constexpr eng::Vec2 kKimHome{0, 60};
+    static constexpr eng::Vec2 kKimEgg{2.7f, 60};
 
     // --- reset and shaft width
     void SetTopPosition();

@@ -4,6 +4,7 @@
 #include "world/bisuk_message.h"
 #include "world/dolpa.h"
 #include "world/ending.h"
+#include "world/egg_count.h"
 #include "world/front_manager.h"
 #include "world/ground.h"
 #include "world/rock.h"
@@ -31,4 +32,6 @@ void RegisterWorldBehaviours() {
     R::Register<RocketRoom>("RocketRoom");
     R::Register<EndingPicture>("EndingPicture");
     R::Register<Gusher>("Gusher");
+    R::Register<TimeCount>("TimeCount");
+    R::Register<EggWatch>("EggWatch");
 }

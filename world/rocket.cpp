@@ -108,8 +108,13 @@ void screen_move::MoveBehind() {
             aUIManager->Set_sangdan_btn_ground(true);
             aUIManager->Set_hadan_btn_ground(true);
             break;
+        case 2:
+            aUIManager->EggDoorIn();
+            break;
+        case 3:
+            aUIManager->EggDoorOut();
+            break;
         default:
-            // The egg dungeon's moves come with its own issue.
             break;
     }
 }

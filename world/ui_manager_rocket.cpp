@@ -126,17 +126,19 @@ void UIManager::out_move() {
 
 void UIManager::out_ground() {
     if (rocket_->DoorRunning()) return;
-    // Leaving the egg dungeon comes with the egg dungeon's own issue.
-    if (GV::WHICH != 1) return;
-    GV::WHICH = 0;
+    if (GV::WHICH == 1) {
+        GV::WHICH = 0;
+    } else if (GV::WHICH == 2) {
+        if (!LeaveEgg()) return;
+    } else {
+        return;  // already outside: no door to walk through
+    }
+    StopEggTime();
     rocket_->StartDoor();
     GV::PILL_TIME = false;
     GV::calurate_power_total_kim();
     eng::Timers().Invoke(this, "off_pop", kGateAfterTrip, [this] { off_pop(); });
 }
-
-// The egg dungeon opens with its own issue; until then the button says so.
-void UIManager::in_egg() { ShowMessage(2, "준비중입니다"); }
 
 // ---------------------------------------------------------------- endings
 
