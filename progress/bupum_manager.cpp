@@ -86,28 +86,9 @@ void Bupum::Arrive() {
     PlaySound("get_kok");
     auto* ui = ByTag<UIManager>(s, "ui_manager");
     if (ui) ui->ShowMessageMute("장착 완료");
-    if (s) FillKokCard(*s, GV::kok_index);
     if (ui) ui->show_kok_pop();
     if (auto* front = ByTag<FrontManager>(s, "front_manager")) front->Gul_Change();
     node->pos = {kWaiting.x, kWaiting.y, 0};
     node->SetActive(false);
 }
 
-// ---------------------------------------------------------------- the card
-
-void FillKokCard(eng::Scene& scene, int n) {
-    eng::Node* pop = scene.Find("KokPop");
-    if (!pop) return;
-    eng::Node* content = pop->Find("content");
-    if (!content) content = pop;
-    eng::Node* card = content->Find("kok_card");
-    if (!card && scene.layout && scene.layout->HasTemplate("kok_card"))
-        card = scene.layout->Instantiate("kok_card", *content);
-    if (!card) return;
-    if (eng::Node* img = card->Find("img")) img->sprite = "kok/kok_" + std::to_string(n);
-    if (eng::Node* t = card->Find("kok_name_txt"))
-        t->text = "Lv." + std::to_string(n) + " " + FrontManager::GetKokName(n);
-    if (eng::Node* t = card->Find("avil_txt"))
-        t->text = "곡괭이파워 " + std::to_string(egg::PickaxeBonus(n)) + "%증가";
-    if (eng::Node* b = card->Find("egg_btn_obj")) b->SetActive(GV::WHICH == 2);
-}

@@ -29,6 +29,3 @@ private:
     void Arrive();
 };
 
-// Fills the pickaxe card (KokPop) for pickaxe n: its picture, name and bonus,
-// and the button that takes it (shown in the egg dungeon only).
-void FillKokCard(eng::Scene& scene, int n);

@@ -329,7 +329,6 @@ void UIManager::break_egg() {
     if (!eng::Messages::Send(*s, "bupum_manager", "SetPart").ok()) {
         eng::Messages::Send(*s, "kim", "kok_setting");
         GV::calurate_power_total_kim();
-        FillKokCard(*s, GV::kok_index);
         show_kok_pop();
     }
     if (GV::kok_index % 2 == 0) Upjuk_Alarm(true);
