@@ -3,6 +3,7 @@
 #include "core/game_var_ops.h"
 #include "core/register_core.h"
 #include "dig/register.h"
+#include "draws/register_draws.h"
 #include "progress/register_kim.h"
 #include "progress/register_upgrade.h"
 #include "progress/register_upjuk.h"
@@ -25,6 +26,7 @@ void RegisterAllBehaviours() {
     RegisterUpgradeBehaviours();
     RegisterUpjukBehaviours();
     RegisterRewardsBehaviours();
+    RegisterDrawsBehaviours();
 }
 
 void RegisterClassWideOperations() {
