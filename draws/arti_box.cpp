@@ -75,7 +75,10 @@ eng::Node* Artifact::AppearanceRoll(eng::Scene& scene, eng::Node* at, int& ord, 
     if (ui) ui->SetGold();
     Play("artifact");
     GV::YUMUL_OPEN_NUM += 1;
+    return Throw(scene, at, ord);
+}
 
+eng::Node* Artifact::Throw(eng::Scene& scene, eng::Node* at, int& ord) {
     if (!at || !scene.layout || !scene.layout->HasTemplate("Artifact_pref")) return nullptr;
     eng::Node* box = scene.layout->Instantiate("Artifact_pref", scene.world());
     const eng::Vec3 p = at->WorldPos();

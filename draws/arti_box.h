@@ -47,6 +47,8 @@ public:
     // charges the rubies and throws a box from `at`; `ord` picks the side and
     // flips when a box comes out. Returns the box, or null.
     static eng::Node* AppearanceRoll(eng::Scene& scene, eng::Node* at, int& ord, UIManager* ui);
+    // Makes a box at `at` and throws it to the side `ord` names, then flips `ord`.
+    static eng::Node* Throw(eng::Scene& scene, eng::Node* at, int& ord);
 
     // One push sideways and up, in the units of the front scene's bodies.
     static constexpr float kPushX = 14000.0f, kPushY = 49000.0f;
