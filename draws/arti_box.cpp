@@ -65,6 +65,11 @@ eng::Node* Artifact::AppearanceRoll(eng::Scene& scene, eng::Node* at, int& ord, 
         Play("wood_clear");
         return nullptr;
     }
+    // Without a box to throw nothing is charged.
+    if (!at || !scene.layout || !scene.layout->HasTemplate("Artifact_pref")) {
+        Play("wood_clear");
+        return nullptr;
+    }
     const int cost = BoxCost();
     if (GV::GOLD < BigInt(cost)) {
         Play("wood_clear");
