@@ -176,10 +176,12 @@ json Console::Press(const Args& a) {
     // What the finger lands on is what takes the press: a covering object
     // takes it, a hidden one is never hit.
     eng::RayHit hit = eng::Raycast(*app_.scene(), *point);
+    // Named now: the press may remove what it hit (an opened box).
+    const json hit_name = hit ? json(hit.node->name) : json(nullptr);
     app_.Frame(kFrame, PressFrame(*point));
     // The finger lifts on the next frame, as a real press would.
     app_.Frame(kFrame, LiftFrame(*point));
-    return json{{"ok", true}, {"hit", hit ? json(hit.node->name) : json(nullptr)}};
+    return json{{"ok", true}, {"hit", hit_name}};
 }
 
 json Console::Send(const Args& a) {

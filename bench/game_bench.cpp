@@ -17,6 +17,7 @@
 #include "app/console_probe.h"
 #include "app/game_app.h"
 #include "core/game_var.h"
+#include "draws/arti_box.h"
 #include "engine/body.h"
 #include "engine/clock.h"
 #include "engine/memory_prefs.h"
@@ -115,6 +116,30 @@ void BM_HeavyFrameRender(benchmark::State& state) {
     state.counters["process_peak_MB"] = double(ru.ru_maxrss) / 1024.0;
 }
 BENCHMARK(BM_HeavyFrameRender)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The heavy frame with ten artifact boxes about: flying, landed, opening by
+// themselves, coins rising and stars flying into the star button.
+void BM_HeavyFrameWithTenBoxes(benchmark::State& state) {
+    HeavyGame& g = Game();
+    eng::Scene& scene = *g.app.scene();
+    eng::Node* at = scene.Find("crush_t");
+    const bool auto_open = GameVar::AUTO_OPEN_BUY;
+    GameVar::AUTO_OPEN_BUY = true;
+    GameVar::STAR_RATE_1 = GameVar::STAR_RATE_2 = GameVar::STAR_RATE_3 = true;  // half are stars
+    int ord = 1, most_boxes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (size_t n = scene.FindAllWithTag("arti").size(); n < 10; ++n) Artifact::Throw(scene, at, ord);
+        state.ResumeTiming();
+        g.Frame(true);
+        most_boxes = std::max(most_boxes, int(scene.FindAllWithTag("arti").size()));
+    }
+    GameVar::AUTO_OPEN_BUY = auto_open;
+    GameVar::STAR_RATE_1 = GameVar::STAR_RATE_2 = GameVar::STAR_RATE_3 = false;
+    state.counters["boxes_max"] = most_boxes;
+    state.counters["stars"] = GameVar::STAR;
+}
+BENCHMARK(BM_HeavyFrameWithTenBoxes)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // --- the binary itself
 

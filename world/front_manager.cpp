@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "core/game_var.h"
 #include "dig/touch_gather.h"
+#include "draws/arti_box.h"
 #include "engine/body.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
@@ -290,8 +291,11 @@ void FrontManager::CrushDummy() {
     Burst(tpl, p1);
     if (_deep > 3) Burst(tpl, p2);
     if (_deep > 5) Burst(tpl, p3);
-    // Artifact boxes come with their own issue; until then no box comes out.
-    world::PlaySound("wood_clear");
+    // The box roll also plays the break sound ("wood_clear" or "artifact").
+    if (eng::Scene* s = node->scene())
+        Artifact::AppearanceRoll(*s, crush_t, ord, aUIManager);
+    else
+        world::PlaySound("wood_clear");
 }
 
 void FrontManager::Burst(const std::string& template_name, eng::Node* at) {

@@ -1,0 +1,357 @@
+#include "draws/arti_box.h"
+
+#include <cmath>
+
+#include "core/game_manager.h"
+#include "core/game_var.h"
+#include "engine/body.h"
+#include "engine/layout.h"
+#include "engine/messages.h"
+#include "engine/random.h"
+#include "engine/scene.h"
+#include "engine/scheduler.h"
+#include "engine/time.h"
+#include "shell/scene_touch_button.h"
+#include "shell/sound_manager.h"
+#include "shell/ui_manager.h"
+
+namespace {
+
+using GV = GameVar;
+
+void Play(const char* name) {
+    if (SoundManager* s = SoundManager::GetInstance()) s->PlaySound(name, false);
+}
+
+template <class T>
+T* FindTagged(eng::Scene* s, const std::string& tag) {
+    if (!s) return nullptr;
+    eng::Node* n = s->FindWithTag(tag);
+    return n ? n->Get<T>() : nullptr;
+}
+
+// The reward pictures are drawn large and shown at a quarter (coins, ruby)
+// or at full size (the star).
+constexpr eng::Vec2 kRewardSize{280, 280};
+constexpr eng::Vec2 kStarSize{72, 72};
+
+}  // namespace
+
+// ---------------------------------------------------------------- rules
+
+int Artifact::BoxCost() {
+    return 1 + (GV::YUMUL_RATE ? 2 : 0) + (GV::STAR_RATE_1 ? 1 : 0) + (GV::STAR_RATE_2 ? 2 : 0) +
+           (GV::STAR_RATE_3 ? 10 : 0);
+}
+
+int Artifact::AppearRate() { return GV::YUMUL_RATE ? GV::YUMUL_SHOW_RATE_2 : GV::YUMUL_SHOW_RATE_1; }
+
+int Artifact::StarChance() {
+    if (!GV::BISUK_3_DESTROY) return 0;
+    const bool s1 = GV::STAR_RATE_1, s2 = GV::STAR_RATE_2, s3 = GV::STAR_RATE_3;
+    if (!s1 && !s2 && !s3) return GV::STAR_SHOW_RATE_1;
+    if (s1 && !s2 && !s3) return GV::STAR_SHOW_RATE_2;
+    if (s1 && s2 && !s3) return GV::STAR_SHOW_RATE_3;
+    if (s1 && s2 && s3) return GV::STAR_SHOW_RATE_4;
+    return 0;  // a combination the store never makes
+}
+
+eng::Node* Artifact::AppearanceRoll(eng::Scene& scene, eng::Node* at, int& ord, UIManager* ui) {
+    if (!GV::ARTIFACT_SHOW_ON || !GV::BISUK_2_DESTROY) {
+        Play("wood_clear");
+        return nullptr;
+    }
+    if (eng::Random::Range(1, 101) > AppearRate()) {
+        Play("wood_clear");
+        return nullptr;
+    }
+    // Without a box to throw nothing is charged.
+    if (!at || !scene.layout || !scene.layout->HasTemplate("Artifact_pref")) {
+        Play("wood_clear");
+        return nullptr;
+    }
+    const int cost = BoxCost();
+    if (GV::GOLD < BigInt(cost)) {
+        Play("wood_clear");
+        if (ui) ui->ShowWarn("루비가 부족해요. 유물출현 버튼을 끄세요");
+        return nullptr;
+    }
+    GV::GOLD -= BigInt(cost);
+    if (ui) ui->SetGold();
+    Play("artifact");
+    GV::YUMUL_OPEN_NUM += 1;
+    return Throw(scene, at, ord);
+}
+
+eng::Node* Artifact::Throw(eng::Scene& scene, eng::Node* at, int& ord) {
+    if (!at || !scene.layout || !scene.layout->HasTemplate("Artifact_pref")) return nullptr;
+    eng::Node* box = scene.layout->Instantiate("Artifact_pref", scene.world());
+    const eng::Vec3 p = at->WorldPos();
+    box->pos = {p.x, p.y, p.z};
+    auto* body = box->Get<eng::Body>();
+    if (!body) body = box->Add<eng::Body>();
+    body->mass = kMass;
+    body->gravity_scale = kGravityScale;
+    body->Push({ord == 1 ? -kPushX : kPushX, kPushY});
+    ord = ord == 1 ? 2 : 1;
+    return box;
+}
+
+// ---------------------------------------------------------------- the box
+
+Artifact::~Artifact() { *alive_ = false; }
+
+void Artifact::Attached() {
+    eng::Messages::RegisterAction(node, "Arti_Touch", [this] { Arti_Touch(); });
+    eng::Messages::RegisterAction(node, "OpenLogic", [this] { OpenLogic(); });
+    eng::Messages::RegisterAction(node, "kimup", [this] { kimup(); });
+}
+
+eng::Node* Artifact::Child(const std::string& name) const { return node->FindDescendant(name); }
+
+void Artifact::Find() {
+    if (found_) return;
+    found_ = true;
+    eng::Scene* s = node->scene();
+    aUIManager = FindTagged<UIManager>(s, "ui_manager");
+    aGameManager = FindTagged<GameManager>(s, "gamemanager");
+    up_artifact = node->Get<Up_Artifact>();
+    up_parts = node->Get<Up_Parts>();
+}
+
+void Artifact::Created() {
+    Find();
+    if (aGameManager) {
+        std::weak_ptr<bool> alive = alive_;
+        aGameManager->KimUp.Subscribe([this, alive] {
+            if (auto a = alive.lock(); a && *a) kimup();
+        }, this);
+    }
+    if (eng::Node* closed = Child("arti"))
+        if (auto* button = closed->Get<SceneTouchButton>())
+            button->ButtonPressedEvent.push_back([this](SceneTouchButton&) { Arti_Touch(); });
+    eng::StartRoutine(this, Life());
+}
+
+void Artifact::Update(float dt) {
+    if (!di) return;
+    node->rotation = angle;
+    angle += speed * dt;
+}
+
+eng::Routine Artifact::Life() {
+    co_await eng::WaitSeconds{eng::Random::Range(kFlightMin, kFlightMax)};
+    di = false;
+    if (auto* body = node->Get<eng::Body>()) {
+        // Landed: it stays where it is.
+        body->velocity = {0, 0};
+        body->angular_velocity = 0;
+        body->gravity_scale = 0;
+    }
+    // Auto-open is looked at once, as the box lands.
+    if (GV::AUTO_OPEN || GV::AUTO_OPEN_BUY) {
+        co_await eng::WaitSeconds{kAutoOpenDelay};
+        OpenLogic();
+    }
+    co_await eng::WaitSeconds{kWaitForTouch};
+    if (!OPEN) node->Destroy();
+}
+
+void Artifact::Arti_Touch() {
+    if (di || GV::AUTO_OPEN || GV::AUTO_OPEN_BUY) return;
+    OpenLogic();
+}
+
+void Artifact::OpenLogic() {
+    // Opened once: a touch and a pending auto-open must not both pay.
+    if (OPEN) return;
+    Find();
+    Play("box_open");
+    OPEN = true;
+    if (eng::Node* closed = Child("arti")) closed->Destroy();
+    if (eng::Node* open = Child("opened")) {
+        open->rotation = -node->rotation;
+        open->SetActive(true);
+    }
+    if (eng::Random::Range(1, 101) <= StarChance()) {
+        Star_Artifact();
+        return;
+    }
+    Normal_Artifact();
+}
+
+void Artifact::Normal_Artifact() {
+    const int n = eng::Random::Range(1, 11);
+    eng::Node* stuff = Child("stuff");
+    if (stuff) {
+        stuff->rotation = -node->rotation;  // upright, however the box landed
+        stuff->scale = {0.25f, 0.25f};
+        stuff->size = kRewardSize;
+        stuff->SetActive(true);
+    }
+    if (n <= 3) {
+        if (stuff) stuff->sprite = "box/artifact_rubi";
+        GV::GOLD += BigInt(1);
+        if (aUIManager) {
+            aUIManager->ShowWarn("루비1개 획득");
+            aUIManager->SetGold();
+        }
+    } else {
+        if (stuff) stuff->sprite = "box/artifact_coin";
+        const BigInt amount = GV::TOTAL_EARN_KIM * BigInt(2);
+        GV::COIN += amount;
+        if (aUIManager) {
+            aUIManager->ShowWarn(GV::GetGoldText(amount) + " 획득");
+            aUIManager->SetCoin();
+        }
+    }
+    if (up_artifact) up_artifact->Enable();
+}
+
+void Artifact::Star_Artifact() {
+    if (eng::Node* stuff = Child("stuff")) {
+        stuff->rotation = -node->rotation;
+        stuff->sprite = "box/arti_star";
+        stuff->scale = {1, 1};
+        stuff->size = kStarSize;
+        stuff->anim_params["embossing_loop"] = 1;
+        stuff->SetActive(true);
+    }
+    // Only the star leaves the box.
+    if (eng::Node* open = Child("opened")) open->SetActive(false);
+    if (up_parts) up_parts->Enable();
+}
+
+void Artifact::kimup() { node->Destroy(); }
+
+// ---------------------------------------------------------------- coin or ruby
+
+void Up_Artifact::Enable() {
+    if (enabled) return;
+    enabled = true;
+    eng::Timers().Invoke(this, "fade", kFadeAfter, [this] {
+        if (fading_) return;
+        fading_ = true;
+        a_index = 255;
+        eng::Timers().InvokeRepeating(this, "fade_tick", kFadeStep, kFadeStep, [this] { FadeTick(); });
+    });
+}
+
+void Up_Artifact::FixedUpdate(float) {
+    if (enabled) node->pos.y += kRise * eng::SmoothDeltaTime();
+}
+
+void Up_Artifact::FadeTick() {
+    a_index = a_index >= 5 ? uint8_t(a_index - 5) : 0;
+    const eng::Color c{r, g, b, a_index};
+    for (const char* name : {"stuff", "opened"})
+        if (eng::Node* n = node->FindDescendant(name)) n->color = c;
+    if (a_index == 0) {
+        eng::Timers().Cancel(this, "fade_tick");
+        node->Destroy();
+    }
+}
+
+// ---------------------------------------------------------------- the star
+
+void Up_Parts::Enable() {
+    if (enabled) return;
+    enabled = true;
+    eng::Timers().Invoke(this, "go", kHold, [this] { Go(); });
+}
+
+// The star button is on the canvas: the star moves over to it, keeping the
+// place on the screen where it was, so it flies above the HUD.
+void Up_Parts::Go() {
+    eng::Scene* s = node->scene();
+    if (!s) return;
+    anchor = s->FindWithTag("kok_btn_pos");
+    if (!anchor) anchor = s->Find("StarGage");
+    if (node->space() == eng::Space::World && node->parent()) {
+        const eng::Vec3 w = node->WorldPos();
+        const eng::Vec2 c = s->ScreenToCanvas(s->WorldToScreen({w.x, w.y}));
+        // The world camera draws smaller than the canvas: keep the drawn size.
+        const float k = eng::kDesignHeight / s->camera.height;
+        std::unique_ptr<eng::Node> self = node->Detach();
+        eng::Node* moved = s->canvas().AddChild(std::move(self));
+        moved->pos = {c.x, c.y, 0};
+        moved->scale = {moved->scale.x * k, moved->scale.y * k};
+        moved->order = 100;
+    }
+    GO = true;
+}
+
+void Up_Parts::Update(float dt) {
+    if (!enabled) return;
+    pulse_ += dt;
+    if (eng::Node* stuff = node->FindDescendant("stuff")) {
+        const float k = 1.0f + 0.08f * std::sin(pulse_ * 12.0f);
+        stuff->scale = {k, k};
+    }
+    if (!GO || HIDE) return;
+    eng::Vec3 target{};
+    if (anchor) target = anchor->WorldPos();
+    const float dx = target.x - node->pos.x, dy = target.y - node->pos.y;
+    const float dist = std::sqrt(dx * dx + dy * dy);
+    const float step = kSpeed * dt;
+    if (dist <= step) {
+        node->pos.x = target.x;
+        node->pos.y = target.y;
+    } else {
+        node->pos.x += dx / dist * step;
+        node->pos.y += dy / dist * step;
+    }
+    const float left = std::hypot(target.x - node->pos.x, target.y - node->pos.y);
+    if (left < kArrive && !HIDE) {
+        HIDE = true;
+        Play("bolloc");
+        if (UIManager* ui = FindTagged<UIManager>(node->scene(), "ui_manager")) {
+            ui->kok_icon_bolloc();
+            ui->Kok_icon_setting(1);
+        } else {
+            GV::STAR += 1;
+        }
+        node->Destroy();
+    }
+}
+
+// ---------------------------------------------------------------- coin effects
+
+void Coin::Created() {
+    eng::Node* n = node;
+    eng::Timers().Invoke(this, "remove", kLife, [n] { n->Destroy(); });
+}
+
+void BigCoin::Shown() {
+    node->pos = {0, kTop, 0};
+    next_star_ = 0;
+    eng::Timers().InvokeRepeating(this, "sparkle", kFirstSparkle, kSparklePeriod, [this] { Sparkle(); });
+}
+
+void BigCoin::Hidden() {
+    eng::Timers().Cancel(this, "sparkle");
+    node->pos = {0, kTop, 0};
+}
+
+void BigCoin::Update(float dt) {
+    if (node->pos.y <= kBottom) return;
+    node->pos.x = 0;
+    node->pos.z = 0;
+    node->pos.y -= kFall * dt;
+    if (node->pos.y <= kBottom) node->pos = {0, kBottom, 0};
+}
+
+void BigCoin::Sparkle() {
+    static constexpr const char* kStars[] = {"s_1", "s_2", "s_3"};
+    eng::Node* basic = node->FindDescendant("basic");
+    if (next_star_ >= 3) {
+        eng::Timers().Cancel(this, "sparkle");
+        return;
+    }
+    if (eng::Node* s = basic ? basic->FindDescendant(kStars[next_star_]) : nullptr) {
+        s->anim_params["star"] = 1;
+        s->SetActive(true);
+        eng::Timers().Invoke(this, std::string("off_") + kStars[next_star_], 0.15f, [s] { s->SetActive(false); });
+    }
+    ++next_star_;
+}
