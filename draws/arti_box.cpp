@@ -122,9 +122,14 @@ void Artifact::Find() {
 void Artifact::Created() {
     Find();
     if (aGameManager) {
+        // A box that is gone leaves the event the next time it is raised,
+        // so a long dive does not pile up dead subscriptions.
         std::weak_ptr<bool> alive = alive_;
-        aGameManager->KimUp.Subscribe([this, alive] {
+        eng::Event* up = &aGameManager->KimUp;
+        auto id = std::make_shared<eng::Event::Id>(0);
+        *id = up->Subscribe([this, alive, up, id] {
             if (auto a = alive.lock(); a && *a) kimup();
+            else up->Unsubscribe(*id);
         }, this);
     }
     if (eng::Node* closed = Child("arti"))

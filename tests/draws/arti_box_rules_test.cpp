@@ -2,6 +2,8 @@
 // and what the appearance roll takes from the player over many breaks.
 #include <gtest/gtest.h>
 
+#include "app/register_all.h"
+#include "core/game_manager.h"
 #include "core/game_var.h"
 #include "draws/arti_box.h"
 #include "engine/body.h"
@@ -135,6 +137,30 @@ TEST_F(BoxRules, BoxesAreThrownToAlternateSidesTheFirstToTheLeft) {
     EXPECT_GT(sideways[1], 0);
     EXPECT_LT(sideways[2], 0);
     EXPECT_GT(sideways[3], 0);
+}
+
+TEST_F(BoxRules, BoxesThatAreGoneLeaveTheSurfaceEvent) {
+    RegisterAllBehaviours();
+    eng::Scene scene("boxes");
+    eng::Layout::FromText(R"({
+      "templates": {"Artifact_pref": {"tag": "arti", "behaviours": ["Artifact"]}},
+      "nodes": [{"name": "gm", "tag": "gamemanager", "behaviours": ["GameManager"]},
+                {"name": "crush_t", "pos": [80, 68], "space": "world"}]})")
+        ->BuildInto(scene);
+    scene.Start();
+    auto* gm = scene.FindWithTag("gamemanager")->Get<GameManager>();
+    ASSERT_NE(gm, nullptr);
+    const size_t before = gm->KimUp.size();
+    int ord = 1;
+    std::vector<eng::Node*> boxes;
+    for (int i = 0; i < 3; ++i) boxes.push_back(Artifact::Throw(scene, scene.Find("crush_t"), ord));
+    scene.StartPending();
+    ASSERT_EQ(gm->KimUp.size(), before + 3);
+    boxes[0]->Destroy();
+    boxes[1]->Destroy();
+    scene.FlushDestroyed();
+    gm->KimUp.Raise();
+    EXPECT_EQ(gm->KimUp.size(), before + 1) << "only the box still in the scene listens";
 }
 
 }  // namespace
