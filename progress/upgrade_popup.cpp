@@ -182,15 +182,22 @@ void Pop_Upgrade::Hidden() {
     eng::Timers().CancelAll(this);
 }
 
-// The cover is what keeps a locked row's buttons from being used.
+// A locked row's cover is shown over it and its buttons take no touch at
+// all, so no edge of a button that peeks past the cover can be pressed.
 void Pop_Upgrade::SetLocks() {
     if (!grid_t) return;
     const std::pair<const char*, bool> locks[] = {{"6", !GV::BISUK_3_DESTROY},
                                                   {"7", !GV::DRILL_AVAIL},
                                                   {"8", !GV::SKILL_AVAIL},
                                                   {"9", !GV::SKILL_AVAIL}};
-    for (auto [row, locked] : locks)
-        if (eng::Node* cover = grid_t->Find(std::string(row) + "/lock_bg")) cover->SetActive(locked);
+    for (auto [row, locked] : locks) {
+        eng::Node* cell = grid_t->Find(row);
+        eng::Node* cover = cell ? cell->Find("lock_bg") : nullptr;
+        if (!cover) continue;
+        cover->SetActive(locked);
+        for (auto& c : cell->children())
+            if (c.get() != cover && (!c->on_press.empty() || !c->on_release.empty())) c->touch = !locked;
+    }
 }
 
 // ---------------------------------------------------------------- refresh
