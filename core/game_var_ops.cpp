@@ -186,9 +186,10 @@ bool GameVarSet(const std::string& field, const std::string& text, std::string& 
         error = field + " is a fixed value and cannot be set";
         return false;
     }
-    if (std::holds_alternative<BigInt*>(f->ref) && text.size() > kBigIntMaxDigits + 1) {
-        error = field + " takes at most " + std::to_string(kBigIntMaxDigits) + " digits; got a text of " +
-                std::to_string(text.size()) + " characters";
+    const size_t digits = text.size() - (text.rfind('-', 0) == 0 ? 1 : 0);
+    if (std::holds_alternative<BigInt*>(f->ref) && digits > kBigIntMaxDigits) {
+        error = field + " takes at most " + std::to_string(kBigIntMaxDigits) + " digits; got " +
+                std::to_string(digits);
         return false;
     }
     if (!Assign(f->ref, text)) {
