@@ -102,7 +102,9 @@ void UIManager::SetFreeGacha() {
 
 void UIManager::StartFreeGachaTime() {
     HudPart& h = *hud_;
-    GameVar::free_gacha_time -= 1;
+    // At 0 or below the countdown is over whatever the number; stepping a
+    // value that low down once more could only wrap.
+    if (GameVar::free_gacha_time > 0) GameVar::free_gacha_time -= 1;
     if (GameVar::free_gacha_time <= 0) {
         GameVar::free_gacha_time = h.gacha_base_time;
         GameVar::FREE_GACHA_ENABLE = true;
