@@ -235,3 +235,14 @@ TEST(PlayTouch, EveryFrameClosesByItsOwnCloseButton) {
         EXPECT_FALSE(p.Shown("backdrop"));
     }
 }
+
+TEST(PlayTouch, APressThatLoadsAnotherSceneAnswersWithWhatItHit) {
+    // The logo's press opens the game scene: the logo is gone by the time
+    // the press has run, and its name was read before.
+    const Played p("frames 2\n#> press\npress logo\nframes 2\n#> gone\nnode logo\n#> there\nnode UIManager\n"
+                   "frames 2\n#> touch\ntouch 320 480\n");
+    EXPECT_EQ(p.Field("press", "hit"), "logo");
+    EXPECT_FALSE(p["gone"].value("ok", true)) << "still on the logo";
+    EXPECT_TRUE(p["there"].value("ok", false));
+    EXPECT_TRUE(p["touch"].value("ok", false));
+}
