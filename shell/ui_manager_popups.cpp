@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/game_var.h"
+#include "core/saturating.h"
 #include "engine/messages.h"
 #include "engine/network.h"
 #include "engine/routine.h"
@@ -199,7 +200,7 @@ void UIManager::kok_dogam_equip(const std::string& index) {
 }
 
 void UIManager::jangchak() {
-    GameVar::kok_index += 1;
+    GameVar::kok_index = SaturatingAdd(GameVar::kok_index, 1);
     hud::Send(node, "bupum_manager", "SetPart");
 }
 
