@@ -28,15 +28,46 @@ struct BadArgs : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-double ParseNumber(const std::string& s, const char* what) {
-    try {
-        size_t used = 0;
-        double v = std::stod(s, &used);
-        if (used != s.size() || !std::isfinite(v)) throw BadArgs("");
-        return v;
-    } catch (...) {
-        throw BadArgs(std::string("bad ") + what + ": '" + s + "'");
+// How much one command may ask for: a day of game time, and taps at one a
+// frame for a good half hour. Past that a typo, not a test.
+constexpr double kMaxWaitSeconds = 86400;
+constexpr long kMaxFrames = 86400L * 60;
+constexpr long kMaxTaps = 100000;
+
+// Plain decimal only ("12", "0.25", "-3"): no exponents, hex, inf or nan.
+bool IsPlainDecimal(const std::string& s) {
+    size_t i = (!s.empty() && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
+    size_t digits = 0, dots = 0;
+    for (; i < s.size(); ++i) {
+        if (s[i] >= '0' && s[i] <= '9') ++digits;
+        else if (s[i] == '.' && ++dots == 1) continue;
+        else return false;
     }
+    return digits > 0 && digits <= 32;
+}
+
+double ParseNumber(const std::string& s, const char* what, double lo, double hi) {
+    double v = 0;
+    if (IsPlainDecimal(s)) {
+        try {
+            v = std::stod(s);
+        } catch (...) {
+            v = NAN;
+        }
+    } else {
+        v = NAN;
+    }
+    if (!std::isfinite(v)) throw BadArgs(std::string("bad ") + what + ": '" + s + "' is not a plain decimal number");
+    if (v < lo || v > hi)
+        throw BadArgs(std::string(what) + " " + s + " is out of range (" + std::to_string(long(lo)) + " to " +
+                      std::to_string(long(hi)) + ")");
+    return v;
+}
+
+long ParseCount(const std::string& s, const char* what, long lo, long hi) {
+    const double v = ParseNumber(s, what, double(lo), double(hi));
+    if (v != std::floor(v)) throw BadArgs(std::string(what) + " must be a whole number: '" + s + "'");
+    return long(v);
 }
 
 }  // namespace
@@ -87,6 +118,7 @@ void Console::RegisterCommands() {
     Add("frames", 1, 1, bind(&Console::Frames));
     Add("tap", 0, 1, bind(&Console::Tap));
     Add("press", 1, 1, bind(&Console::Press));
+    Add("touch", 2, 2, bind(&Console::TouchAt));
     Add("send", 2, 3, bind(&Console::Send));
     Add("call", 1, 16, bind(&Console::Call));
     Add("get", 1, 1, bind(&Console::Get));
@@ -148,40 +180,48 @@ void Console::AdvanceFrames(int frames) {
 }
 
 json Console::Wait(const Args& a) {
-    double s = ParseNumber(a[0], "seconds");
-    if (s < 0) throw BadArgs("seconds must not be negative");
+    const double s = ParseNumber(a[0], "seconds", 0, kMaxWaitSeconds);
     AdvanceFrames(int(std::lround(s * 60.0)));
     return Ok();
 }
 
 json Console::Frames(const Args& a) {
-    double n = ParseNumber(a[0], "frame count");
-    if (n < 0 || n != std::floor(n)) throw BadArgs("frame count must be a whole number");
-    AdvanceFrames(int(n));
+    AdvanceFrames(int(ParseCount(a[0], "frame count", 0, kMaxFrames)));
     return Ok();
 }
 
 json Console::Tap(const Args& a) {
-    int n = a.empty() ? 1 : int(ParseNumber(a[0], "tap count"));
-    if (n < 0) throw BadArgs("tap count must not be negative");
+    const long n = a.empty() ? 1 : ParseCount(a[0], "tap count", 1, kMaxTaps);
     EnsureBooted();
-    for (int i = 0; i < n; ++i) app_.Frame(kFrame, TapFrame(GameApp::DigFieldPoint()));
+    for (long i = 0; i < n; ++i) app_.Frame(kFrame, TapFrame(GameApp::DigFieldPoint()));
     return Ok();
+}
+
+json Console::PressAt(eng::Vec2 point) {
+    // What the finger lands on is what takes the press: a covering object
+    // takes it, a hidden one is never hit. Its name is read now: the press
+    // may change the scene, or load another one, under it.
+    json hit = nullptr;
+    if (eng::Scene* s = app_.scene())
+        if (eng::RayHit h = eng::Raycast(*s, point)) hit = h.node->name;
+    app_.Frame(kFrame, PressFrame(point));
+    // The finger lifts on the next frame, as a real press would.
+    app_.Frame(kFrame, LiftFrame(point));
+    return json{{"ok", true}, {"hit", hit}};
 }
 
 json Console::Press(const Args& a) {
     EnsureBooted();
     auto point = app_.ScreenPointOf(a[0]);
     if (!point) return Fail("unknown object '" + a[0] + "'");
-    // What the finger lands on is what takes the press: a covering object
-    // takes it, a hidden one is never hit.
-    eng::RayHit hit = eng::Raycast(*app_.scene(), *point);
-    // Named now: the press may remove what it hit (an opened box).
-    const json hit_name = hit ? json(hit.node->name) : json(nullptr);
-    app_.Frame(kFrame, PressFrame(*point));
-    // The finger lifts on the next frame, as a real press would.
-    app_.Frame(kFrame, LiftFrame(*point));
-    return json{{"ok", true}, {"hit", hit_name}};
+    return PressAt(*point);
+}
+
+json Console::TouchAt(const Args& a) {
+    const double x = ParseNumber(a[0], "x", 0, eng::kDesignWidth);
+    const double y = ParseNumber(a[1], "y", 0, eng::kDesignHeight);
+    EnsureBooted();
+    return PressAt({float(x), float(y)});
 }
 
 json Console::Send(const Args& a) {

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/node.h"
+
 class GameApp;
 
 class Console {
@@ -36,6 +38,8 @@ private:
     nlohmann::json Frames(const Args& a);
     nlohmann::json Tap(const Args& a);
     nlohmann::json Press(const Args& a);
+    nlohmann::json TouchAt(const Args& a);
+    nlohmann::json PressAt(eng::Vec2 screen_point);
     nlohmann::json Send(const Args& a);
     nlohmann::json Call(const Args& a);
     nlohmann::json Get(const Args& a);

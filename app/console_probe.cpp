@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <memory>
+#include <cstring>
+#include <fstream>
 
 #include "core/game_var_ops.h"
 #include "engine/animator.h"
@@ -42,6 +44,20 @@ std::string Hex(const eng::Color& c) {
     std::snprintf(buf, sizeof buf, "#%02X%02X%02X%02X", c.r, c.g, c.b, c.a);
     return buf;
 }
+// The image writer does not notice every failed write (a full disk, a
+// device that takes nothing), so the file is read back: a whole PNG starts
+// with its signature and ends with its IEND chunk.
+bool WholePngAt(const std::string& file) {
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    static const unsigned char kEnd[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+    std::ifstream in(file, std::ios::binary);
+    unsigned char head[8] = {}, tail[12] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+    if (!in.seekg(-std::streamoff(sizeof tail), std::ios::end)) return false;
+    if (!in.read(reinterpret_cast<char*>(tail), sizeof tail)) return false;
+    return std::memcmp(head, kSignature, sizeof head) == 0 && std::memcmp(tail, kEnd, sizeof tail) == 0;
+}
+
 }  // namespace
 
 FrameInput TapFrame(eng::Vec2 p) { return Touch(p, {eng::TouchPhase::Began, eng::TouchPhase::Ended}); }
@@ -140,7 +156,7 @@ bool TakeScreenshot(GameApp& app, const std::string& file, std::string& error) {
         error = "no scene to draw";
         return false;
     }
-    if (!plat::RenderToPng(*s, file)) {
+    if (!plat::RenderToPng(*s, file) || !WholePngAt(file)) {
         error = "could not write '" + file + "'";
         return false;
     }

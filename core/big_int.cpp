@@ -48,6 +48,12 @@ std::optional<BigInt> BigInt::Parse(std::string_view text) {
     return BigInt(negative ? Raw(-v) : v);
 }
 
+std::optional<BigInt> BigInt::ParseBounded(std::string_view text) {
+    const std::size_t digits = text.size() - (!text.empty() && text.front() == '-' ? 1 : 0);
+    if (digits > kBigIntMaxDigits) return std::nullopt;
+    return Parse(text);
+}
+
 int32_t BigInt::ToInt32() const { return Clamp<int32_t>(v_); }
 
 int64_t BigInt::ToInt64() const { return Clamp<int64_t>(v_); }

@@ -9,6 +9,12 @@
 #include <string>
 #include <string_view>
 
+// The most digits a number text from outside the game may have (the
+// console, the store). The number text shows at most 44, so nothing the game
+// reaches comes near; a longer text is refused rather than let every frame
+// and save that touches it slow down with its length.
+inline constexpr std::size_t kBigIntMaxDigits = 200;
+
 class BigInt {
 public:
     BigInt() = default;
@@ -18,6 +24,8 @@ public:
 
     // Only an optional leading "-" and one or more ASCII digits; nothing else.
     static std::optional<BigInt> Parse(std::string_view text);
+    // Parse, refusing a text of more than kBigIntMaxDigits digits.
+    static std::optional<BigInt> ParseBounded(std::string_view text);
 
     BigInt operator-() const { return BigInt(Raw(-v_)); }
     BigInt& operator+=(const BigInt& o) { v_ += o.v_; return *this; }

@@ -69,7 +69,7 @@ Op IndexOp(BigInt (*f)(int)) {
 
 Op TextOfBigIntOp(std::string (*f)(const BigInt&)) {
     return {1, [f](const Args& a) -> std::optional<std::string> {
-                const auto v = BigInt::Parse(a[0]);
+                const auto v = BigInt::ParseBounded(a[0]);
                 if (!v) return std::nullopt;
                 return f(*v);
             }};
@@ -124,7 +124,7 @@ bool Assign(const GameVarRef& ref, const std::string& text) {
             std::optional<std::remove_cv_t<T>> v;
             if constexpr (std::is_const_v<T>) return false;
             else {
-                if constexpr (std::is_same_v<T, BigInt>) v = BigInt::Parse(text);
+                if constexpr (std::is_same_v<T, BigInt>) v = BigInt::ParseBounded(text);
                 else if constexpr (std::is_same_v<T, int32_t>) v = ParseInt(text);
                 else if constexpr (std::is_same_v<T, float>) v = ParseFloat(text);
                 else if constexpr (std::is_same_v<T, bool>) v = ParseBool(text);
@@ -184,6 +184,12 @@ bool GameVarSet(const std::string& field, const std::string& text, std::string& 
     }
     if (f->fixed()) {
         error = field + " is a fixed value and cannot be set";
+        return false;
+    }
+    const size_t digits = text.size() - (text.rfind('-', 0) == 0 ? 1 : 0);
+    if (std::holds_alternative<BigInt*>(f->ref) && digits > kBigIntMaxDigits) {
+        error = field + " takes at most " + std::to_string(kBigIntMaxDigits) + " digits; got " +
+                std::to_string(digits);
         return false;
     }
     if (!Assign(f->ref, text)) {

@@ -12,6 +12,7 @@
 #include "engine/input.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
+#include "engine/press_dispatch.h"
 #include "engine/raycast.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
@@ -174,6 +175,9 @@ void TouchGather::HandleTouches() {
     if (!s) return;
     for (const eng::Touch& t : eng::Input::Touches()) {
         if (t.phase != eng::TouchPhase::Began) continue;
+        // A press that a popup or a HUD button took is never also a tap,
+        // even when that press has just closed the popup.
+        if (eng::TakenByHud(*s, t)) return;
         eng::RayHit hit = eng::Raycast(*s, t.pos, eng::RayTargets::TouchableOrTagged);
         if (hit && UnderUi(hit.node)) return;
         if (!GV::AUTO) TouchHand();

@@ -7,6 +7,7 @@ struct State {
     bool multi_touch = true;
     bool back_held = false;
     bool back_once = false;
+    std::map<int, Node*> pressed;  // finger -> what its press found
 };
 State& S() {
     static State s;
@@ -37,8 +38,16 @@ void Input::SetBack(bool held) {
 void Input::TapBack() { S().back_once = true; }
 bool Input::BackHeld() { return S().back_held || S().back_once; }
 
+void Input::RecordPress(int id, Node* hit) { S().pressed[id] = hit; }
+std::optional<Node*> Input::PressedNode(int id) {
+    auto it = S().pressed.find(id);
+    if (it == S().pressed.end()) return std::nullopt;
+    return it->second;
+}
+
 void Input::EndFrame() {
     S().touches.clear();
+    S().pressed.clear();
     S().back_once = false;
 }
 

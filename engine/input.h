@@ -3,6 +3,8 @@
 // console) feeds the touches of a frame before the frame runs; the loop
 // clears them at the end of the frame. Screen points are design pixels,
 // origin top-left, y down (640x960).
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/node.h"
@@ -31,6 +33,12 @@ public:
     static void SetBack(bool held);
     static void TapBack();
     static bool BackHeld();
+
+    // The touchable node the press dispatch found under a finger that went
+    // down this frame (null: nothing), read before anything reacted to the
+    // press. nullopt when no dispatch looked at that finger this frame.
+    static void RecordPress(int id, Node* hit);
+    static std::optional<Node*> PressedNode(int id);
 
     // Called by the loop after every frame.
     static void EndFrame();

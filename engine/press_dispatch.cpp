@@ -28,6 +28,9 @@ void PressDispatcher::Dispatch(Scene& scene) {
     for (const Touch& t : Input::Touches()) {
         if (t.phase == TouchPhase::Began) {
             RayHit hit = Raycast(scene, t.pos);
+            // Recorded before anything reacts: whoever looks at this finger
+            // later in the frame sees the scene as the finger found it.
+            Input::RecordPress(t.id, hit.node);
             if (!hit) continue;
             pressed_[t.id] = hit.node;
             Send(scene, hit.node, hit.node->on_press);
@@ -39,6 +42,17 @@ void PressDispatcher::Dispatch(Scene& scene) {
             if (InTree(scene.root(), n) && !n->destroyed()) Send(scene, n, n->on_release);
         }
     }
+}
+
+Node* PressTarget(Scene& scene, const Touch& t) {
+    if (t.phase == TouchPhase::Began)
+        if (std::optional<Node*> n = Input::PressedNode(t.id)) return *n;
+    return Raycast(scene, t.pos).node;
+}
+
+bool TakenByHud(Scene& scene, const Touch& t) {
+    const Node* n = PressTarget(scene, t);
+    return n && n->space() == Space::Canvas;
 }
 
 }  // namespace eng

@@ -12,6 +12,7 @@
 namespace eng {
 
 class Scene;
+struct Touch;
 
 class PressDispatcher {
 public:
@@ -32,5 +33,14 @@ private:
     std::map<int, Node*> pressed_;  // finger -> node it pressed
     std::vector<Sent> last_;
 };
+
+// The touchable node a touch pressed: for a finger that went down this frame,
+// what the dispatch found before any press changed the scene (a closed popup
+// does not uncover what lay behind it); otherwise what lies under it now.
+Node* PressTarget(Scene& scene, const Touch& t);
+
+// A touch that pressed anything of the HUD layer (a button, a popup's frame
+// or backdrop, a lock cover) belongs to the HUD: the game field never sees it.
+bool TakenByHud(Scene& scene, const Touch& t);
 
 }  // namespace eng

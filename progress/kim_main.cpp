@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/game_var.h"
+#include "core/saturating.h"
 #include "dig/kim_miner.h"
 #include "dig/touch_gather.h"
 #include "engine/messages.h"
@@ -319,7 +320,7 @@ void kim_main::Sound_kok() {
     }
     if (GV::STONE_MEET) {
         PlaySound("stone");
-        GV::stone_energy += 1;
+        GV::stone_energy = SaturatingAdd(GV::stone_energy, 1);
         if (!aFrontManager) return;
         if (GV::stone_energy < kStoneHits)
             aFrontManager->Check_Gum_bisuk();

@@ -117,8 +117,10 @@ BigInt PriceIncrement(Step s) {
 }
 
 std::string Taps(float per_tap) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.0f", Pop_Upgrade::TapsToFill(per_tap));
+    const double taps = Pop_Upgrade::TapsToFill(per_tap);
+    if (!std::isfinite(taps)) return "-";  // no number of taps fills it
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.0f", taps);
     return buf;
 }
 
@@ -182,15 +184,22 @@ void Pop_Upgrade::Hidden() {
     eng::Timers().CancelAll(this);
 }
 
-// The cover is what keeps a locked row's buttons from being used.
+// A locked row's cover is shown over it and its buttons take no touch at
+// all, so no edge of a button that peeks past the cover can be pressed.
 void Pop_Upgrade::SetLocks() {
     if (!grid_t) return;
     const std::pair<const char*, bool> locks[] = {{"6", !GV::BISUK_3_DESTROY},
                                                   {"7", !GV::DRILL_AVAIL},
                                                   {"8", !GV::SKILL_AVAIL},
                                                   {"9", !GV::SKILL_AVAIL}};
-    for (auto [row, locked] : locks)
-        if (eng::Node* cover = grid_t->Find(std::string(row) + "/lock_bg")) cover->SetActive(locked);
+    for (auto [row, locked] : locks) {
+        eng::Node* cell = grid_t->Find(row);
+        eng::Node* cover = cell ? cell->Find("lock_bg") : nullptr;
+        if (!cover) continue;
+        cover->SetActive(locked);
+        for (auto& c : cell->children())
+            if (c.get() != cover && (!c->on_press.empty() || !c->on_release.empty())) c->touch = !locked;
+    }
 }
 
 // ---------------------------------------------------------------- refresh
@@ -198,7 +207,7 @@ void Pop_Upgrade::SetLocks() {
 void Pop_Upgrade::refresh() {
     FindRefs();
     for (Step s : kStats) RefreshStat(s);
-    char rate[32];
+    char rate[64];  // room for the widest float
     std::snprintf(rate, sizeof rate, "%.1f", double(GV::ancient_rate));
     SetText(ancient_con_txt, "별 뽑기에서 고대아이템 나올\n확률을 증가시킨다. (현재 " + std::string(rate) + "%)");
     SetText(drill_con_txt, "고대드릴의 게이지가 더빨리찬다\n" + Taps(GV::DRILL_PLUS_PER_TAP) + "터치시 게이지풀");
@@ -229,6 +238,8 @@ BigInt Pop_Upgrade::hp_upgrade_kim() { return GV::KIM_HP_LV / 40 + 1; }
 BigInt Pop_Upgrade::restore_upgrade_kim() { return GV::KIM_RESTORE_LV / 100 + 1; }
 
 double Pop_Upgrade::TapsToFill(float per_tap) {
+    // A gauge that gains nothing (an edited or damaged value) never fills.
+    if (!(per_tap > 0)) return HUGE_VAL;
     const float taps = 1.0f / per_tap;
     return std::nearbyint(double(taps));  // the default rounding mode: half to even
 }

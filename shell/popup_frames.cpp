@@ -34,6 +34,13 @@ float PopupFrame::ScaleAt(float t) {
 }
 
 void PopupFrame::Shown() {
+    // A frame opens on top of any frame already on show, so that the one
+    // seen in front is the one whose close button takes the finger.
+    int top = 0;
+    if (eng::Node* parent = node->parent())
+        for (auto& c : parent->children())
+            if (c.get() != node && c->active_self() && c->Get<PopupFrame>()) top = std::max(top, c->order);
+    node->order = top + 1;
     t_ = 0;
     node->scale = {kFrom, kFrom};
 }

@@ -20,7 +20,7 @@ const std::vector<PopupFrameInfo>& PopupFrames();
 const PopupFrameInfo* FindPopupFrame(const std::string& name);
 
 // Scales its node in from 90 % to 100 % with a short ease-out each time it
-// is shown.
+// is shown, and comes in front of the frames already on show.
 class PopupFrame : public eng::Behaviour {
 public:
     static constexpr float kSeconds = 0.18f;

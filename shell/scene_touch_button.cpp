@@ -2,7 +2,7 @@
 
 #include "engine/input.h"
 #include "engine/messages.h"
-#include "engine/raycast.h"
+#include "engine/press_dispatch.h"
 #include "engine/scene.h"
 
 void SceneTouchButton::Shown() { buttonDown = false; }
@@ -36,8 +36,7 @@ bool SceneTouchButton::PressTest() {
     if (!scene) return false;
     // The front-most touchable node under the finger takes the press; when
     // that is not this button something lies in front of it (or it was missed).
-    const eng::RayHit hit = eng::Raycast(*scene, touches.front().pos);
-    if (hit.node != node) return false;
+    if (eng::PressTarget(*scene, touches.front()) != node) return false;
     HandlePress();
     return true;
 }

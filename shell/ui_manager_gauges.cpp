@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/game_var.h"
+#include "core/saturating.h"
 #include "engine/routine.h"
 #include "engine/scheduler.h"
 #include "shell/hud_text.h"
@@ -46,7 +47,7 @@ void UIManager::Set_BupumManager() {}
 
 void UIManager::Kok_icon_setting(int plus) {
     HudPart& h = *hud_;
-    if (plus > 0) GameVar::STAR += plus;
+    if (plus > 0) GameVar::STAR = SaturatingAdd(GameVar::STAR, plus);
     if (h.kok_icon_txt) h.kok_icon_txt->text = std::to_string(GameVar::STAR);
     if (GameVar::STAR >= h.star_full_num) {
         if (h.kok_cooldownImg) h.kok_cooldownImg->fill = 1.0f;
@@ -102,7 +103,9 @@ void UIManager::SetFreeGacha() {
 
 void UIManager::StartFreeGachaTime() {
     HudPart& h = *hud_;
-    GameVar::free_gacha_time -= 1;
+    // At 0 or below the countdown is over whatever the number; stepping a
+    // value that low down once more could only wrap.
+    if (GameVar::free_gacha_time > 0) GameVar::free_gacha_time -= 1;
     if (GameVar::free_gacha_time <= 0) {
         GameVar::free_gacha_time = h.gacha_base_time;
         GameVar::FREE_GACHA_ENABLE = true;

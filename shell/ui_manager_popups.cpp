@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/game_var.h"
+#include "core/saturating.h"
 #include "engine/messages.h"
 #include "engine/network.h"
 #include "engine/routine.h"
@@ -12,6 +13,7 @@
 #include "engine/scheduler.h"
 #include "engine/time.h"
 #include "shell/close_up_frame.h"
+#include "shell/popup_frames.h"
 #include "shell/ui_manager.h"
 #include "shell/ui_manager_internal.h"
 #include "shell/ui_manager_parts.h"
@@ -27,7 +29,20 @@ void OpenMenu(eng::Node* pop, eng::Node* backdrop) {
     ShowNode(backdrop, true);
 }
 
-bool GateOrMinerBusy(const UIManager& ui) { return ui.isPopup() || GameVar::POP_UP || GameVar::KIM_STOP; }
+// A titled frame on show (the lucky draw, the pickaxe card and the
+// breakthrough mission leave the gate open): no opener puts another popup
+// under or over it, so a close button always closes the frame it sits on.
+bool FrameOnShow(UIManager::HudPart& h) {
+    for (const PopupFrameInfo& f : PopupFrames())
+        if (eng::Node** slot = h.PopupSlot(f.name); slot && IsShown(*slot)) return true;
+    return false;
+}
+
+bool Refused(UIManager::HudPart& h) { return GameVar::POP_UP || FrameOnShow(h); }
+
+bool GateOrMinerBusy(const UIManager& ui, UIManager::HudPart& h) {
+    return ui.isPopup() || GameVar::POP_UP || GameVar::KIM_STOP || FrameOnShow(h);
+}
 
 }  // namespace
 
@@ -41,49 +56,49 @@ bool GateOrMinerBusy(const UIManager& ui) { return ui.isPopup() || GameVar::POP_
     }
 
 void UIManager::Btn_Info_Icon() {
-    if (GameVar::POP_UP) return;
+    if (Refused(*hud_)) return;
     hud::PlaySound("button");
     OpenMenu(hud_->Pop_Info, hud_->Popup_Mak);
 }
 HUD_CLOSER(Btn_Info_Icon_x, hud_->Pop_Info, hud_->Popup_Mak)
 
 void UIManager::Btn_Upgrade_Icon() {
-    if (GameVar::POP_UP) return;
+    if (Refused(*hud_)) return;
     hud::PlaySound("button");
     OpenMenu(hud_->Pop_Upgrade, hud_->Popup_Mak);
 }
 HUD_CLOSER(Btn_Upgrade_Icon_x, hud_->Pop_Upgrade, hud_->Popup_Mak)
 
 void UIManager::Btn_Yumul_Icon() {
-    if (GameVar::POP_UP) return;
+    if (Refused(*hud_)) return;
     hud::PlaySound("button");
     OpenMenu(hud_->Pop_Dogam, hud_->Popup_Mak);
 }
 HUD_CLOSER(Btn_Yumul_Icon_x, hud_->Pop_Dogam, hud_->Popup_Mak)
 
 void UIManager::Btn_Ads_Icon() {
-    if (GameVar::POP_UP) return;
+    if (Refused(*hud_)) return;
     hud::PlaySound("button");
     OpenMenu(hud_->Pop_Ads, hud_->Popup_Mak);
 }
 HUD_CLOSER(Btn_Ads_Icon_x, hud_->Pop_Ads, hud_->Popup_Mak)
 
 void UIManager::Btn_Store_Icon() {
-    if (GameVar::POP_UP) return;
+    if (Refused(*hud_)) return;
     hud::PlaySound("button");
     OpenMenu(hud_->Pop_Store, hud_->Popup_Mak);
 }
 HUD_CLOSER(Btn_Store_Icon_x, hud_->Pop_Store, hud_->Popup_Mak)
 
 void UIManager::Btn_ChukbokPop() {
-    if (GateOrMinerBusy(*this)) return;
+    if (GateOrMinerBusy(*this, *hud_)) return;
     hud::PlaySound("jong");
     OpenMenu(hud_->ChukbokPop, nullptr);
 }
 HUD_CLOSER(Btn_ChukbokPop_x, hud_->ChukbokPop)
 
 void UIManager::Btn_Upjuk() {
-    if (GateOrMinerBusy(*this)) return;
+    if (GateOrMinerBusy(*this, *hud_)) return;
     hud::PlaySound("button");
     ShowNode(hud_->u_a, false);
     OpenMenu(hud_->UpjukPop, nullptr);
@@ -91,7 +106,7 @@ void UIManager::Btn_Upjuk() {
 HUD_CLOSER(Btn_Upjuk_x, hud_->UpjukPop)
 
 void UIManager::Btn_ChulCheck() {
-    if (GateOrMinerBusy(*this)) return;
+    if (GateOrMinerBusy(*this, *hud_)) return;
     if (!eng::TheNetwork().IsReachable()) {
         ShowMessage(2, "인터넷 연결을 확인하세요");
         return;
@@ -102,7 +117,7 @@ void UIManager::Btn_ChulCheck() {
 HUD_CLOSER(Btn_ChulCheck_x, hud_->ChulCheckPop)
 
 void UIManager::Btn_Right_Evn() {
-    if (isPopup() || GameVar::POP_UP) return;
+    if (isPopup() || Refused(*hud_)) return;
     hud::PlaySound("button");
     OpenMenu(hud_->Env, nullptr);
 }
@@ -110,7 +125,7 @@ HUD_CLOSER(Btn_Right_Evn_x, hud_->Env)
 
 // The lucky draw does not close the gate: the wheel runs over the dig.
 void UIManager::Btn_FreeGacha() {
-    if (GateOrMinerBusy(*this)) return;
+    if (GateOrMinerBusy(*this, *hud_)) return;
     if (!GameVar::FREE_GACHA_ENABLE) {
         ShowMessage(2, "대기시간이 끝나면 무료뽑기를 할수 있습니다");
         return;
@@ -123,6 +138,7 @@ void UIManager::Btn_FreeGacha() {
 HUD_CLOSER(Btn_FreeGacha_x, hud_->FreeGachaPop)
 
 void UIManager::kok_icon_touch() {
+    if (FrameOnShow(*hud_)) return;
     if (!hud_->kok_cooldownImg || hud_->kok_cooldownImg->fill != 1.0f) {
         ShowMessage(2, "별3개이상 모아야, 뽑기가 가능합니다");
         return;
@@ -131,8 +147,13 @@ void UIManager::kok_icon_touch() {
     OpenMenu(hud_->GachaPop, nullptr);
 }
 
-// The star draw hides itself; only the gate and the save are left.
+// The star draw hides itself before it calls this; the frame's own close
+// button calls it with the frame still up, so it is closed here then.
 void UIManager::kok_icon_touch_x() {
+    if (IsShown(hud_->GachaPop)) {
+        hud::PlaySound("button");
+        ShowNode(hud_->GachaPop, false);
+    }
     hud::ScheduleDelay(this);
     GameVar::Save();
 }
@@ -183,7 +204,7 @@ void UIManager::kok_dogam_equip(const std::string& index) {
 }
 
 void UIManager::jangchak() {
-    GameVar::kok_index += 1;
+    GameVar::kok_index = SaturatingAdd(GameVar::kok_index, 1);
     hud::Send(node, "bupum_manager", "SetPart");
 }
 

@@ -246,6 +246,17 @@ TEST_F(UpgradeFixture, TapsToFillRoundsHalfToEven) {
     EXPECT_EQ(Pop_Upgrade::TapsToFill(0.00505f), 198);
     EXPECT_EQ(Pop_Upgrade::TapsToFill(0.4f), 2);  // 2.5 -> 2
     EXPECT_EQ(Pop_Upgrade::TapsToFill(2.0f), 0);  // 0.5 -> 0
+    // a gauge that gains nothing a tap never fills
+    for (float nothing : {0.0f, -0.0025f, std::numeric_limits<float>::quiet_NaN()})
+        EXPECT_EQ(Pop_Upgrade::TapsToFill(nothing), HUGE_VAL) << nothing;
+    GV::DRILL_PLUS_PER_TAP = 0;
+    GV::SKILL_PLUS_PER_TAP = -1;
+    Open();
+    for (const char* name : {"drill_con_txt", "skill_con_txt"}) {
+        const std::string text = Text(name)->text;
+        EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+        EXPECT_NE(text.find("-"), std::string::npos) << text;
+    }
 }
 
 TEST_F(UpgradeFixture, LockCoversFollowTheUnlocks) {

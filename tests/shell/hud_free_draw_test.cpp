@@ -37,4 +37,19 @@ TEST_F(HudFreeDraw, ResumesFromTheSavedSeconds) {
     EXPECT_EQ(N("gacha_time_txt")->text, "1:5");
 }
 
+TEST_F(HudFreeDraw, ACountdownAtOrBelowZeroEndsAtTheNextTick) {
+    // Whatever a damaged or edited value says, the draw becomes ready, not a
+    // countdown that wrapped round to decades.
+    for (int32_t seconds : {0, -1, INT32_MIN}) {
+        SCOPED_TRACE(seconds);
+        GameVar::FREE_GACHA_ENABLE = false;
+        GameVar::free_gacha_time = seconds;
+        BuildScene();
+        Wait(1, 0.25);
+        EXPECT_TRUE(GameVar::FREE_GACHA_ENABLE);
+        EXPECT_EQ(GameVar::free_gacha_time, 600);
+        EXPECT_EQ(N("gacha_time_txt")->text, "뽑기");
+    }
+}
+
 }  // namespace

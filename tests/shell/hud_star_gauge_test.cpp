@@ -28,6 +28,15 @@ TEST_F(HudStarGauge, TheThirdStarStartsThePulseAndTheWarningOnce) {
     EXPECT_EQ(N("kok_icon_txt")->text, "4");
 }
 
+TEST_F(HudStarGauge, AStarOnTheLargestCountKeepsItThere) {
+    GameVar::FIRST_STAR_FULL = true;
+    GameVar::STAR = INT32_MAX;
+    ui->Kok_icon_setting(1);
+    EXPECT_EQ(GameVar::STAR, INT32_MAX) << "wrapped round to a negative count";
+    EXPECT_EQ(N("kok_icon_txt")->text, "2147483647");
+    EXPECT_FLOAT_EQ(N("kok_cooldownImg")->fill, 1.0f);
+}
+
 TEST_F(HudStarGauge, PulseMovesRedAndGreenTogetherAndTurnsAtTheEnds) {
     GameVar::FIRST_STAR_FULL = true;
     GameVar::STAR = 3;

@@ -2,6 +2,7 @@
 
 #include "engine/input.h"
 #include "engine/messages.h"
+#include "engine/press_dispatch.h"
 #include "engine/scene.h"
 #include "shell/scene_touch_button.h"
 
@@ -113,6 +114,32 @@ TEST_F(SceneTouchButtonTest, HiddenButtonTakesNoPress) {
     button_node->SetActive(false);
     Frame(eng::TouchPhase::Began);
     EXPECT_TRUE(received.empty());
+}
+
+TEST_F(SceneTouchButtonTest, APressThatClosesThePopupInFrontNeverReachesTheButtonBehind) {
+    eng::Node* popup = Add("popup", {0, 0}, {200, 200});  // later sibling: over the button
+    popup->touch = true;
+    eng::Node* close = popup->AddChild(std::make_unique<eng::Node>("close"));
+    close->size = {60, 60};
+    close->touch = true;
+    close->on_press = "popup.Close";
+    eng::Messages::Register(popup, "Close", [popup](const std::string&) -> std::optional<std::string> {
+        popup->SetActive(false);
+        return std::nullopt;
+    });
+    scene.Start();
+    eng::PressDispatcher presses;
+    auto frame = [&] {
+        eng::Input::Feed(eng::Touch{0, {320, 480}, eng::TouchPhase::Began});
+        presses.Dispatch(scene);  // the buttons' messages go first, as in the loop
+        for (eng::Behaviour* b : scene.ActiveBehaviours()) b->Update(1.0f / 60);
+        eng::Input::EndFrame();
+    };
+    frame();
+    EXPECT_FALSE(popup->active_self());
+    EXPECT_TRUE(received.empty()) << "the close press went on to the button behind";
+    frame();  // with the popup gone the button is reached
+    EXPECT_EQ(received, std::vector<std::string>{"RedBall_1()"});
 }
 
 }  // namespace
