@@ -4,6 +4,7 @@
 #include "core/register_core.h"
 #include "dig/register.h"
 #include "progress/register_kim.h"
+#include "progress/register_store.h"
 #include "progress/register_upgrade.h"
 #include "progress/register_upjuk.h"
 #include "rewards/register.h"
@@ -25,6 +26,7 @@ void RegisterAllBehaviours() {
     RegisterUpgradeBehaviours();
     RegisterUpjukBehaviours();
     RegisterRewardsBehaviours();
+    RegisterStoreBehaviours();
 }
 
 void RegisterClassWideOperations() {
