@@ -10,6 +10,7 @@
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "progress/store_text.h"
+#include "rewards/ads_manager.h"
 #include "shell/sound_manager.h"
 #include "shell/ui_manager.h"
 #include "world/front_manager.h"
@@ -103,6 +104,8 @@ void Pop_store::Attached() {
         {"cycle", &Pop_store::cycle},
         {"buy_auto_kok", &Pop_store::buy_auto_kok},
         {"buy_auto_open", &Pop_store::buy_auto_open},
+        {"ads_1", &Pop_store::ads_1},
+        {"ads_2", &Pop_store::ads_2},
         {"refreshInfo", &Pop_store::refreshInfo},
         {"Set_Rate_Title", &Pop_store::Set_Rate_Title},
         {"Set_Rate_Btn", &Pop_store::Set_Rate_Btn},
@@ -434,6 +437,14 @@ void Pop_store::buy_auto_open() {
         u->ShowMessage(1, "유물상자 자동오픈");
     }
     Close();
+}
+
+void Pop_store::ads_1() {
+    if (Once("ads_1")) AdsManager::RequestVideo(node, 1);
+}
+
+void Pop_store::ads_2() {
+    if (Once("ads_2")) AdsManager::RequestVideo(node, 2);
 }
 
 void StoreContents::Created() {

@@ -51,6 +51,9 @@ public:
     void cycle();
     void buy_auto_kok();
     void buy_auto_open();
+    // rewarded videos for the timed automatic pickaxe and box opening
+    void ads_1();
+    void ads_2();
 
     void refreshInfo();
     void Set_Rate_Title();

@@ -313,3 +313,32 @@ TEST(PlayStore, ASaveWithSwitchesOutOfOrderOpensConsistently) {
         EXPECT_EQ(p.Value("said").empty(), !c.star_2) << c.name;
     }
 }
+
+// The two video rows ask for a rewarded video of their own reward number.
+TEST(PlayStore, TheVideoRowsAskForTheirVideo) {
+    struct Case {
+        const char* name;
+        const char* row;
+        std::string args;
+        bool plays;
+        int sort;
+        std::vector<std::string> said;
+    };
+    const std::vector<Case> cases = {
+        {"automatic pickaxe", "ads_1", "", true, 1, {}},
+        {"automatic opening", "ads_2", "", true, 2, {}},
+        {"no video loaded", "ads_1", "--setting video_ready_1=false --setting video_ready_2=false", false, 0,
+         {"로딩중입니다"}},
+    };
+    for (const Case& c : cases) {
+        const Played p(std::string("set STORY_SEE true\nwait 2\npress title_bg\nwait 0.6\npress menu_store\nwait 0.3\n"
+                                   "press s_btn_1\nmessages\n#> press\npress \"grid_t_1/") +
+                           c.row + "/bg/btn (5)\"\n#> said\nmessages\n#> sort\nget ads_sort\n#> video\nnode AdStandIn\n",
+                       c.args);
+        p.ExpectAllOk();
+        EXPECT_EQ(p.Field("press", "hit"), "btn (5)") << c.name;
+        EXPECT_EQ(play::TextsOf(p.Value("said")), c.said) << c.name;
+        EXPECT_EQ(p.Value("sort"), c.sort) << c.name;
+        EXPECT_EQ(p.Shown("video"), c.plays) << c.name;
+    }
+}
