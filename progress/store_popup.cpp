@@ -457,6 +457,9 @@ void StoreContents::Created() {
     if (!pop->FindDescendant("store_pages") && scene->layout && scene->layout->HasTemplate("store_pages"))
         scene->layout->Instantiate("store_pages", *parent);
     if (!pop->Get<Pop_store>()) pop->Add<Pop_store>();
+    // The saved game is loaded by now; the box price reads the switches
+    // long before the store is first opened.
+    Pop_store::NormaliseRateSwitches();
 }
 
 void Pop_store::Fit(eng::Node* n, const std::string& text) {

@@ -298,7 +298,8 @@ TEST(PlayStore, ASaveWithSwitchesOutOfOrderOpensConsistently) {
     for (const Case& c : cases) {
         const std::string s = std::string("set STORY_SEE true\nset BISUK_2_DESTROY true\nset BISUK_3_DESTROY true\n") +
                               c.saved +
-                              "wait 2\npress title_bg\nwait 0.6\npress menu_store\nwait 0.3\n"
+                              "wait 2\npress title_bg\nwait 0.6\n#> boot_s2\nget STAR_RATE_2\n#> boot_s3\n"
+                              "get STAR_RATE_3\npress menu_store\nwait 0.3\n"
                               "#> title\nnode grid_t/1/bg/title\n#> s1\nget STAR_RATE_1\n#> s2\nget STAR_RATE_2\n"
                               "#> s3\nget STAR_RATE_3\n#> label_3\nnode \"grid_t/1/bg/btn (8)/num\"\n"
                               "#> off_again\npress \"grid_t/1/bg/btn (6)\"\n#> said\nmessages\n";
@@ -309,6 +310,8 @@ TEST(PlayStore, ASaveWithSwitchesOutOfOrderOpensConsistently) {
         EXPECT_EQ(p.Value("s2"), c.star_2) << c.name;
         EXPECT_EQ(p.Value("s3"), c.star_3) << c.name;
         EXPECT_EQ(p.Text("label_3"), c.star_3 ? "ON" : "OFF") << c.name;
+        EXPECT_EQ(p.Value("boot_s2"), c.star_2) << c.name << ": consistent from the start, before the store opens";
+        EXPECT_EQ(p.Value("boot_s3"), c.star_3) << c.name;
         // The first star switch goes off unless a higher one is really on.
         EXPECT_EQ(p.Value("said").empty(), !c.star_2) << c.name;
     }
