@@ -110,9 +110,9 @@ void Pop_store::Attached() {
         {"Set_Rate_Title", &Pop_store::Set_Rate_Title},
         {"Set_Rate_Btn", &Pop_store::Set_Rate_Btn},
     };
-    for (auto [name, fn] : ops) {
-        const std::string op = name;
-        eng::Messages::RegisterAction(node, op, [this, fn] { (this->*fn)(); });
+    for (const auto& entry : ops) {
+        const Fn fn = entry.second;
+        eng::Messages::RegisterAction(node, entry.first, [this, fn] { (this->*fn)(); });
     }
     eng::Messages::RegisterActionWithText(node, "SetInit", [this](const std::string& a) { SetInit(a == "1" ? 1 : 0); });
     eng::Messages::RegisterAction(node, "scroll_up", [this] { ScrollBy(-1); });
