@@ -6,6 +6,7 @@
 #include "draws/register_draws.h"
 #include "progress/register_kim.h"
 #include "progress/register_dogam.h"
+#include "progress/register_store.h"
 #include "progress/register_upgrade.h"
 #include "progress/register_upjuk.h"
 #include "rewards/register.h"
@@ -29,6 +30,7 @@ void RegisterAllBehaviours() {
     RegisterRewardsBehaviours();
     RegisterDogamBehaviours();
     RegisterDrawsBehaviours();
+    RegisterStoreBehaviours();
 }
 
 void RegisterClassWideOperations() {

@@ -276,11 +276,21 @@ void UIManager::scene_start_equip(const std::string& equip_name, bool tt) {
 void UIManager::scene_start_health(const std::string& equip_name) {
     hud_->e_n = equip_name;
     CloseUp(this, node->scene(), hud_->camera_base_height, "equip_health",
-            [this] { hud::Send(node, "bupum_manager", "call_health_setting", hud_->e_n); }, [] {});
+            [this] {
+                // Without a parts manager the figure dresses itself.
+                if (!hud::Send(node, "bupum_manager", "call_health_setting", hud_->e_n).ok())
+                    hud::Send(node, "kim", "health_setting", hud_->e_n);
+            },
+            [] {});
 }
 
 void UIManager::scene_start_ox_tong_equip(bool tt) {
     hud_->ttt = tt;
     CloseUp(this, node->scene(), hud_->camera_base_height, "equip_ox",
-            [this] { hud::Send(node, "bupum_manager", "call_ox_tong_equip", hud_->ttt ? "1" : "0"); }, [] {});
+            [this] {
+                const std::string tt = hud_->ttt ? "1" : "0";
+                if (!hud::Send(node, "bupum_manager", "call_ox_tong_equip", tt).ok())
+                    hud::Send(node, "kim", "ox_tong_equip", tt);
+            },
+            [] {});
 }
