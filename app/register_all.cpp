@@ -7,6 +7,7 @@
 #include "progress/register_dogam.h"
 #include "progress/register_upgrade.h"
 #include "progress/register_upjuk.h"
+#include "progress/register_status.h"
 #include "rewards/register.h"
 #include "shell/register.h"
 #include "shell/register_dialogue.h"
@@ -27,6 +28,7 @@ void RegisterAllBehaviours() {
     RegisterUpjukBehaviours();
     RegisterRewardsBehaviours();
     RegisterDogamBehaviours();
+    RegisterStatusBehaviours();
 }
 
 void RegisterClassWideOperations() {
