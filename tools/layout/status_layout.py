@@ -46,8 +46,8 @@ def bag():
             txt("count", [184, 0], "0/2", 20, [60, 30], order=1),
         ]))
     return spr("Pop_Bag", "status/bag_panel", [0, -30], [500, 560], touch=True, active=False, order=5, children=[
-        txt("bag_title", [0, 200], "가방", 28, [200, 40], color="#FFFFFF", outline=DARK, order=1),
-        spr("bag_close_btn", "hud/btn_close", [212, 206], [72, 72], touch=True, on_press="Pop_Bag.Btn_Bag_x",
+        txt("bag_title", [0, 228], "가방", 28, [200, 40], color="#FFFFFF", outline=DARK, order=1),
+        spr("bag_close_btn", "hud/btn_close", [208, 228], [72, 72], touch=True, on_press="Pop_Bag.Btn_Bag_x",
             order=2),
     ] + rows)
 
