@@ -38,7 +38,7 @@ def spr(name, sprite, pos, size, **kw):
 def bag():
     rows = []
     for i in range(7):
-        rows.append(spr("saup_%d" % i, "status/slot", [0, 120 - 62 * i], [440, 58], order=1, children=[
+        rows.append(spr("saup_%d" % i, "status/slot", [0, 162 - 60 * i], [440, 58], order=1, children=[
             txt("num", [-186, 0], str(i + 1), 20, [36, 30], color=GOLD, order=1),
             spr("gauge", "rewards/mission_gauge_frame", [10, 0], [270, 24], order=1, children=[
                 spr("fill", "rewards/mission_gauge_fill", [0, 0], [270, 24], fill=0, fill_method="horizontal",
@@ -46,8 +46,8 @@ def bag():
             txt("count", [184, 0], "0/2", 20, [60, 30], order=1),
         ]))
     return spr("Pop_Bag", "status/bag_panel", [0, -30], [500, 560], touch=True, active=False, order=5, children=[
-        txt("bag_title", [0, 228], "가방", 28, [200, 40], color="#FFFFFF", outline=DARK, order=1),
-        spr("bag_close_btn", "hud/btn_close", [208, 228], [72, 72], touch=True, on_press="Pop_Bag.Btn_Bag_x",
+        txt("bag_title", [0, 240], "가방", 28, [200, 40], color="#FFFFFF", outline=DARK, order=1),
+        spr("bag_close_btn", "hud/btn_close", [206, 240], [72, 72], touch=True, on_press="Pop_Bag.Btn_Bag_x",
             order=2),
     ] + rows)
 
