@@ -9,6 +9,7 @@
 #include "progress/register_store.h"
 #include "progress/register_upgrade.h"
 #include "progress/register_upjuk.h"
+#include "progress/register_status.h"
 #include "rewards/register.h"
 #include "shell/register.h"
 #include "shell/register_dialogue.h"
@@ -31,6 +32,7 @@ void RegisterAllBehaviours() {
     RegisterDogamBehaviours();
     RegisterDrawsBehaviours();
     RegisterStoreBehaviours();
+    RegisterStatusBehaviours();
 }
 
 void RegisterClassWideOperations() {
