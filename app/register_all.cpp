@@ -3,6 +3,7 @@
 #include "core/game_var_ops.h"
 #include "core/register_core.h"
 #include "dig/register.h"
+#include "draws/register_stars.h"
 #include "progress/register_kim.h"
 #include "progress/register_dogam.h"
 #include "progress/register_upgrade.h"
@@ -27,6 +28,7 @@ void RegisterAllBehaviours() {
     RegisterUpjukBehaviours();
     RegisterRewardsBehaviours();
     RegisterDogamBehaviours();
+    RegisterStarBehaviours();
 }
 
 void RegisterClassWideOperations() {
