@@ -29,6 +29,12 @@ void Send(eng::Node* from, const std::string& target, const std::string& op, con
     else eng::Messages::Send(target, op, arg);
 }
 
+void RefreshCounters(eng::Node* from) {
+    Send(from, "ui_manager", "SetCoin");
+    Send(from, "ui_manager", "SetGold");
+    Send(from, "front_manager", "SetBall");
+}
+
 // The reveal an item object belongs to.
 GachaBG* RevealOf(eng::Node* n) {
     for (eng::Node* p = n ? n->parent() : nullptr; p; p = p->parent())
@@ -96,10 +102,10 @@ void GachaTotal::Draw(int stars, int count, int sort) {
     if (count == 1) reveals.push_back(one->Get<GachaBG>());
     for (int k = 1; count > 1 && k <= count; ++k)
         if (eng::Node* r = six->Find("gacha_" + std::to_string(k))) reveals.push_back(r->Get<GachaBG>());
-    for (GachaBG* r : reveals) {
+    for (size_t k = 0; k < reveals.size(); ++k) {
         // Rolled in order, so each star sees what the one before it gave.
         const StarPrize p = DrawStarPrize();
-        if (r) r->SetPrize(p);
+        if (reveals[k]) reveals[k]->SetPrize(p, k + 1 == reveals.size());
     }
     // The top bar's counter as well as the gauge: both show the stars held.
     Send(node, "ui_manager", "SetStarTxt");
@@ -117,6 +123,7 @@ void GachaTotal::Gacha_Total_x() {
         Send(node, "ui_manager", "Birth_DrillGage");
     }
     Send(node, "ui_manager", "hideStarGage", "1");
+    RefreshCounters(node);  // closed before the last star opened
     Send(node, "ui_manager", "kok_icon_touch_x");
     node->SetActive(false);
 }
@@ -160,6 +167,9 @@ void GachaBG::ShowItem() {
     Show(Child(ancient ? "item_ancient" : "item_normal"), true);
     if (GV::gacha_sort == 1)
         eng::Timers().Invoke(this, "get_btn", GachaTotal::kGetButtonDelay, [this] { Show(Child("get_btn"), true); });
+    // Every prize of the draw is already counted; the counters take them all
+    // when the draw's last star opens, not the whole sum at its first.
+    if (last_) RefreshCounters(node);
 }
 
 void GachaBG::Hidden() {
@@ -169,6 +179,7 @@ void GachaBG::Hidden() {
     for (const char* n : {"item_normal", "item_ancient", "get_btn", "star_one", "star_one_b", "break_1", "break_2"})
         Show(Child(n), false);
     prize_.reset();
+    last_ = false;
     node->SetActive(false);
 }
 
@@ -182,20 +193,8 @@ void Gacah_Normal::Shown() {
     const char* icon = p.kind == K::Coin ? "coin" : p.kind == K::Ruby ? "rubi" : "redball";
     ShowOnly(node, {"rubi", "coin", "redball", "blackball"}, icon);
     SetText(node->Find("item_name_txt"), p.name);
-    switch (p.kind) {
-        case K::Coin:
-            Send(node, "ui_manager", "SetCoin");
-            Send(node, "ui_manager", "ShowMessage", "1,코인 획득");
-            break;
-        case K::Ruby:
-            Send(node, "ui_manager", "SetGold");
-            Send(node, "ui_manager", "ShowMessage", "1,루비 획득");
-            break;
-        default:
-            Send(node, "front_manager", "SetBall");
-            Send(node, "ui_manager", "ShowMessage", "1,레드볼 획득");
-            break;
-    }
+    const char* said = p.kind == K::Coin ? "1,코인 획득" : p.kind == K::Ruby ? "1,루비 획득" : "1,레드볼 획득";
+    Send(node, "ui_manager", "ShowMessage", said);
 }
 
 void Gacha_Ancient::Shown() {

@@ -41,7 +41,11 @@ public:
     void Shown() override;
     void Hidden() override;
 
-    void SetPrize(const StarPrize& p) { prize_ = p; }
+    // `last`: the draw's last star, whose opening brings the counters up to date.
+    void SetPrize(const StarPrize& p, bool last) {
+        prize_ = p;
+        last_ = last;
+    }
     const std::optional<StarPrize>& prize() const { return prize_; }
     void ShowItem();
 
@@ -51,6 +55,7 @@ private:
     eng::Routine Reveal();
     eng::Node* Child(const char* name) const { return node->Find(name); }
     std::optional<StarPrize> prize_;
+    bool last_ = false;
     eng::RoutineHandle routine_ = eng::kNoRoutine;
 };
 

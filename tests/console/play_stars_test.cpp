@@ -92,6 +92,11 @@ TEST(PlayStars, OneDrawAndSixTakeTheirStarsAndCreditWhatTheyShow) {
     EXPECT_EQ(Int(p.Value("gold_1")) - Int(p.Value("gold_0")), one.gold + six.gold);
     EXPECT_EQ(Int(p.Value("ball_1")) - Int(p.Value("ball_0")), one.balls + six.balls);
     EXPECT_FALSE(p.Shown("closed_six"));
+
+    // The counter takes the six prizes when the last star opens, not at the first.
+    EXPECT_TRUE(p.Shown("first_open"));
+    EXPECT_EQ(p.Text("coin_txt_mid"), p.Text("coin_txt_before"));
+    EXPECT_EQ(p.Text("coin_txt_end"), std::to_string(Long(p.Value("coin_1"))));
 }
 
 TEST(PlayStars, TheSameSeedDrawsTheSameStars) {
