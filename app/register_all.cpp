@@ -4,6 +4,7 @@
 #include "core/register_core.h"
 #include "dig/register.h"
 #include "draws/register_draws.h"
+#include "draws/register_stars.h"
 #include "progress/register_kim.h"
 #include "progress/register_dogam.h"
 #include "progress/register_store.h"
@@ -33,6 +34,7 @@ void RegisterAllBehaviours() {
     RegisterDrawsBehaviours();
     RegisterStoreBehaviours();
     RegisterStatusBehaviours();
+    RegisterStarBehaviours();
 }
 
 void RegisterClassWideOperations() {

@@ -1,0 +1,84 @@
+// A six-draw of the star draw from the press to its last reveal, frame by
+// frame, over the real game scene (logic only, no drawing). The press is
+// timed with the frame it falls in. Target: no frame over 1 ms.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "app/game_app.h"
+#include "core/game_var.h"
+#include "engine/clock.h"
+#include "engine/memory_prefs.h"
+#include "engine/messages.h"
+#include "engine/recording_audio.h"
+#include "platform/audio_library.h"
+#include "platform/audio_null.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr float kSixDrawSeconds = 6.2f;  // the last star opens at 5.5 s, its button at 6 s
+
+struct StarGame {
+    eng::MemoryPrefStore store;
+    plat::NullAudio silent{plat::LoadSoundCatalog(plat::DefaultSoundDir())};
+    eng::RecordingAudio audio{&silent};
+    GameApp app{AppServices{&store, &audio, &eng::CurrentClock(), 7, nullptr}};
+
+    StarGame() {
+        GameVar::ResetToDefaults();
+        GameVar::STORY_SEE = true;
+        GameVar::BISUK_3_DESTROY = true;
+        GameVar::FIRST_STAR_FULL = true;
+        GameVar::ancient_rate = 40.1f;
+        // The drill's introduction opens a story dialogue, which is not the draw's cost.
+        GameVar::DRILL_FIRST_AVAIL_SHOW = true;
+        GameVar::Save();  // the boot loads the store over the fields
+        app.Boot();
+        Run(3.0f);
+        eng::Messages::Send("ui_manager", "Btn_Title");
+        Run(2.0f);
+    }
+    void Run(float seconds) {
+        for (int i = 0; i < int(seconds * 60); ++i) app.Frame(kFrame, FrameInput{});
+        audio.Clear();
+    }
+};
+
+StarGame& Game() {
+    static StarGame g;
+    return g;
+}
+
+double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+void BM_SixDrawFrames(benchmark::State& state) {
+    StarGame& g = Game();
+    double worst = 0, total = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        GameVar::STAR = 16;
+        eng::Messages::Send("ui_manager", "SetStarTxt");
+        eng::Messages::Send("ui_manager", "kok_icon_touch");
+        g.Run(0.3f);
+        const auto run_start = std::chrono::steady_clock::now();
+        for (int i = 0; i < int(kSixDrawSeconds * 60); ++i) {
+            const auto t0 = std::chrono::steady_clock::now();
+            if (i == 0) eng::Messages::Send("GachaPop", "Gacha_6_Time_Btn");
+            g.app.Frame(kFrame, FrameInput{});
+            const double ms = Ms(std::chrono::steady_clock::now() - t0);
+            worst = std::max(worst, ms);
+            total += ms;
+            ++frames;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - run_start).count());
+        eng::Messages::Send("GachaPop", "Gacha_Total_x");
+        g.Run(0.3f);
+    }
+    state.counters["worst_frame_ms"] = worst;
+    state.counters["mean_frame_ms"] = frames ? total / frames : 0;
+}
+BENCHMARK(BM_SixDrawFrames)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
