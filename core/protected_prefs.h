@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/big_int.h"
 #include "engine/prefs.h"
 
 class ProtectedPrefs {
@@ -42,7 +43,7 @@ public:
     // Stored number texts longer than this are refused as if their check
     // failed: the game's numbers stay far below it, and a longer one would
     // slow every frame and save that handles it.
-    static constexpr size_t kMaxNumberDigits = 200;
+    static constexpr size_t kMaxNumberDigits = kBigIntMaxDigits;
     // GetString for a number's decimal text: the default too when the text
     // holds more than kMaxNumberDigits digits.
     static std::string GetNumberText(const std::string& key, const std::string& defaultValue);
