@@ -139,12 +139,14 @@ void UIManager::CreatedEgg() {
 void UIManager::RegisterEggOperations() {
     if (!egg_) egg_ = std::make_unique<EggPart>();
     using Self = UIManager;
-    for (auto [name, fn] : {std::pair{"in_egg", &Self::in_egg}, {"in_egg_move", &Self::in_egg_move},
+    for (auto op : {std::pair{"in_egg", &Self::in_egg}, {"in_egg_move", &Self::in_egg_move},
                             {"StartEggTime", &Self::StartEggTime}, {"start_egg_time", &Self::start_egg_time},
                             {"AttackEgg", &Self::AttackEgg}, {"break_egg", &Self::break_egg},
                             {"egg_pill_btn", &Self::egg_pill_btn}, {"pill_start", &Self::pill_start},
-                            {"out_move_egg", &Self::out_move_egg}})
-        eng::Messages::RegisterAction(node, name, [this, fn] { (this->*fn)(); });
+                            {"out_move_egg", &Self::out_move_egg}}) {
+        const auto fn = op.second;
+        eng::Messages::RegisterAction(node, op.first, [this, fn] { (this->*fn)(); });
+    }
     eng::Messages::RegisterActionWithText(node, "Set_Egg_UI", [this](const std::string& a) {
         Set_Egg_UI(a == "1" || a == "true");
     });
