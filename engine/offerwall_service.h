@@ -13,6 +13,8 @@ class OfferwallService {
 public:
     virtual ~OfferwallService() = default;
     virtual void SetUser(const std::string& user_id) = 0;
+    // Offers meant for children or not; the game's are not.
+    virtual void SetChildDirected(bool child_directed) = 0;
     // Opens the offer list (`title` where the service shows one); false
     // when it cannot be opened.
     virtual bool Open(const std::string& title) = 0;

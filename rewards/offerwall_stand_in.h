@@ -12,6 +12,7 @@ public:
     static int& Pool();
 
     void SetUser(const std::string& user_id) override { user_ = user_id; }
+    void SetChildDirected(bool) override {}
     bool Open(const std::string& title) override;
     void RequestPoints(std::function<void(int)> done) override;
     void Withdraw(int points) override;

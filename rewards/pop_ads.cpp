@@ -76,8 +76,11 @@ void Pop_Ads::FindRefs() {
     }
 }
 
+// The second wall's balance is asked for by Shown, right after: asked here
+// too, points taken now would be wiped by the clearing there.
 void Pop_Ads::Created() {
     FindRefs();
+    Offerwall(1).SetChildDirected(false);
     Offerwall(2).SetUser(GV::UNIQUE_USER_ID);
 }
 

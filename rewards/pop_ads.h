@@ -20,7 +20,7 @@ public:
     static std::string TimerText(int m, int s);
 
     void Attached() override;
-    void Created() override;  // gives the second offerwall the player
+    void Created() override;  // sets up the offerwalls
     void Shown() override;
     void Hidden() override;
 

@@ -114,6 +114,18 @@ TEST(PlayAds, ARunningBoostOrAVideoOnScreenRefusesAnotherVideo) {
     EXPECT_EQ(p.Value("four"), 0);
 }
 
+TEST(PlayAds, ABoostPaidAgainWhileItRunsStartsOverButNeverRunsTwice) {
+    // the workshop store offers the same boosts through the same request
+    const Played p(Started() + kOpen + "press btn_img_3\nwait 5.1\npress ad_close_btn\nwait 20.5\n" +
+                   "#> first\nget ads_3_time\nset ads_sort 3\nsend VideoAdReward ShowAd\nwait 5.1\npress ad_close_btn\n"
+                   "#> again\nget ads_3_time\nset GOLD 0\nwait 10\n#> ten\nget ads_3_time\n#> gold\nget GOLD\n");
+    p.ExpectAllOk();
+    EXPECT_EQ(p.Value("first"), 340);
+    EXPECT_EQ(p.Value("again"), 360);
+    EXPECT_EQ(p.Value("ten"), 350) << "one second a second";
+    EXPECT_EQ(p.Value("gold"), "1") << "one ruby in ten seconds";
+}
+
 TEST(PlayAds, ButtonsThatRefuseSayWhyAndStartNoVideo) {
     struct Case {
         const char* name;
