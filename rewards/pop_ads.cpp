@@ -1,5 +1,8 @@
 #include "rewards/pop_ads.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 
 #include "core/game_var.h"
@@ -25,6 +28,11 @@ T* Tagged(const eng::Node* from, const char* tag) {
 }
 
 constexpr const char* kWallTitle = "블랙볼 충전소";
+
+// Counts stop at the largest int rather than wrap round to nothing.
+int32_t Plus(int32_t a, int32_t b) {
+    return int32_t(std::clamp<int64_t>(int64_t(a) + b, INT32_MIN, INT32_MAX));
+}
 
 }  // namespace
 
@@ -114,7 +122,7 @@ void Pop_Ads::AskPoints() {
 // Added, not replaced: both walls may report in the same half second.
 void Pop_Ads::OnPoints(int which, int balance) {
     if (balance < 1) return;
-    GV::REWARD_GOLD += balance;
+    GV::REWARD_GOLD = Plus(GV::REWARD_GOLD, balance);
     Offerwall(which).Withdraw(balance);
 }
 
@@ -122,7 +130,7 @@ void Pop_Ads::check_reward() {
     if (GV::REWARD_GOLD <= 0) return;
     const int n = GV::REWARD_GOLD;
     if (UIManager* ui = Tagged<UIManager>(node, "ui_manager")) ui->ShowMessage(1, "에너지드링크 - 블랙볼 " + std::to_string(n) + "개!");
-    GV::BLACK_BALL += n;
+    GV::BLACK_BALL = Plus(GV::BLACK_BALL, n);
     GV::REWARD_GOLD = 0;
     if (FrontManager* front = Tagged<FrontManager>(node, "front_manager")) front->SetBall();
 }
