@@ -87,19 +87,24 @@ void AdsManager::Start_Ads_Count(int n) {
     eng::Timers().InvokeRepeatingUnlessPending(this, TimerName(n), 1.0f, 1.0f, [this, n] { Tick(n); });
 }
 
+void AdsManager::Split(int n) {
+    int* mins[] = {&min_1, &min_2, &min_3, &min_4};
+    int* secs[] = {&sec_1, &sec_2, &sec_3, &sec_4};
+    const int t = TimeLeft(n);
+    *mins[n - 1] = t / 60;
+    *secs[n - 1] = t % 60;
+}
+
 void AdsManager::Get_time(int n) {
     if (!Valid(n)) return;
-    const int t = TimeLeft(n);
-    min[n - 1] = t / 60;
-    sec[n - 1] = t % 60;
-    if (Pop_Ads* pop = Pop_Ads::Find(node)) pop->SetTimer(n, min[n - 1], sec[n - 1]);
+    Split(n);
+    if (Pop_Ads* pop = Pop_Ads::Find(node)) pop->SetTimer(n, TimeLeft(n) / 60, TimeLeft(n) % 60);
 }
 
 void AdsManager::Tick(int n) {
     int& t = TimeLeft(n);
     t -= 1;
-    min[n - 1] = t / 60;
-    sec[n - 1] = t % 60;
+    Split(n);
     Pop_Ads* pop = Pop_Ads::Find(node);
     const bool shown = pop && pop->node->active_in_hierarchy();
     if (t <= 0) {
@@ -109,7 +114,7 @@ void AdsManager::Tick(int n) {
         End(n);
         return;
     }
-    if (shown) pop->SetTimer(n, min[n - 1], sec[n - 1]);
+    if (shown) pop->SetTimer(n, t / 60, t % 60);
 }
 
 void AdsManager::End(int n) {

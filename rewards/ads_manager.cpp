@@ -160,6 +160,8 @@ void AdsManager::Attached() {
 // The stand-in services are ready at once: the banner, then the first video;
 // the saved boosts run on 0.2 s after the scene starts.
 void AdsManager::Created() {
+    bannerID = GameSettings().banner_id;
+    videoID = GameSettings().video_id_1;
     Show_banner();
     LoadMovie();
     eng::Timers().Invoke(this, "CheckAdsCount", 0.2f, [this] { CheckAdsCounts(); });
@@ -235,6 +237,7 @@ void VideoAdReward::Attached() {
 }
 
 void VideoAdReward::Created() {
+    adUnitId = GameSettings().video_id_2;
     eng::Timers().Invoke(this, "LoadAd", kLoadDelay, [this] { LoadAd(); });
 }
 

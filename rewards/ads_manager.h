@@ -8,6 +8,7 @@
 // AdsManager also runs the four timed boosts (rewards/ads_boosts.cpp) and the
 // banner strip at the bottom of the screen.
 #include <memory>
+#include <string>
 
 #include "engine/node.h"
 #include "engine/video_service.h"
@@ -54,13 +55,18 @@ public:
     bool Running(int n) const;
     // Splits boost n's time into min/sec and shows it on the ad popup.
     void Get_time(int n);
-    int min[kBoosts] = {0, 0, 0, 0}, sec[kBoosts] = {0, 0, 0, 0};
+    int min_1 = 0, min_2 = 0, min_3 = 0, min_4 = 0;
+    int sec_1 = 0, sec_2 = 0, sec_3 = 0, sec_4 = 0;
+
+    // the banner and video units of the first service (settings)
+    std::string bannerID, videoID;
 
 private:
     void LoadMovie();
     void RegisterBoostOperations();
     void Tick(int n);
     void End(int n);
+    void Split(int n);  // min_n, sec_n from the time left
     mutable std::unique_ptr<StandInVideo> stand_in_[2];  // made on first use
 };
 
@@ -75,6 +81,7 @@ public:
     void ShowAd();
 
     bool VIDEO_ADS_POSSIBLE = false;
+    std::string adUnitId;  // placement of the second service (setting)
     // boost durations in seconds
     static constexpr int auto_time = 300, box_open_time = 600, rubi_auto_1_time = 360, rubi_auto_2_time = 360;
 
