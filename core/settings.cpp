@@ -1,6 +1,8 @@
 #include "core/settings.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -68,6 +70,21 @@ std::vector<Override>& Overrides() {
 
 // Fields a file may leave out but an override may still set.
 const char* const kOptionalSwitches[] = {"video_ready_1", "video_ready_2"};
+const char* const kOptionalCounts[] = {"offerwall_points"};
+
+template <size_t N>
+bool Among(const char* const (&names)[N], const std::string& name) {
+    return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
+// A whole number of at least 0 that fits an int.
+int Count(const json& j, const char* name, const std::string& origin) {
+    const auto it = j.find(name);
+    if (it == j.end()) return 0;
+    if (!it->is_number_integer() || it->get<int64_t>() < 0 || it->get<int64_t>() > INT32_MAX)
+        Fail(origin, std::string("\"") + name + "\" must be a whole number from 0");
+    return int(it->get<int64_t>());
+}
 
 // Writes one override into the file's values, keeping the field's kind.
 void Apply(json& doc, const Override& o, const std::string& origin) {
@@ -81,10 +98,10 @@ void Apply(json& doc, const Override& o, const std::string& origin) {
     }
     auto it = at->find(rest);
     if (it == at->end()) {
-        const bool optional = at == &doc && std::find(std::begin(kOptionalSwitches), std::end(kOptionalSwitches),
-                                                      rest) != std::end(kOptionalSwitches);
-        if (!optional) throw SettingsError(where + ": unknown setting");
-        (*at)[rest] = false;
+        const bool top = at == &doc;
+        if (top && Among(kOptionalSwitches, rest)) (*at)[rest] = false;
+        else if (top && Among(kOptionalCounts, rest)) (*at)[rest] = 0;
+        else throw SettingsError(where + ": unknown setting");
         it = at->find(rest);
     }
     json& field = *it;
@@ -94,6 +111,17 @@ void Apply(json& doc, const Override& o, const std::string& origin) {
         field = o.value == "true";
     } else if (field.is_string()) {
         field = o.value;
+    } else if (field.is_number_integer()) {
+        size_t used = 0;
+        long long n = -1;
+        try {
+            n = std::stoll(o.value, &used);
+        } catch (const std::exception&) {
+            used = 0;
+        }
+        if (used == 0 || used != o.value.size() || n < 0 || n > INT32_MAX)
+            throw SettingsError(where + ": needs a whole number from 0, got \"" + o.value + "\"");
+        field = n;
     } else if (field.is_array()) {
         json list = json::array();
         std::stringstream parts(o.value);
@@ -145,6 +173,7 @@ Settings ParseSettings(const std::string& json_text, const std::string& origin) 
     s.video_channel_link = Text(j, "video_channel_link", origin);
     s.video_ready_1 = Switch(j, "video_ready_1", true, origin);
     s.video_ready_2 = Switch(j, "video_ready_2", true, origin);
+    s.offerwall_points = Count(j, "offerwall_points", origin);
     return s;
 }
 

@@ -19,6 +19,8 @@ struct Settings {
     std::string video_channel_link;
     // whether each rewarded-video service has a video to show (optional, default true)
     bool video_ready_1 = true, video_ready_2 = true;
+    // points waiting at the stand-in offerwalls (optional, default 0, at least 0)
+    int offerwall_points = 0;
 };
 
 // KEY=VALUE overrides of the file's values (`toseong --setting`), applied by

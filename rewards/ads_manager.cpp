@@ -6,10 +6,12 @@
 #include "core/game_settings.h"
 #include "core/game_var.h"
 #include "engine/messages.h"
+#include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
 #include "rewards/ad_stand_in.h"
 #include "shell/ui_manager.h"
+#include "world/front_manager.h"
 
 namespace {
 
@@ -26,18 +28,116 @@ UIManager* Ui(const eng::Node* from) { return Tagged<UIManager>(from, "ui_manage
 
 std::optional<std::string> Flag(bool on) { return std::string(on ? "true" : "false"); }
 
+bool PopupShown(const eng::Node* from, const char* name) {
+    eng::Scene* s = from ? from->scene() : nullptr;
+    eng::Node* n = s ? s->canvas().FindDescendant(name) : nullptr;
+    return n && n->active_in_hierarchy();
+}
+
+// What a reward reaches: the HUD, the balls in front, the boosts.
+struct Payee {
+    eng::Node* from;
+    UIManager* ui;
+    FrontManager* front;
+    AdsManager* ads;
+
+    void Say(const std::string& text) const {
+        if (ui) ui->ShowMessage(1, text);
+    }
+    void Rubies(int n) const {
+        GV::GOLD += BigInt(n);
+        if (ui) ui->SetGold();
+    }
+    void RedBalls(int n) const {
+        GV::RED_BALL += n;
+        if (front) front->SetBall();
+    }
+    void StartBoost(int n) const {
+        AdsManager::TimeLeft(n) = AdsManager::Length(n);
+        if (n == 3 && ui) ui->start_auto_rubi_1();
+        if (n == 4 && ui) ui->start_auto_rubi_2();
+        if (ads) ads->Start_Ads_Count(n);
+    }
+    // The ad popup closes when it offered the video; a boost bought from
+    // elsewhere leaves that popup to its own closer and is saved at once.
+    void CloseAdPopup() const {
+        if (ui && PopupShown(from, "Pop_Ads")) ui->Btn_Ads_Icon_x();
+        else GV::Save();
+    }
+    // The lucky draw's close routine, for the rewards it offered.
+    void CloseLuckyDraw() const {
+        if (ui) ui->Btn_FreeGacha_x();
+    }
+};
+
 // One entry per reward number. Each pays, tells the player and closes what
 // offered the video.
-using Pay = std::function<void(UIManager*)>;
+using Pay = std::function<void(const Payee&)>;
 const std::map<int, Pay>& RewardTable() {
     static const std::map<int, Pay> table = {
+        {1,
+         [](const Payee& p) {  // automatic pickaxe
+             GV::AUTO_KOK = true;
+             if (p.ui) p.ui->SetButtons();
+             p.StartBoost(1);
+             p.Say("자동곡괭이 버튼이 활성화됩니다");
+             p.CloseAdPopup();
+         }},
+        {2,
+         [](const Payee& p) {  // boxes open by themselves
+             GV::AUTO_OPEN = true;
+             p.StartBoost(2);
+             p.Say("유물상자가 자동오픈 됩니다");
+             p.CloseAdPopup();
+         }},
+        {3,
+         [](const Payee& p) {
+             p.StartBoost(3);
+             p.Say("루비생성기 작동");
+             p.CloseAdPopup();
+         }},
+        {4,
+         [](const Payee& p) {
+             p.StartBoost(4);
+             p.Say("루비생성기 작동");
+             p.CloseAdPopup();
+         }},
+        {5,
+         [](const Payee& p) {  // lucky draw: the red ball doubled
+             p.RedBalls(2);
+             p.Say("에너지드링크 - 레드볼 2개!");
+             p.CloseLuckyDraw();
+         }},
+        {6,
+         [](const Payee& p) {  // lucky draw: the ruby prize raised
+             p.Rubies(24);
+             p.Say("루비 24개!");
+             p.CloseLuckyDraw();
+         }},
+        {7,
+         [](const Payee& p) {  // ad popup: red balls
+             const int n = eng::Random::Range(1, 3);
+             p.RedBalls(n);
+             p.Say("에너지드링크 - 레드볼 " + std::to_string(n) + "개!");
+             // The ad popup stays up, as after the ruby video: closing the
+             // lucky draw here would open the gate under it.
+             if (PopupShown(p.from, "FreeGachaPop")) p.CloseLuckyDraw();
+             else GV::Save();
+         }},
+        {8,
+         [](const Payee& p) {  // ad popup: a handful of rubies
+             const int n = eng::Random::Range(5, 28);
+             p.Rubies(n);
+             p.Say("루비 " + std::to_string(n) + "개!");
+             GV::Save();
+         }},
         {9,
-         [](UIManager* ui) {  // breakthrough mission
+         [](const Payee& p) {  // breakthrough mission
              GV::GOLD += BigInt(30);
-             if (!ui) return;
-             ui->ShowMessage(1, "루비 30개!");
-             ui->SetGold();
-             ui->DolpaPop_x();
+             if (!p.ui) return;
+             p.ui->ShowMessage(1, "루비 30개!");
+             p.ui->SetGold();
+             p.ui->DolpaPop_x();
          }},
     };
     return table;
@@ -52,9 +152,30 @@ void AdsManager::Attached() {
     eng::Messages::Register(node, "isIf_movie", [this](const std::string&) { return Flag(isIf_movie()); });
     eng::Messages::RegisterAction(node, "Show_movie", [this] { Show_movie(); });
     eng::Messages::RegisterAction(node, "HandleUserEarnedReward", [this] { HandleUserEarnedReward(); });
+    eng::Messages::RegisterAction(node, "Show_banner", [this] { Show_banner(); });
+    eng::Messages::RegisterAction(node, "Hide_banner", [this] { Hide_banner(); });
+    RegisterBoostOperations();
 }
 
-void AdsManager::Created() { LoadMovie(); }
+// The stand-in services are ready at once: the banner, then the first video;
+// the saved boosts run on 0.2 s after the scene starts.
+void AdsManager::Created() {
+    bannerID = GameSettings().banner_id;
+    videoID = GameSettings().video_id_1;
+    Show_banner();
+    LoadMovie();
+    eng::Timers().Invoke(this, "CheckAdsCount", 0.2f, [this] { CheckAdsCounts(); });
+}
+
+void AdsManager::Show_banner() {
+    eng::Node* banner = node->scene() ? node->scene()->canvas().FindDescendant("ad_banner") : nullptr;
+    if (banner) banner->SetActive(!GV::REMOVE_BANNER);
+}
+
+void AdsManager::Hide_banner() {
+    eng::Node* banner = node->scene() ? node->scene()->canvas().FindDescendant("ad_banner") : nullptr;
+    if (banner) banner->SetActive(false);
+}
 
 eng::VideoService& AdsManager::Service(int which) const {
     const int i = which == 2 ? 1 : 0;
@@ -84,7 +205,7 @@ void AdsManager::HandleUserEarnedReward() { PayReward(node, GV::ads_sort); }
 bool AdsManager::PayReward(eng::Node* from, int sort) {
     const auto it = RewardTable().find(sort);
     if (it == RewardTable().end()) return false;
-    it->second(Ui(from));
+    it->second(Payee{from, Ui(from), Tagged<FrontManager>(from, "front_manager"), Tagged<AdsManager>(from, "ads_manager")});
     return true;
 }
 
@@ -116,6 +237,7 @@ void VideoAdReward::Attached() {
 }
 
 void VideoAdReward::Created() {
+    adUnitId = GameSettings().video_id_2;
     eng::Timers().Invoke(this, "LoadAd", kLoadDelay, [this] { LoadAd(); });
 }
 

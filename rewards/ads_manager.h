@@ -5,7 +5,10 @@
 //   VideoAdReward  the second service, asked first (tag "video_ad_reward")
 // Until the platform installs real services (engine/video_service.h) both
 // show the local stand-in video (rewards/ad_stand_in.h).
+// AdsManager also runs the four timed boosts (rewards/ads_boosts.cpp) and the
+// banner strip at the bottom of the screen.
 #include <memory>
+#include <string>
 
 #include "engine/node.h"
 #include "engine/video_service.h"
@@ -16,8 +19,13 @@ class AdsManager : public eng::Behaviour {
 public:
     AdsManager();
     ~AdsManager() override;
-    void Attached() override;  // isIf_movie, Show_movie, HandleUserEarnedReward
-    void Created() override;   // loads the first video
+    // Boost n (1..4): its saved seconds left; above its own length it is damaged.
+    static constexpr int kBoosts = 4;
+    static int& TimeLeft(int n);
+    static int Length(int n);
+
+    void Attached() override;  // isIf_movie, Show_movie, HandleUserEarnedReward, the boost operations
+    void Created() override;   // loads the first video, shows the banner, resumes boosts 0.2 s later
 
     bool isIf_movie() const;  // the first service has a video loaded
     void Show_movie();
@@ -33,8 +41,32 @@ public:
     // Pays reward `sort` from the table; a number without a reward pays nothing.
     static bool PayReward(eng::Node* from, int sort);
 
+    // --- the banner: shown unless REMOVE_BANNER
+    void Show_banner();
+    void Hide_banner();
+
+    // --- boosts (rewards/ads_boosts.cpp)
+    // Resumes boost n when it has time left; a negative or damaged time
+    // reads as none, and a timed flag without time is put out.
+    void CheckAdsCount(int n);
+    void CheckAdsCounts();  // all four
+    // Starts the 1-second timer of boost n unless it runs.
+    void Start_Ads_Count(int n);
+    bool Running(int n) const;
+    // Splits boost n's time into min/sec and shows it on the ad popup.
+    void Get_time(int n);
+    int min_1 = 0, min_2 = 0, min_3 = 0, min_4 = 0;
+    int sec_1 = 0, sec_2 = 0, sec_3 = 0, sec_4 = 0;
+
+    // the banner and video units of the first service (settings)
+    std::string bannerID, videoID;
+
 private:
     void LoadMovie();
+    void RegisterBoostOperations();
+    void Tick(int n);
+    void End(int n);
+    void Split(int n);  // min_n, sec_n from the time left
     mutable std::unique_ptr<StandInVideo> stand_in_[2];  // made on first use
 };
 
@@ -49,8 +81,9 @@ public:
     void ShowAd();
 
     bool VIDEO_ADS_POSSIBLE = false;
+    std::string adUnitId;  // placement of the second service (setting)
     // boost durations in seconds
-    const int auto_time = 300, box_open_time = 600, rubi_auto_1_time = 360, rubi_auto_2_time = 360;
+    static constexpr int auto_time = 300, box_open_time = 600, rubi_auto_1_time = 360, rubi_auto_2_time = 360;
 
 private:
     eng::VideoService* Service() const;

@@ -17,6 +17,15 @@ TEST(Settings, ShippedFileLoads) {
     EXPECT_FALSE(s.video_channel_link.empty());
 }
 
+TEST(Settings, OfferwallPointsAreOptionalAndTakenFromTheFile) {
+    std::ifstream in(DefaultSettingsPath());
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    const auto at = text.find(",\n  \"offerwall_points\": 0");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(ParseSettings(text.substr(0, at) + "\n}\n").offerwall_points, 0);
+    EXPECT_EQ(ParseSettings(text.substr(0, at) + ",\n  \"offerwall_points\": 42\n}\n").offerwall_points, 42);
+}
+
 TEST(Settings, MissingFileNamesThePath) {
     try {
         LoadSettings("/nonexistent/settings.json");
@@ -46,6 +55,10 @@ TEST(Settings, MalformedContentIsRejectedWithTheReason) {
         {with("\"" + shipped.keys[4] + "\"", "\"" + shipped.keys[4] + "\", \"abcdefgh\""), "five"},
         {with("\"banner_id\"", "\"banner\""), "banner_id"},
         {with("\"service_2\": \"video", "\"service_3\": \"video"), "service_2"},
+        {with("\"offerwall_points\": 0", "\"offerwall_points\": -1"), "whole number"},
+        {with("\"offerwall_points\": 0", "\"offerwall_points\": 2.5"), "whole number"},
+        {with("\"offerwall_points\": 0", "\"offerwall_points\": \"5\""), "whole number"},
+        {with("\"offerwall_points\": 0", "\"offerwall_points\": 3000000000"), "whole number"},
     };
     for (const auto& c : cases) {
         try {

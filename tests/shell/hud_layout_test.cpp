@@ -2,11 +2,13 @@
 // name, and wires each popup's close button to a closer the HUD answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/game_var.h"
 #include "core/scene_builders.h"
 #include "engine/behaviour_registry.h"
+#include "engine/draw_order.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
@@ -103,6 +105,23 @@ TEST_F(HudLayout, HudPressesReachHudOperationsOnBigEnoughTargets) {
         ++presses;
     }
     EXPECT_GT(presses, 0);
+}
+
+// A refusal or a reward told while a popup is open must be seen over it.
+TEST_F(HudLayout, TheMessagePopIsDrawnOverEveryPopup) {
+    eng::Node* message = scene.Find("MessageObj");
+    ASSERT_NE(message, nullptr);
+    message->SetActive(true);
+    for (const PopupFrameInfo& p : PopupFrames()) {
+        SCOPED_TRACE(p.name);
+        eng::Node* pop = scene.Find(p.name);
+        ASSERT_NE(pop, nullptr);
+        pop->SetActive(true);
+        const auto order = eng::DrawOrder(scene);
+        const auto at = [&](const eng::Node* n) { return std::find(order.begin(), order.end(), n) - order.begin(); };
+        EXPECT_GT(at(message), at(pop->Find("frame")));
+        pop->SetActive(false);
+    }
 }
 
 }  // namespace

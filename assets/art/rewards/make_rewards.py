@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the missions rows, the breakthrough popup and the stand-in video.
+"""Draws the missions rows, the breakthrough popup, the stand-in video, the ad
+popup and the banner.
 
 Run from anywhere: writes the SVG files beside this script. Flat colours with
 one darker shade, 3-unit outlines in a darker tone of the fill, gradients in
@@ -171,6 +172,69 @@ def ad_button(name, top, bottom, edge):
     write(name, svg(w, h, "\n".join(body), vgrad("g", top, bottom)))
 
 
+def ads_card():
+    """A boost or offer card of the ad popup; stretched to each row's height."""
+    w, h = 252, 150
+    body = [
+        '<rect x="3" y="7" width="246" height="140" rx="20" fill="#140F20" fill-opacity="0.45"/>',
+        '<rect x="3" y="3" width="246" height="138" rx="20" fill="url(#g)" stroke="#1E1730" %s/>' % STROKE,
+        '<rect x="16" y="9" width="220" height="10" rx="5" fill="#FFFFFF" fill-opacity="0.07"/>',
+    ]
+    write("ads_card", svg(w, h, "\n".join(body), vgrad("g", "#3C2F58", "#2B2140")))
+
+
+def ads_button():
+    """The video button; a running boost greys it by tint."""
+    w, h = 214, 58
+    body = [
+        '<rect x="3" y="9" width="208" height="46" rx="20" fill="#2F8A3A" stroke="#1E5A26" %s/>' % STROKE,
+        '<rect x="3" y="3" width="208" height="46" rx="20" fill="url(#g)" stroke="#1E5A26" %s/>' % STROKE,
+        '<rect x="20" y="8" width="174" height="9" rx="4.5" fill="#FFFFFF" fill-opacity="0.35"/>',
+    ]
+    write("ads_btn", svg(w, h, "\n".join(body), vgrad("g", "#6FD86A", "#3FA848")))
+
+
+def ruby_gen():
+    """The ruby generator: a little brass machine with a ruby in its window."""
+    w, h = 68, 68
+    body = [
+        # feet and body
+        '<rect x="12" y="52" width="10" height="10" rx="3" fill="#6B4A2A" stroke="#3E2A16" %s/>' % STROKE,
+        '<rect x="46" y="52" width="10" height="10" rx="3" fill="#6B4A2A" stroke="#3E2A16" %s/>' % STROKE,
+        '<rect x="6" y="18" width="56" height="38" rx="10" fill="url(#g)" stroke="#8A5F0E" %s/>' % STROKE,
+        # chimney with a puff
+        '<rect x="44" y="6" width="10" height="14" rx="3" fill="#B07A12" stroke="#8A5F0E" %s/>' % STROKE,
+        '<circle cx="54" cy="6" r="4" fill="#FFF4D6" fill-opacity="0.7"/>',
+        # window and ruby
+        '<circle cx="30" cy="37" r="14" fill="#241B36" stroke="#8A5F0E" %s/>' % STROKE,
+        '<polygon points="30,27 39,34 30,47 21,34" fill="#E8345A" stroke="#8E1530" stroke-width="2" '
+        'stroke-linejoin="round"/>',
+        '<polygon points="30,27 34,34 30,36 26,34" fill="#FF8FA6"/>',
+        # gauge light
+        '<circle cx="52" cy="38" r="4" fill="#6FD86A" stroke="#1E5A26" stroke-width="2"/>',
+    ]
+    write("ruby_gen", svg(w, h, "\n".join(body), vgrad("g", "#FFD86B", "#D9A22E")))
+
+
+def banner():
+    """The stand-in banner strip: a rocket and a starry band."""
+    w, h = 440, 56
+    body = [
+        '<rect x="2" y="2" width="436" height="52" rx="10" fill="url(#g)" stroke="#0E0A16" stroke-width="3"/>',
+        '<circle cx="120" cy="14" r="2" fill="#FFF4D6" fill-opacity="0.7"/>',
+        '<circle cx="300" cy="40" r="2" fill="#FFF4D6" fill-opacity="0.6"/>',
+        '<circle cx="400" cy="16" r="2.5" fill="#FFF4D6" fill-opacity="0.8"/>',
+        # the rocket on the left
+        '<path d="M34 10 C44 20 46 34 42 46 L26 46 C22 34 24 20 34 10 Z" fill="#F2F2F2" stroke="#8A8A8A" '
+        'stroke-width="2"/>',
+        '<circle cx="34" cy="26" r="5" fill="#2D8CFF" stroke="#1B548F" stroke-width="2"/>',
+        '<path d="M28 46 L34 54 L40 46 Z" fill="#FFC83D"/>',
+        # "AD" mark
+        '<rect x="404" y="38" width="28" height="12" rx="3" fill="#FFD86B"/>',
+    ]
+    write("banner", svg(w, h, "\n".join(body), vgrad("g", "#3A2C5E", "#1E1730")))
+
+
 def main():
     mission_row()
     mission_button()
@@ -181,6 +245,10 @@ def main():
     ad_rocket()
     ad_button("ad_skip", "#6E6A7A", "#4E4A5A", "#2E2A38")
     ad_button("ad_close", "#5BC85B", "#429042", "#2E642E")
+    ads_card()
+    ads_button()
+    ruby_gen()
+    banner()
 
 
 if __name__ == "__main__":
