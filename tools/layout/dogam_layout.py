@@ -7,6 +7,7 @@ Positions are in the frame's units, y up; the collection frame is 600 x 880.
 Run:  python3 tools/layout/dogam_layout.py
 """
 import json
+import math
 import os
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -19,7 +20,9 @@ DARK = "#1A1426"
 
 def txt(name, pos, text, size, box, color=CREAM, bold=True, align="center", outline=None, order=None):
     n = {"name": name, "pos": pos, "text": text, "font_size": size, "bold": bold, "color": color,
-         "align": align, "size": box}
+         "align": align, "size": box,
+         # the renderer shrinks a text into its box; small labels need a line's height
+         "box": [box[0], max(box[1], math.ceil(size * 1.6))]}
     if outline:
         n["outline"] = outline
     if order is not None:

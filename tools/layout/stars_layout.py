@@ -24,7 +24,7 @@ REVEAL_6_SCALE = 0.5
 
 def txt(name, pos, text, size, box, color=CREAM, outline=DARK, order=None, wrap=None):
     n = {"name": name, "pos": pos, "text": text, "font_size": size, "bold": True, "color": color,
-         "align": "center", "size": box, "outline": outline}
+         "align": "center", "size": box, "outline": outline, "box": box}
     if wrap:
         n["wrap"] = wrap
     if order is not None:

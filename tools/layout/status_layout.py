@@ -20,7 +20,7 @@ DARK = "#1A1426"
 
 def txt(name, pos, text, size, box, color=CREAM, align="center", outline=None, order=None, **kw):
     n = {"name": name, "pos": pos, "text": text, "font_size": size, "bold": True, "color": color,
-         "align": align, "size": box}
+         "align": align, "size": box, "box": box}
     if outline:
         n["outline"] = outline
     if order is not None:

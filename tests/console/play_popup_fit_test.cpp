@@ -1,0 +1,124 @@
+// Every popup at its longest values: each text that grows stays inside its
+// box, the box inside its plate, clear of the icons, buttons and texts
+// beside it, at a legible size.
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "tests/console/play_support.h"
+
+using nlohmann::json;
+using play::Played;
+
+namespace {
+
+struct Box {
+    double x0, y0, x1, y1;
+    bool Contains(const Box& o) const {
+        constexpr double kSlack = 0.5;  // rounding to output pixels
+        return o.x0 >= x0 - kSlack && o.y0 >= y0 - kSlack && o.x1 <= x1 + kSlack && o.y1 <= y1 + kSlack;
+    }
+    bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+std::optional<Box> BoxOf(const json& v) {
+    if (!v.is_array() || v.size() != 4) return std::nullopt;
+    return Box{v[0].get<double>(), v[1].get<double>(), v[2].get<double>(), v[3].get<double>()};
+}
+
+std::string Show(const std::optional<Box>& b) {
+    if (!b) return "null";
+    return "[" + std::to_string(b->x0) + ", " + std::to_string(b->y0) + ", " + std::to_string(b->x1) + ", " +
+           std::to_string(b->y1) + "]";
+}
+
+struct Case {
+    const char* script;                  // the room opened at its longest values
+    const char* text;                    // label of a text's node answer
+    const char* plate;                   // label of what its box must stay on, or null
+    std::vector<const char*> clear_of;   // labels of what it must not run into
+    const char* args = "";               // extra console flags
+};
+
+}  // namespace
+
+TEST(PopupLongestValues, EveryGrowingTextStaysInItsBoxOnItsPlateClearOfItsNeighbours) {
+    const Case cases[] = {
+        // the collection: the last pickaxe, the largest level and treasure counts
+        {"fit_collection.txt", "kok_count_txt", nullptr, {"kok_hand_txt"}},
+        {"fit_collection.txt", "kok_hand_txt", nullptr, {"kok_count_txt"}},
+        {"fit_collection.txt", "kok_cell_47", nullptr, {}},
+        {"fit_collection.txt", "equip_name", nullptr, {"equip_lv", "equip_exp"}},
+        {"fit_collection.txt", "equip_lv", nullptr, {"equip_name", "equip_exp"}},
+        {"fit_collection.txt", "equip_exp", nullptr, {"equip_name", "equip_lv", "equip_btn", "equip_img"}},
+        {"fit_collection.txt", "equip_cost", "equip_up", {"equip_btn"}},
+        {"fit_collection.txt", "bomul_num", nullptr, {"bomul_name"}},
+        {"fit_collection.txt", "bomul_name", nullptr, {"bomul_num"}},
+        // the status popup: five totals at the amount cap, the largest box count
+        {"fit_status.txt", "info_txt", "info_plate", {"info_txt_1"}},
+        {"fit_status.txt", "info_txt_1", "info_plate_1", {"info_txt", "info_txt_2"}},
+        {"fit_status.txt", "info_txt_2", "info_plate_2", {"info_txt_1", "yumul_on_txt", "bag_btn"}},
+        // the star draw: a coin prize at the cap, an ancient prize and its title
+        {"fit_stars.txt", "rate_txt", nullptr, {"gacha_1_label"}, "--seed 3"},
+        {"fit_stars.txt", "gacha_1_cost", nullptr, {"gacha_1_label"}, "--seed 3"},
+        {"fit_stars.txt", "gacha_6_cost", nullptr, {}, "--seed 3"},
+        {"fit_stars.txt", "normal_name", nullptr, {"get_btn"}, "--seed 3"},
+        {"fit_stars.txt", "ancient_title", nullptr, {"ancient_name"}, "--seed 3"},
+        {"fit_stars.txt", "ancient_name", nullptr, {"ancient_title"}, "--seed 3"},
+        // the workshop store: counts at the largest, the prices beside their icons
+        {"fit_store.txt", "pill_name", nullptr, {"pill_desc", "pill_button"}},
+        {"fit_store.txt", "pill_desc", nullptr, {"pill_name", "pill_count", "pill_button"}},
+        {"fit_store.txt", "pill_count", nullptr, {"pill_desc", "pill_price", "pill_button"}},
+        {"fit_store.txt", "pill_price", nullptr, {"pill_count", "pill_icon", "pill_button"}},
+        {"fit_store.txt", "set_price", nullptr, {"set_icon", "set_button"}},
+        {"fit_store.txt", "ball_count", nullptr, {"ball_desc", "ball_button"}},
+        // the egg dungeon: the last egg's strength, the largest pill count
+        {"fit_egg.txt", "egg_time_txt", "time_plate", {"time_frame"}},
+        {"fit_egg.txt", "egg_hp_txt", "hp_frame", {"time_frame"}},
+        {"fit_egg.txt", "pill_num_txt", nullptr, {"egg_pill"}},
+        {"fit_egg.txt", "pill_time_txt", "egg_pill", {}},
+        // the missions: every row on its last goal
+        {"fit_missions.txt", "goal_3", "row_3", {"icon_3", "button_3", "count_3"}},
+        {"fit_missions.txt", "count_3", "gauge_3", {"goal_3", "reward_3"}},
+        {"fit_missions.txt", "reward_3", "row_3", {"count_3", "button_3", "goal_4"}},
+        {"fit_missions.txt", "goal_4", nullptr, {"reward_3", "count_4"}},
+        {"fit_missions.txt", "count_4", nullptr, {"goal_4", "reward_4"}},
+        // the deepest breakthrough and its video's countdown
+        {"fit_breakthrough.txt", "con_txt", nullptr, {"badge"}},
+        {"fit_breakthrough.txt", "get_1_label", "get_1_button", {"get_1_icon"}},
+        {"fit_breakthrough.txt", "ads_label", "ads_button", {"ads_icon", "ads_label_2"}},
+        {"fit_breakthrough.txt", "ads_label_2", "ads_button", {"ads_icon_ruby", "ads_label"}},
+        {"fit_breakthrough.txt", "ad_count_txt", nullptr, {"ad_line_txt", "ad_skip_btn"}},
+    };
+    std::map<std::string, Played> played;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.script) + " " + c.text);
+        const std::string key = std::string(c.script) + c.args;
+        auto it = played.find(key);
+        if (it == played.end()) {
+            it = played.emplace(key, Played::File(c.script, c.args)).first;
+            it->second.ExpectAllOk();
+        }
+        const Played& p = it->second;
+        EXPECT_TRUE(p.Shown(c.text));
+        const auto bounds = BoxOf(p.Field(c.text, "bounds"));
+        const auto box = BoxOf(p.Field(c.text, "box"));
+        ASSERT_TRUE(bounds && box) << p[c.text].dump();
+        EXPECT_TRUE(box->Contains(*bounds)) << "drawn " << Show(bounds) << " outside its box " << Show(box) << ": "
+                                            << p.Text(c.text);
+        EXPECT_FALSE(p.Field(c.text, "cut") == true) << p.Text(c.text) << " was cut";
+        // The collection's small corner labels were drawn at 10 and 11.
+        EXPECT_GE(p.Field(c.text, "font_size").get<double>(), 10.0) << "legible";
+        if (c.plate) {
+            const auto plate = BoxOf(p.Field(c.plate, "bounds"));
+            ASSERT_TRUE(plate) << c.plate << " drew nothing";
+            EXPECT_TRUE(plate->Contains(*box)) << "box " << Show(box) << " off its plate " << Show(plate);
+        }
+        for (const char* other : c.clear_of) {
+            const auto o = BoxOf(p.Field(other, "bounds"));
+            ASSERT_TRUE(o) << other << " drew nothing";
+            EXPECT_FALSE(bounds->Overlaps(*o)) << "runs into " << other << ": " << Show(bounds) << " and " << Show(o);
+        }
+    }
+}
