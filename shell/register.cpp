@@ -2,6 +2,7 @@
 
 #include "engine/behaviour_registry.h"
 #include "shell/effect_loader.h"
+#include "shell/exit_popup.h"
 #include "shell/message_pop.h"
 #include "shell/popup_frames.h"
 #include "shell/rotate_icon.h"
@@ -9,6 +10,7 @@
 #include "shell/scene_touch_button.h"
 #include "shell/settings_env.h"
 #include "shell/settings_slide.h"
+#include "shell/settings_translate.h"
 #include "shell/ui_manager.h"
 
 void RegisterShellBehaviours() {
@@ -21,5 +23,7 @@ void RegisterShellBehaviours() {
     eng::BehaviourRegistry::Register<PopupFrame>("PopupFrame");
     eng::BehaviourRegistry::Register<Env>("Env");
     eng::BehaviourRegistry::Register<Slide>("Slide");
+    eng::BehaviourRegistry::Register<TranslatedText>("TranslatedText");
+    eng::BehaviourRegistry::Register<CtrExit>("CtrExit");
     eng::BehaviourRegistry::Register<SceneMusic>("SceneMusic");
 }
