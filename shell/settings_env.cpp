@@ -94,7 +94,7 @@ void Env::Language(const std::string& nara) {
 
 void Env::Coupon_btn() {
     PlayButton();
-    eng::Messages::SendCommand(kCouponOpen);
+    if (eng::Scene* s = node->scene()) eng::Messages::SendCommand(*s, kCouponOpen);
 }
 
 void Env::cafe() {
