@@ -10,6 +10,7 @@
 #include "core/game_var.h"
 #include "core/game_var_fields.h"
 #include "core/game_var_ops.h"
+#include "engine/browser.h"
 #include "engine/messages.h"
 #include "engine/raycast.h"
 #include "engine/scene.h"
@@ -126,6 +127,7 @@ void Console::RegisterCommands() {
     Add("node", 1, 1, bind(&Console::NodeState));
     Add("messages", 0, 0, bind(&Console::Messages));
     Add("sounds", 0, 0, bind(&Console::Sounds));
+    Add("links", 0, 0, bind(&Console::Links));
     Add("dialog", 0, 0, bind(&Console::Dialog));
     Add("key", 1, 1, bind(&Console::Key));
     Add("app", 1, 2, bind(&Console::AppNotice));
@@ -270,6 +272,13 @@ json Console::NodeState(const Args& a) {
 json Console::Messages(const Args&) { return Ok(TakeSaidMessages()); }
 
 json Console::Sounds(const Args&) { return Ok(TakeSoundsPlayed(app_)); }
+
+// Headless, links go to the recording browser: what was opened since the last ask.
+json Console::Links(const Args&) {
+    json opened = eng::DefaultBrowser().opened;
+    eng::DefaultBrowser().opened.clear();
+    return Ok(std::move(opened));
+}
 
 json Console::Dialog(const Args&) { return Ok(DescribeDialog(app_.scene())); }
 

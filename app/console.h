@@ -47,6 +47,7 @@ private:
     nlohmann::json NodeState(const Args& a);
     nlohmann::json Messages(const Args& a);
     nlohmann::json Sounds(const Args& a);
+    nlohmann::json Links(const Args& a);
     nlohmann::json Dialog(const Args& a);
     nlohmann::json Key(const Args& a);
     nlohmann::json AppNotice(const Args& a);

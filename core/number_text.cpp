@@ -65,8 +65,3 @@ std::string GameVar::Get_km(const BigInt& m) {
     if (t.size() > 15 || r == "000") return km;
     return km + std::string(r) + "m";
 }
-
-std::string GameVar::Translate(const std::string& s) {
-    if (lan == "eng" && s == "아들!! 아들!!\n어디있어!") return "sun!\nwhere are you?";
-    return s;
-}

@@ -171,6 +171,13 @@ Settings ParseSettings(const std::string& json_text, const std::string& origin) 
     s.fan_page_link = Text(j, "fan_page_link", origin);
     s.other_games_link = Text(j, "other_games_link", origin);
     s.video_channel_link = Text(j, "video_channel_link", origin);
+    if (j.contains("exit_links")) {
+        const json& links = Object(j, "exit_links", origin);
+        for (size_t i = 0; i < s.exit_links.size(); ++i) {
+            const std::string name = "link0" + std::to_string(i + 1);
+            if (links.contains(name)) s.exit_links[i] = Text(links, name.c_str(), origin + " exit_links");
+        }
+    }
     s.video_ready_1 = Switch(j, "video_ready_1", true, origin);
     s.video_ready_2 = Switch(j, "video_ready_2", true, origin);
     s.offerwall_points = Count(j, "offerwall_points", origin);

@@ -17,6 +17,9 @@ struct Settings {
     std::string fan_page_link;
     std::string other_games_link;
     std::string video_channel_link;
+    // the exit popup's five links: the maker's page of games, then four games
+    // (optional "exit_links": {"link01": ..., "link05": ...}; a missing one opens nothing)
+    std::vector<std::string> exit_links = std::vector<std::string>(5);
     // whether each rewarded-video service has a video to show (optional, default true)
     bool video_ready_1 = true, video_ready_2 = true;
     // points waiting at the stand-in offerwalls (optional, default 0, at least 0)

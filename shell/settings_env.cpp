@@ -3,9 +3,14 @@
 #include <cstdlib>
 #include <optional>
 
+#include "core/game_manager.h"
 #include "core/game_var.h"
+#include "core/translate.h"
 #include "engine/messages.h"
+#include "engine/scene.h"
+#include "shell/settings_links.h"
 #include "shell/sound_manager.h"
+#include "shell/ui_manager.h"
 
 namespace {
 
@@ -14,6 +19,12 @@ const eng::Color kNotChosen{150, 150, 160, 255};
 
 void PlayButton() {
     if (auto* s = SoundManager::GetInstance()) s->PlaySound("button", false);
+}
+
+UIManager* Ui(const eng::Node* from) {
+    eng::Scene* s = from->scene();
+    eng::Node* n = s ? s->FindWithTag("ui_manager") : nullptr;
+    return n ? n->Get<UIManager>() : nullptr;
 }
 
 void Mark(eng::Node* check, bool on) {
@@ -29,6 +40,10 @@ void Env::Attached() {
         Effect_Sound(std::atoi(a.c_str()));
         return std::nullopt;
     });
+    eng::Messages::RegisterActionWithText(node, "Language", [this](const std::string& a) { Language(a); });
+    eng::Messages::RegisterAction(node, "Coupon_btn", [this] { Coupon_btn(); });
+    eng::Messages::RegisterAction(node, "cafe", [this] { cafe(); });
+    eng::Messages::RegisterAction(node, "Exit_btn", [this] { Exit_btn(); });
 }
 
 void Env::Created() {
@@ -36,7 +51,10 @@ void Env::Created() {
     RedrawMarks();
 }
 
-void Env::Shown() { RedrawMarks(); }
+void Env::Shown() {
+    RedrawMarks();
+    RedrawLanguages();
+}
 
 void Env::FindMarks() {
     if (!check_1) check_1 = node->FindDescendant("check_1");
@@ -56,4 +74,38 @@ void Env::RedrawMarks() {
     FindMarks();
     Mark(check_1, GameVar::EFFECT_SOUND);
     Mark(check_2, !GameVar::EFFECT_SOUND);
+}
+
+void Env::RedrawLanguages() {
+    for (const std::string& lan : Languages())
+        if (eng::Node* b = node->FindDescendant("lan_" + lan)) {
+            const bool chosen = GameVar::lan == lan;
+            b->color = chosen ? kChosen : kNotChosen;
+            if (eng::Node* mark = b->FindDescendant("lan_" + lan + "_mark")) mark->SetActive(chosen);
+        }
+}
+
+void Env::Language(const std::string& nara) {
+    if (!IsLanguage(nara)) return;
+    GameVar::lan = nara;
+    if (UIManager* ui = Ui(node)) ui->SetTranslate_UI();
+    RedrawLanguages();
+}
+
+void Env::Coupon_btn() {
+    PlayButton();
+    if (eng::Scene* s = node->scene()) eng::Messages::SendCommand(*s, kCouponOpen);
+}
+
+void Env::cafe() {
+    PlayButton();
+    if (const auto s = LinkSettingsNow()) OpenWebLink(s->fan_page_link);
+}
+
+// The exit popup comes up over the game; the settings close behind it, and
+// closing them saves.
+void Env::Exit_btn() {
+    PlayButton();
+    if (GameManager* gm = GameManager::GetInstance()) gm->ShowExitPop();
+    if (UIManager* ui = Ui(node)) ui->Btn_Right_Evn_x();
 }

@@ -38,6 +38,9 @@ public:
     void ShowMessageMute(const std::string& text);
     void ShowWarn(const std::string& text);
     void ConVer(const std::string& key);
+    // Every text that follows the language shows the current one
+    // (shell/settings_translate.cpp).
+    void SetTranslate_UI();
     void ConVer_x();
     void ConVer_Rocket_x();
 

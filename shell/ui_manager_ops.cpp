@@ -51,7 +51,7 @@ void UIManager::RegisterOperations() {
              {"SetGold", &UIManager::SetGold}, {"SetStar", &UIManager::SetStar},
              {"SetStarTxt", &UIManager::SetStarTxt}, {"delay", &UIManager::delay},
              {"off_pop", &UIManager::off_pop}, {"ConVer_x", &UIManager::ConVer_x},
-             {"ConVer_Rocket_x", &UIManager::ConVer_Rocket_x},
+             {"ConVer_Rocket_x", &UIManager::ConVer_Rocket_x}, {"SetTranslate_UI", &UIManager::SetTranslate_UI},
              // menu popups
              {"Btn_Info_Icon", &UIManager::Btn_Info_Icon}, {"Btn_Info_Icon_x", &UIManager::Btn_Info_Icon_x},
              {"Btn_Upgrade_Icon", &UIManager::Btn_Upgrade_Icon},

@@ -67,14 +67,4 @@ TEST_F(NumberText, KmKeepsMetresUpToFifteenDigits) {
     for (const auto& c : cases) EXPECT_EQ(GameVar::Get_km(Big(c.value)), c.text) << c.value;
 }
 
-TEST_F(NumberText, TranslateOnlyChangesTheOneEnglishLine) {
-    const std::string son = "아들!! 아들!!\n어디있어!";
-    EXPECT_EQ(GameVar::Translate(son), son);
-    GameVar::lan = "eng";
-    EXPECT_EQ(GameVar::Translate(son), "sun!\nwhere are you?");
-    EXPECT_EQ(GameVar::Translate("로딩중입니다"), "로딩중입니다");
-    GameVar::lan = "jap";
-    EXPECT_EQ(GameVar::Translate(son), son);
-}
-
 }  // namespace
