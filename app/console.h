@@ -27,6 +27,7 @@ private:
     using Handler = std::function<nlohmann::json(const Args&)>;
     void Add(const std::string& name, size_t min_args, size_t max_args, Handler h);
     void RegisterCommands();
+    void RegisterTextCommands();  // clock, type (console_text.cpp)
 
     // Boots the game the first time time advances.
     void EnsureBooted();
@@ -38,6 +39,7 @@ private:
     nlohmann::json Press(const Args& a);
     nlohmann::json Send(const Args& a);
     nlohmann::json Call(const Args& a);
+    nlohmann::json CallClassWide(const Args& a);  // other class-wide operations (console_text.cpp)
     nlohmann::json Get(const Args& a);
     nlohmann::json Set(const Args& a);
     nlohmann::json NodeState(const Args& a);

@@ -7,6 +7,7 @@
 #include "progress/register_dogam.h"
 #include "progress/register_upgrade.h"
 #include "progress/register_upjuk.h"
+#include "rewards/com_name.h"
 #include "rewards/register.h"
 #include "shell/register.h"
 #include "shell/register_dialogue.h"
@@ -40,4 +41,5 @@ void RegisterClassWideOperations() {
             return value;
         });
     }
+    RegisterComNameOperations();
 }
