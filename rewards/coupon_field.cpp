@@ -63,6 +63,8 @@ void CouponField::Attached() {
         eng::text_input::Focus(this);
         Redraw();
     });
+    // Text as if typed, without Enter (console scripts look at the field).
+    eng::Messages::RegisterActionWithText(node, "Insert", [this](const std::string& t) { Insert(t); });
 }
 
 void CouponField::Shown() {
