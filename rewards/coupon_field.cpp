@@ -32,6 +32,13 @@ size_t SequenceAt(const std::string& s, size_t i) {
 
 bool IsStart(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
 
+// '<' would open colour markup; typed ones show as the look-alike '‹'.
+std::string NoMarkup(const std::string& s) {
+    std::string out;
+    for (char c : s) out += c == '<' ? std::string("‹") : std::string(1, c);
+    return out;
+}
+
 }  // namespace
 
 std::string ToValidUtf8(const std::string& s) {
@@ -147,10 +154,8 @@ void CouponField::Redraw() {
         }
         shown = "…" + shown.substr(i);
     }
-    // '<' would open colour markup; typed ones show as the look-alike '‹'.
-    std::string safe;
-    for (char c : shown) safe += c == '<' ? std::string("‹") : std::string(1, c);
-    if (!composing_.empty()) safe += "<color=#9C93B8>" + composing_ + "</color>";
+    std::string safe = NoMarkup(shown);
+    if (!composing_.empty()) safe += "<color=#9C93B8>" + NoMarkup(composing_) + "</color>";
     const bool caret = focused() && caret_on_;
     text->text = safe + (caret ? "|" : "");
 }

@@ -201,6 +201,7 @@ TEST_F(Coupon, TheFieldTakesTypingAsAOneLineTextFieldShould) {
         {"bytes that are not UTF-8 become U+FFFD", [] { eng::text_input::Typed("\xFF"); }, "ABCD\xEF\xBF\xBD"},
         {"backspace on it", [] { eng::text_input::Backspace(); }, "ABCD"},
         {"a '<' is kept", [] { eng::text_input::Typed("<b>"); }, "ABCD<b>"},
+        {"nor is a composition markup", [] { eng::text_input::Composing("<b>"); }, "ABCD<b>"},
         {"the field holds at most its length", [] { eng::text_input::Typed(std::string(500, 'Z')); },
          "ABCD<b>" + std::string(CouponField::kMaxChars - 7, 'Z')},
     };
