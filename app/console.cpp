@@ -137,6 +137,7 @@ void Console::RegisterCommands() {
     Add("prefs-set", 3, 3, bind(&Console::PrefsSet));
     Add("screenshot", 1, 1, bind(&Console::Screenshot));
     Add("quit", 0, 0, bind(&Console::Quit));
+    RegisterTextCommands();
 }
 
 int Console::Run(std::istream& in, std::ostream& out) {
@@ -237,7 +238,7 @@ json Console::Send(const Args& a) {
 
 json Console::Call(const Args& a) {
     const std::string prefix = "GameVar.";
-    if (a[0].rfind(prefix, 0) != 0) return Fail("unknown operation '" + a[0] + "'");
+    if (a[0].rfind(prefix, 0) != 0) return CallClassWide(a);
     std::string value, error;
     Args rest(a.begin() + 1, a.end());
     if (!GameVarCall(a[0].substr(prefix.size()), rest, value, error)) return Fail(error);

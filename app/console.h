@@ -29,6 +29,7 @@ private:
     using Handler = std::function<nlohmann::json(const Args&)>;
     void Add(const std::string& name, size_t min_args, size_t max_args, Handler h);
     void RegisterCommands();
+    void RegisterTextCommands();  // clock, type (console_text.cpp)
 
     // Boots the game the first time time advances.
     void EnsureBooted();
@@ -42,6 +43,7 @@ private:
     nlohmann::json PressAt(eng::Vec2 screen_point);
     nlohmann::json Send(const Args& a);
     nlohmann::json Call(const Args& a);
+    nlohmann::json CallClassWide(const Args& a);  // other class-wide operations (console_text.cpp)
     nlohmann::json Get(const Args& a);
     nlohmann::json Set(const Args& a);
     nlohmann::json NodeState(const Args& a);

@@ -115,6 +115,12 @@ bool StorePathUsable(const Options& o) {
 
 int Run(const Options& o) {
     std::unique_ptr<eng::PrefStore> store = OpenStore(o);
+    // The daily check asks the real date server, in the window and the console alike.
+    plat::CurlHttpClient http;
+    eng::InstallHttp(&http);
+    struct UninstallHttp {
+        ~UninstallHttp() { eng::InstallHttp(nullptr); }
+    } uninstall_http;
 
     if (o.console) {
         // The console hears nothing: a recording device answers `sounds`.
@@ -131,15 +137,10 @@ int Run(const Options& o) {
     }
 
     std::unique_ptr<eng::AudioDevice> device = plat::OpenAudio();
-    plat::CurlHttpClient http;
     plat::SdlBrowser browser;
-    eng::InstallHttp(&http);
     eng::InstallBrowser(&browser);
     struct Uninstall {
-        ~Uninstall() {
-            eng::InstallHttp(nullptr);
-            eng::InstallBrowser(nullptr);
-        }
+        ~Uninstall() { eng::InstallBrowser(nullptr); }
     } uninstall;
     eng::RecordingAudio audio(device.get());
     GameApp app({store.get(), &audio, &eng::CurrentClock(), o.seeded ? o.seed : TimeSeed(), &audio});

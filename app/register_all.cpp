@@ -11,6 +11,7 @@
 #include "progress/register_upgrade.h"
 #include "progress/register_upjuk.h"
 #include "progress/register_status.h"
+#include "rewards/com_name.h"
 #include "rewards/register.h"
 #include "shell/register.h"
 #include "shell/register_dialogue.h"
@@ -48,4 +49,5 @@ void RegisterClassWideOperations() {
             return value;
         });
     }
+    RegisterComNameOperations();
 }

@@ -8,6 +8,7 @@
 
 #include "app/game_app.h"
 #include "app/shutdown_signal.h"
+#include "platform/text_input_sdl.h"
 #include "platform/window.h"
 
 namespace {
@@ -50,6 +51,12 @@ int RunWindow(GameApp& app) {
                   << "); run 'toseong --console' to play without one\n";
         return 1;
     }
+    // The input method comes on only while a text field has the focus.
+    plat::SdlTextInput text_input;
+    eng::text_input::InstallDevice(&text_input);
+    struct Uninstall {
+        ~Uninstall() { eng::text_input::InstallDevice(nullptr); }
+    } uninstall;
     // For the start-up benchmark: say when the first frame is up, then leave.
     const bool report_first = std::getenv("TOSEONG_FIRST_FRAME_EXIT") != nullptr;
     app.Boot();

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/text_input.h"
+
 namespace plat {
 
 namespace {
@@ -85,10 +87,17 @@ void Window::Handle(const SDL_Event& e) {
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
                 if (!e.key.repeat) input_.back_pressed = true;
                 input_.back_held = true;
+            } else if (eng::text_input::Focused()) {
+                // A focused text field takes the keys; Space then types a space.
+                if (e.key.keysym.sym == SDLK_BACKSPACE) eng::text_input::Backspace();
+                if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && !e.key.repeat)
+                    eng::text_input::Enter();
             } else if (e.key.keysym.sym == SDLK_SPACE && !e.key.repeat) {
                 input_.space_tap = true;
             }
             break;
+        case SDL_TEXTINPUT: eng::text_input::Typed(e.text.text); break;
+        case SDL_TEXTEDITING: eng::text_input::Composing(e.edit.text); break;
         case SDL_KEYUP:
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input_.back_held = false;
             break;

@@ -4,6 +4,9 @@
 #include "rewards/ad_stand_in.h"
 #include "rewards/ads_manager.h"
 #include "rewards/pop_ads.h"
+#include "rewards/com_name.h"
+#include "rewards/coupon_field.h"
+#include "rewards/day_check.h"
 
 void RegisterRewardsBehaviours() {
     eng::BehaviourRegistry::Register<AdsManager>("AdsManager");
@@ -11,4 +14,9 @@ void RegisterRewardsBehaviours() {
     eng::BehaviourRegistry::Register<AdStandIn>("AdStandIn");
     eng::BehaviourRegistry::Register<Pop_Ads>("Pop_Ads");
     eng::BehaviourRegistry::Register<AdsPopupContents>("AdsPopupContents");
+    eng::BehaviourRegistry::Register<DayCheck>("DayCheck");
+    eng::BehaviourRegistry::Register<DailyContents>("DailyContents");
+    eng::BehaviourRegistry::Register<ComName>("ComName");
+    eng::BehaviourRegistry::Register<CouponField>("CouponField");
+    eng::BehaviourRegistry::Register<PresentPop>("PresentPop");
 }

@@ -26,7 +26,7 @@ public:
     void Exit_btn();
 
     // Where the coupon popup is opened; nothing happens while it is missing.
-    static constexpr const char* kCouponOpen = "ui_manager.OpenCoupon";
+    static constexpr const char* kCouponOpen = "ComName.Open";
 
     eng::Node* check_1 = nullptr;
     eng::Node* check_2 = nullptr;

@@ -89,7 +89,9 @@ TEST_F(SettingsWayOut, TheCouponButtonOpensTheCouponPopupWhenThereIsOne) {
     ASSERT_TRUE(Press("coupon_btn").ok()) << "no coupon popup: the press still lands";
     EXPECT_EQ(Played("button"), 1);
     int opened = 0;
-    eng::Messages::RegisterAction(scene.FindWithTag("ui_manager"), "OpenCoupon", [&] { ++opened; });
+    eng::Node* coupon = scene.Find("ComName");
+    if (!coupon) coupon = scene.canvas().AddChild(std::make_unique<eng::Node>("ComName"));
+    eng::Messages::RegisterAction(coupon, "Open", [&] { ++opened; });
     ASSERT_TRUE(Press("coupon_btn").ok());
     EXPECT_EQ(opened, 1);
 }

@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""Draws the daily check-in plates and stamp and the coupon popup.
+
+Run from anywhere: writes the SVG files beside this script. Same rules as
+make_rewards.py: flat colours with one darker shade, 3-unit outlines in a
+darker tone of the fill, gradients in percentages only.
+"""
+import math
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+STROKE = 'stroke-width="3" stroke-linejoin="round" stroke-linecap="round"'
+
+
+def svg(w, h, body, defs=""):
+    d = "<defs>%s</defs>\n" % defs if defs else ""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s%s\n</svg>\n'
+            % (w, h, w, h, d, body))
+
+
+def vgrad(gid, top, bottom):
+    return ('<linearGradient id="%s" x1="0%%" y1="0%%" x2="0%%" y2="100%%">'
+            '<stop offset="0%%" stop-color="%s"/><stop offset="100%%" stop-color="%s"/></linearGradient>'
+            % (gid, top, bottom))
+
+
+def write(name, text):
+    with open(os.path.join(HERE, name + ".svg"), "w") as f:
+        f.write(text)
+
+
+def day_plate():
+    # one day of the check-in: a cream card with a ribbon band on top for the day's name
+    w, h = 150, 150
+    body = [
+        '<rect x="5" y="9" width="142" height="138" rx="20" fill="#140F20" fill-opacity="0.4"/>',
+        '<rect x="3" y="3" width="142" height="138" rx="20" fill="url(#g)" stroke="#8C7650" %s/>' % STROKE,
+        '<path d="M3 23 Q3 3 23 3 L125 3 Q145 3 145 23 L145 44 L3 44 Z" fill="#4A3A6E" stroke="#2B2140" %s/>' % STROKE,
+        '<rect x="14" y="9" width="120" height="8" rx="4" fill="#FFFFFF" fill-opacity="0.15"/>',
+        '<ellipse cx="74" cy="92" rx="48" ry="34" fill="#EADBB8"/>',
+    ]
+    write("day_plate", svg(w, h, "\n".join(body), vgrad("g", "#FFF4D6", "#F1E0B8")))
+
+
+def day_check():
+    # the stamp on a claimed day: a red ring with a white tick, slightly turned
+    w, h = 120, 120
+    cx, cy = 60, 60
+    teeth = []
+    for i in range(24):
+        a = 2 * math.pi * i / 24
+        r = 54 if i % 2 == 0 else 49
+        teeth.append("%.1f,%.1f" % (cx + r * math.cos(a), cy + r * math.sin(a)))
+    body = [
+        '<g transform="rotate(-14 60 60)">',
+        '<polygon points="%s" fill="#E8345A" fill-opacity="0.92" stroke="#8E1530" %s/>' % (" ".join(teeth), STROKE),
+        '<circle cx="60" cy="60" r="38" fill="none" stroke="#FFF4D6" stroke-width="4" stroke-opacity="0.9"/>',
+        '<path d="M38 61 L54 77 L84 43" fill="none" stroke="#8E1530" stroke-width="16" stroke-linecap="round" stroke-linejoin="round"/>',
+        '<path d="M38 61 L54 77 L84 43" fill="none" stroke="#FFFFFF" stroke-width="10" stroke-linecap="round" stroke-linejoin="round"/>',
+        '</g>',
+    ]
+    write("day_check", svg(w, h, "\n".join(body)))
+
+
+def text_field():
+    # the coupon's one-line field: a sunk cream slot with a golden rim
+    w, h = 440, 84
+    body = [
+        '<rect x="3" y="3" width="434" height="78" rx="18" fill="#1E1730" stroke="#FFD86B" %s/>' % STROKE,
+        '<rect x="10" y="10" width="420" height="64" rx="13" fill="url(#g)" stroke="#B09A6A" %s/>' % STROKE,
+        '<rect x="16" y="14" width="408" height="8" rx="4" fill="#C9B68C" fill-opacity="0.5"/>',
+    ]
+    write("text_field", svg(w, h, "\n".join(body), vgrad("g", "#E9DDC0", "#FFF8E6")))
+
+
+def coupon_frame():
+    # a smaller panel than the menu frames, with a ticket's notches on both sides
+    w, h = 520, 400
+    body = [
+        '<rect x="6" y="10" width="508" height="388" rx="28" fill="#000000" fill-opacity="0.3"/>',
+        '<path d="M32 4 L488 4 Q516 4 516 32 L516 176 A24 24 0 0 0 516 224 L516 368 Q516 396 488 396 '
+        'L32 396 Q4 396 4 368 L4 224 A24 24 0 0 0 4 176 L4 32 Q4 4 32 4 Z" fill="#2B2140" '
+        'fill-opacity="0.97" stroke="#161020" %s/>' % STROKE,
+        '<path d="M36 14 L484 14 Q506 14 506 36 L506 168 M506 232 L506 364 Q506 386 484 386 L36 386 '
+        'Q14 386 14 364 L14 232 M14 168 L14 36 Q14 14 36 14" fill="none" stroke="#FFD86B" %s/>' % STROKE,
+        '<line x1="40" y1="200" x2="480" y2="200" stroke="#FFD86B" stroke-opacity="0.25" stroke-width="3" '
+        'stroke-dasharray="10 10"/>',
+    ]
+    write("coupon_frame", svg(w, h, "\n".join(body)))
+
+
+if __name__ == "__main__":
+    day_plate()
+    day_check()
+    text_field()
+    coupon_frame()

@@ -1,0 +1,48 @@
+#pragma once
+// The daily check-in popup (on the HUD's ChulCheckPop). Each showing asks
+// the date server for its `date` header; a claim is allowed when that
+// universal-time day is later than the day of the last claim. Nine claims,
+// in order: 20 rubies for the first three, 30 for the rest.
+//
+// Its contents (daily.json) are built under ChulCheckPop/content by
+// DailyContents: a node "01" with the marks "check_1".."check_9" and the day
+// buttons that call GetBosang, and a status line "status_txt".
+#include <memory>
+#include <string>
+
+#include "engine/http.h"
+#include "engine/node.h"
+
+class DayCheck : public eng::Behaviour {
+public:
+    static constexpr int kDays = 9;
+    static int RewardOf(int day) { return day <= 3 ? 20 : 30; }
+
+    void Attached() override;  // registers GetBosang and DayCheckState by name
+    void Shown() override;
+    // Forgets a request still under way: its answer, when it comes, changes nothing.
+    void Hidden() override;
+
+    void GetBosang(int s);
+    void SetCheck();
+
+    std::string url;  // the date server, from the settings at each showing
+    int datenum = 0;  // this showing's server day as yyyyMMdd, 0 until read
+    bool AVAIL = false;
+    bool INTERNET_LOADING = false;
+
+private:
+    void BeginDateCheck();
+    void DateAnswered(const eng::HttpDateResult& r);
+    void ShowStatus();
+
+    std::shared_ptr<int> ticket_;  // held while a request may still answer
+    bool failed_ = false;          // the last check found no usable date
+};
+
+// Builds the popup's contents from the template "daily_contents" and gives
+// ChulCheckPop its DayCheck.
+class DailyContents : public eng::Behaviour {
+public:
+    void Created() override;
+};

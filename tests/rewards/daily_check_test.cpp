@@ -1,0 +1,207 @@
+// The daily check-in against a real date server on 127.0.0.1.
+#include "tests/rewards/reward_popups_fixture.h"
+
+namespace {
+
+using DailyCheck = RewardPopups;
+
+const SaidMessage kTomorrow{"message2", "다음날 아침에 수령가능합니다"};
+const SaidMessage kPaid{"message1", "루비 보상"};
+
+TEST_F(DailyCheck, TheFirstClaimPaysTwentyRubiesAndStampsDayOne) {
+    OpenDailyAt("Thu, 24 Dec 2026 10:00:00 GMT");
+    EXPECT_FALSE(Mark(1));
+    day->GetBosang(1);
+    EXPECT_EQ(GameVar::GOLD, BigInt(30));
+    EXPECT_EQ(GameVar::CHECK_BOSANG_GET_INDEX, 1);
+    EXPECT_EQ(GameVar::CHECK_BOSANG_GET_DAY, 20261224);
+    EXPECT_TRUE(Mark(1));
+    EXPECT_FALSE(Mark(2));
+    EXPECT_EQ(Said(), std::vector<SaidMessage>{kPaid});
+    EXPECT_EQ(server.hits(), 1);
+}
+
+// Each form HTTP allows for the header, with the universal day it names.
+TEST_F(DailyCheck, EveryFormOfTheDateHeaderGivesItsUniversalDay) {
+    const struct {
+        const char* header;
+        int day;
+    } cases[] = {
+        {"Thu, 24 Dec 2026 23:59:59 GMT", 20261224},
+        {"Thursday, 24-Dec-26 10:00:00 GMT", 20261224},
+        {"Thu Dec 24 10:00:00 2026", 20261224},
+        {"Fri Jan  1 00:00:01 2027", 20270101},
+        {"Fri, 25 Dec 2026 08:30:00 +0900", 20261224},  // a zoned answer, moved to universal time
+        {"Thu, 24 Dec 2026 20:00:00 -0500", 20261225},
+    };
+    for (const auto& c : cases) {
+        GameVar::CHECK_BOSANG_GET_INDEX = 0;
+        GameVar::CHECK_BOSANG_GET_DAY = 0;
+        GameVar::GOLD = BigInt(0);
+        OpenDailyAt(c.header);
+        EXPECT_EQ(day->datenum, c.day) << c.header;
+        day->GetBosang(1);
+        EXPECT_EQ(GameVar::CHECK_BOSANG_GET_DAY, c.day) << c.header;
+        EXPECT_EQ(GameVar::GOLD, BigInt(20)) << c.header;
+        CloseDaily();
+    }
+}
+
+TEST_F(DailyCheck, ASecondShowingOnTheSameServerDayRefusesTheNextDay) {
+    GameVar::CHECK_BOSANG_GET_INDEX = 2;
+    GameVar::CHECK_BOSANG_GET_DAY = 20261220;
+    OpenDailyAt("Thu, 24 Dec 2026 08:00:00 GMT");
+    day->GetBosang(3);
+    CloseDaily();
+    Said();
+    OpenDailyAt("Thu, 24 Dec 2026 21:00:00 GMT");
+    day->GetBosang(4);
+    EXPECT_EQ(Said(), std::vector<SaidMessage>{kTomorrow});
+    EXPECT_EQ(GameVar::CHECK_BOSANG_GET_INDEX, 3);
+    EXPECT_EQ(GameVar::GOLD, BigInt(30));  // 10 + the third day's 20
+}
+
+TEST_F(DailyCheck, OneMinuteEitherSideOfMidnightUtcPaysTwice) {
+    OpenDailyAt("Thu, 24 Dec 2026 23:59:00 GMT");
+    day->GetBosang(1);
+    day->GetBosang(2);  // the same showing pays once
+    CloseDaily();
+    OpenDailyAt("Fri, 25 Dec 2026 00:01:00 GMT");
+    day->GetBosang(2);
+    EXPECT_EQ(GameVar::CHECK_BOSANG_GET_INDEX, 2);
+    EXPECT_EQ(GameVar::CHECK_BOSANG_GET_DAY, 20261225);
+    EXPECT_EQ(GameVar::GOLD, BigInt(50));
+}
+
+TEST_F(DailyCheck, NineClaimsOnScatteredDaysPay240AndThenNothing) {
+    const char* days[] = {"Thu, 24 Dec 2026 10:00:00 GMT", "Sat, 26 Dec 2026 10:00:00 GMT",
+                          "Sun, 27 Dec 2026 10:00:00 GMT", "Fri, 01 Jan 2027 10:00:00 GMT",
+                          "Sat, 02 Jan 2027 10:00:00 GMT", "Mon, 01 Feb 2027 10:00:00 GMT",
+                          "Tue, 02 Feb 2027 10:00:00 GMT", "Wed, 03 Feb 2027 10:00:00 GMT",
+                          "Thu, 04 Feb 2027 10:00:00 GMT"};
+    for (int i = 0; i < 9; ++i) {
+        OpenDailyAt(days[i]);
+        day->GetBosang(i + 1);
+        CloseDaily();
+    }
+    EXPECT_EQ(GameVar::GOLD, BigInt(10 + 240));
+    EXPECT_EQ(GameVar::CHECK_BOSANG_GET_INDEX, 9);
+    OpenDailyAt("Fri, 05 Feb 2027 10:00:00 GMT");
+    for (int a = 1; a <= 9; ++a) EXPECT_TRUE(Mark(a)) << a;
+    Said();
+    for (int s = 0; s <= 10; ++s) day->GetBosang(s);
+    EXPECT_EQ(GameVar::GOLD, BigInt(250));
+    EXPECT_EQ(GameVar::CHECK_BOSANG_GET_INDEX, 9);
+    EXPECT_TRUE(Said().empty());
+}
+
+TEST_F(DailyCheck, ADayOtherThanTheNextIsIgnoredSilently) {
+    OpenDailyAt("Thu, 24 Dec 2026 10:00:00 GMT");
+    for (int s : {0, 2, 9, -1, 100}) day->GetBosang(s);
+    EXPECT_TRUE(Said().empty());
+    EXPECT_EQ(GameVar::CHECK_BOSANG_GET_INDEX, 0);
+    EXPECT_TRUE(day->AVAIL);
+}
+
+// Whatever goes wrong with the date, the claim is refused and nothing changes.
+TEST_F(DailyCheck, WithoutAUsableLaterDateNothingIsPaid) {
+    const struct {
+        const char* what;
+        std::optional<std::string> header;
+        bool down;
+    } cases[] = {
+        {"server down", std::nullopt, true},
+        {"no date header", std::nullopt, false},
+        {"empty header", "", false},
+        {"words", "tomorrow morning", false},
+        {"day the month lacks", "Tue, 31 Feb 2026 10:00:00 GMT", false},
+        {"weekday contradicts", "Mon, 24 Dec 2026 10:00:00 GMT", false},
+        {"hour 24", "Thu, 24 Dec 2026 24:00:00 GMT", false},
+        {"unknown zone", "Thu, 24 Dec 2026 10:00:00 KST", false},
+        {"trailing junk", "Thu, 24 Dec 2026 10:00:00 GMT; DROP TABLE prefs", false},
+        {"numeric", "20261224", false},
+        {"before the last claim", "Wed, 16 Dec 2026 10:00:00 GMT", false},
+        {"the day of the last claim", "Thu, 17 Dec 2026 23:59:59 GMT", false},
+    };
+    for (const auto& c : cases) {
+        GameVar::CHECK_BOSANG_GET_INDEX = 4;
+        GameVar::CHECK_BOSANG_GET_DAY = 20261217;
+        GameVar::GOLD = BigInt(5);
+        UseServer(c.down ? DownUrl() : server.Url());
+        server.Answer(c.header);
+        OpenDaily();
+        EXPECT_FALSE(day->AVAIL) << c.what;
+        Said();
+        day->GetBosang(5);
+        EXPECT_EQ(Said(), std::vector<SaidMessage>{kTomorrow}) << c.what;
+        EXPECT_EQ(GameVar::GOLD, BigInt(5)) << c.what;
+        EXPECT_EQ(GameVar::CHECK_BOSANG_GET_INDEX, 4) << c.what;
+        EXPECT_EQ(GameVar::CHECK_BOSANG_GET_DAY, 20261217) << c.what;
+        CloseDaily();
+    }
+}
+
+TEST_F(DailyCheck, APhoneClockAWeekAheadChangesNothing) {
+    GameVar::CHECK_BOSANG_GET_INDEX = 1;
+    GameVar::CHECK_BOSANG_GET_DAY = 20261224;
+    clock->Set({2026, 12, 31, 9, 0, 0});
+    OpenDailyAt("Thu, 24 Dec 2026 18:00:00 GMT");
+    day->GetBosang(2);
+    EXPECT_EQ(Said(), std::vector<SaidMessage>{kTomorrow});
+    EXPECT_EQ(GameVar::CHECK_BOSANG_GET_INDEX, 1);
+}
+
+TEST_F(DailyCheck, WhileTheServerIsSilentAClaimSaysLoadingThenTheDayIsRefused) {
+    SilentServer silent;
+    UseServer(silent.Url());
+    pop->SetActive(true);
+    eng::TheHttp().Poll();
+    EXPECT_TRUE(day->INTERNET_LOADING);
+    day->GetBosang(1);
+    EXPECT_EQ(Said(), (std::vector<SaidMessage>{{"message2", "로딩중입니다"}}));
+    WaitForDate();  // the client gives up after 1.5 s here
+    day->GetBosang(1);
+    EXPECT_EQ(Said(), std::vector<SaidMessage>{kTomorrow});
+    EXPECT_EQ(GameVar::CHECK_BOSANG_GET_INDEX, 0);
+}
+
+TEST_F(DailyCheck, AnAnswerArrivingAfterThePopupClosedPaysNothingLater) {
+    pop->SetActive(true);
+    CloseDaily();  // before the answer is polled
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (server.hits() == 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    eng::TheHttp().Poll();
+    EXPECT_EQ(server.hits(), 1);
+    EXPECT_FALSE(day->INTERNET_LOADING);
+    EXPECT_FALSE(day->AVAIL);
+    EXPECT_EQ(day->datenum, 0);
+    day->GetBosang(1);  // a message sent to the closed popup
+    EXPECT_EQ(GameVar::CHECK_BOSANG_GET_INDEX, 0);
+    EXPECT_EQ(GameVar::GOLD, BigInt(10));
+}
+
+TEST_F(DailyCheck, TheClaimAndItsRubiesAreSavedTogetherAtOnce) {
+    GameVar::Save();
+    OpenDailyAt("Thu, 24 Dec 2026 10:00:00 GMT");
+    day->GetBosang(1);
+    // Killed now, before the popup closes: the next launch has both.
+    Relaunch();
+    EXPECT_EQ(GameVar::CHECK_BOSANG_GET_INDEX, 1);
+    EXPECT_EQ(GameVar::CHECK_BOSANG_GET_DAY, 20261224);
+    EXPECT_EQ(GameVar::GOLD, BigInt(30));
+}
+
+TEST_F(DailyCheck, TheStatusLineTellsWhatThePlayerCanDo) {
+    pop->SetActive(true);
+    eng::Node* status = pop->FindDescendant("status_txt");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text, "서버 시간을 확인하고 있습니다");
+    WaitForDate();
+    EXPECT_EQ(status->text, "1일차 보상을 받으세요");
+    day->GetBosang(1);
+    EXPECT_EQ(status->text, "다음날 아침에 수령가능합니다");
+}
+
+}  // namespace
