@@ -5,6 +5,7 @@
 #include "dig/register.h"
 #include "progress/register_kim.h"
 #include "progress/register_dogam.h"
+#include "progress/register_drill.h"
 #include "progress/register_upgrade.h"
 #include "progress/register_upjuk.h"
 #include "rewards/register.h"
@@ -27,6 +28,7 @@ void RegisterAllBehaviours() {
     RegisterUpjukBehaviours();
     RegisterRewardsBehaviours();
     RegisterDogamBehaviours();
+    RegisterDrillBehaviours();
 }
 
 void RegisterClassWideOperations() {
