@@ -303,7 +303,12 @@ void TouchGather::CheckGauge() {
     if (aFrontManager) aFrontManager->Check_Gum(stage);
     if (f < 1.0f) return;
     if (HANBANG) {
+        // In drill mode every tap is a blow too, and taps can come closer
+        // together than the crack's moment: the break still waiting lands
+        // first, or the faster he taps the less he would dig.
+        const bool waiting = eng::Timers().IsPending(this, "deep_gum");
         eng::Timers().Cancel(this, "deep_gum");
+        if (waiting && GV::DRILL_MODE) BreakGround();
         if (aFrontManager) aFrontManager->Gum_big(deep);
         eng::Timers().Invoke(this, "deep_gum", kDeepGumDelay, [this] { deep_gum(); });
         return;
