@@ -2,10 +2,14 @@
 // a full gauge fires its timed mode, which drains the gauge every 0.1 s and
 // pauses while a popup is open. The two modes never run together.
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "core/game_var.h"
 #include "dig/kim_miner.h"
 #include "dig/touch_gather.h"
+#include "engine/messages.h"
 #include "engine/scheduler.h"
 #include "shell/sound_manager.h"
 #include "shell/ui_manager.h"
@@ -25,6 +29,30 @@ void PlaySound(const std::string& name) {
 }  // namespace
 
 // ---------------------------------------------------------------- drill and lightning
+
+void TouchGather::RegisterGaugeOperations() {
+    auto op = [this](const char* name, void (TouchGather::*fn)()) {
+        eng::Messages::RegisterAction(node, name, [this, fn] { (this->*fn)(); });
+    };
+    op("SetDrillFillGage", &TouchGather::SetDrillFillGage);
+    op("decreseDrillFill", &TouchGather::decreseDrillFill);
+    op("SetSkillFillGage", &TouchGather::SetSkillFillGage);
+    op("decreseSkillFill", &TouchGather::decreseSkillFill);
+    // The fills as they are; with a number, set first (kept within 0..1).
+    // Anything else sets nothing, and the answer shows the fill unchanged.
+    auto fill = [this](const char* name, void (TouchGather::*set)(float), float (TouchGather::*get)() const) {
+        eng::Messages::Register(node, name, [this, set, get](const std::string& a) -> std::optional<std::string> {
+            if (!a.empty()) {
+                char* end = nullptr;
+                const float f = std::strtof(a.c_str(), &end);
+                if (end != a.c_str() && *end == '\0' && f == f) (this->*set)(f);
+            }
+            return std::to_string((this->*get)());
+        });
+    };
+    fill("drill_fill", &TouchGather::set_drill_fill, &TouchGather::drill_fill);
+    fill("skill_fill", &TouchGather::set_skill_fill, &TouchGather::skill_fill);
+}
 
 void TouchGather::set_drill_fill(float f) {
     drill_fill_ = std::clamp(f, 0.0f, 1.0f);

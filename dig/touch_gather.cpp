@@ -100,6 +100,7 @@ void TouchGather::RegisterOperations() {
     op("Check_ox_charge", &TouchGather::Check_ox_charge);
     op("Check_ox_charge_in_upgrade", &TouchGather::Check_ox_charge_in_upgrade);
     op("Why_Ox_Con_End", &TouchGather::Why_Ox_Con_End);
+    RegisterGaugeOperations();
     eng::Messages::Register(node, "kim_up", [this](const std::string& a) -> std::optional<std::string> {
         kim_up(a);
         return std::nullopt;
