@@ -44,6 +44,10 @@ TEST(PlayDrill, TheDrillGaugeFiresDrillModeWhoseSixteenPartsComeAndGo) {
     EXPECT_GE(Number(p.Value("depth_after_taps")) - Number(p.Value("depth_before_taps")), 60 * 4);
     EXPECT_GE(Number(p.Value("hp_in_mode")), Number(p.Value("hp_at_fire")));
     EXPECT_EQ(p.Value("ox_in_mode"), p.Value("ox_at_fire"));
+    // The ground and the shaft walls keep up with a break every frame: they
+    // wrap within their patterns instead of scrolling off the screen.
+    EXPECT_LT(Pos(p, "ground_after_taps")[1].get<double>(), 7204.822 + 1100);
+    EXPECT_LT(Pos(p, "walls_after_taps")[1].get<double>(), 2160.94 + 1100);
 
     // After about ten seconds the mode ends and the parts fly off.
     EXPECT_EQ(p.Value("ended"), false);
