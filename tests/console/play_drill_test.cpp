@@ -133,3 +133,29 @@ TEST(PlayDrill, PausingWhilePartsFlyResumesWithEveryPart) {
     EXPECT_EQ(p.Value("still_on"), true);
     EXPECT_EQ(p.Value("over"), false);
 }
+
+TEST(PlayDrill, ThePartsManagerDressesTheDiggingMiner) {
+    struct Case {
+        const char* send;
+        const char* part;  // under kim_ojb/kim
+        bool shown;
+    };
+    const Case cases[] = {
+        {"call_tugu_setting 투구_3,1", "head/투구_3", true},
+        {"call_tugu_setting 투구_3,0", "head/헬멧", true},
+        {"call_mask_setting 마스크_2,1", "head/마스크_2", true},
+        {"call_sinbal_setting 신발_2,1", "leg_back/신발_2_1", true},
+        {"call_health_setting 근돼세트", "torso/몸통근육", true},
+        {"call_ox_tong_equip 1", "tank/파워통", true},
+        {"call_ox_tong_equip 0", "tank/파워통", false},
+        {"call_kok_setting", "kok/3", true},
+    };
+    std::string script = "set STORY_SEE true\nset kok_index 3\nset cur_kok_index 3\nwait 2\n";
+    for (size_t i = 0; i < std::size(cases); ++i)
+        script += std::string("send bupum_manager ") + cases[i].send + "\n#> case_" + std::to_string(i) +
+                  "\nnode kim_ojb/kim/" + cases[i].part + "\n";
+    const Played p(script);
+    p.ExpectAllOk();
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(p.Field("case_" + std::to_string(i), "active"), cases[i].shown) << cases[i].send;
+}
