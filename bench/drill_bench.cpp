@@ -103,6 +103,7 @@ void BM_DrillFrameRender(benchmark::State& state) {
     }
     state.counters["sprites"] = target.renderer().last_stats().sprites;
     state.counters["stages_on"] = StagesShown(*g.app.scene());
+    state.counters["rasterised"] = double(target.renderer().sprites().rasterised());
 }
 BENCHMARK(BM_DrillFrameRender)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
