@@ -8,6 +8,7 @@
 #include "progress/register_kim.h"
 #include "progress/register_dogam.h"
 #include "progress/register_store.h"
+#include "progress/register_drill.h"
 #include "progress/register_upgrade.h"
 #include "progress/register_upjuk.h"
 #include "progress/register_status.h"
@@ -36,6 +37,7 @@ void RegisterAllBehaviours() {
     RegisterStoreBehaviours();
     RegisterStatusBehaviours();
     RegisterStarBehaviours();
+    RegisterDrillBehaviours();
 }
 
 void RegisterClassWideOperations() {

@@ -34,8 +34,6 @@ constexpr float kOxTick = 0.1f;
 constexpr float kWarnTick = 0.01f;
 constexpr float kChargeTick = 0.01f;
 constexpr float kChargeStep = 0.01f;
-constexpr float kGaugeTick = 0.1f;
-constexpr float kDrillDrain = 0.01f, kSkillDrain = 0.029f;
 const eng::Color kOxColor{0, 113, 255, 255};
 
 // Share of t that v is, without clamping: (v × 1000000 div t) as a float × 0.000001.
@@ -103,6 +101,7 @@ void TouchGather::RegisterOperations() {
     op("Check_ox_charge", &TouchGather::Check_ox_charge);
     op("Check_ox_charge_in_upgrade", &TouchGather::Check_ox_charge_in_upgrade);
     op("Why_Ox_Con_End", &TouchGather::Why_Ox_Con_End);
+    RegisterGaugeOperations();
     eng::Messages::Register(node, "kim_up", [this](const std::string& a) -> std::optional<std::string> {
         kim_up(a);
         return std::nullopt;
@@ -309,7 +308,12 @@ void TouchGather::CheckGauge() {
     if (aFrontManager) aFrontManager->Check_Gum(stage);
     if (f < 1.0f) return;
     if (HANBANG) {
+        // In drill mode every tap is a blow too, and taps can come closer
+        // together than the crack's moment: the break still waiting lands
+        // first, or the faster he taps the less he would dig.
+        const bool waiting = eng::Timers().IsPending(this, "deep_gum");
         eng::Timers().Cancel(this, "deep_gum");
+        if (waiting && GV::DRILL_MODE) BreakGround();
         if (aFrontManager) aFrontManager->Gum_big(deep);
         eng::Timers().Invoke(this, "deep_gum", kDeepGumDelay, [this] { deep_gum(); });
         return;
@@ -561,95 +565,4 @@ void TouchGather::Why_Ox_Con_End() {
     GV::POP_UP = false;
     kim_go();
     StartInvokeOxMinus();
-}
-
-// ---------------------------------------------------------------- drill and lightning
-
-void TouchGather::set_drill_fill(float f) {
-    drill_fill_ = std::clamp(f, 0.0f, 1.0f);
-    if (drillfill_image) drillfill_image->fill = drill_fill_;
-}
-
-void TouchGather::set_skill_fill(float f) {
-    skill_fill_ = std::clamp(f, 0.0f, 1.0f);
-    if (skillfill_image) skillfill_image->fill = skill_fill_;
-}
-
-void TouchGather::SetDrillFillGage() {
-    if (GV::POP_UP || GV::SKILL_MODE) return;
-    if (GV::WHICH == 1 || GV::WHICH == 2) return;
-    set_drill_fill(drill_fill_ + GV::DRILL_PLUS_PER_TAP);
-    if (drill_fill_ < 1.0f) return;
-    FireDrill();
-}
-
-void TouchGather::FireDrill() {
-    GV::DRILL_MODE = true;
-    GV::DRILL_AMONG_FIRST_10_POWER = false;
-    GV::calurate_power_total_kim();
-    set_drill_fill(1.0f);
-    if (aUIManager) aUIManager->drill_icon_touch();
-    if (aFrontManager) aFrontManager->Gul_Change();
-    if (GV::drill_index > 12) SetDrillParentX(35.0f);
-    eng::Timers().InvokeRepeatingUnlessPending(this, "decreseDrillFill", kGaugeTick, kGaugeTick,
-                                               [this] { decreseDrillFill(); });
-}
-
-void TouchGather::decreseDrillFill() {
-    if (GV::POP_UP) return;
-    set_drill_fill(drill_fill_ - kDrillDrain);
-    if (drill_fill_ > 0.0f) return;
-    EndDrill();
-}
-
-void TouchGather::EndDrill() {
-    SetDrillParentX(-12.0f);
-    GV::DRILL_MODE = false;
-    GV::calurate_power_total_kim();
-    GV::DRILL_10_EQUIP = false;
-    set_drill_fill(0.0f);
-    if (aFrontManager) aFrontManager->Gul_Change();
-    if (aUIManager) aUIManager->undrill_icon_touch();
-    eng::Timers().Cancel(this, "decreseDrillFill");
-}
-
-void TouchGather::SetDrillParentX(float x) {
-    if (drill_ani && drill_ani->parent()) drill_ani->parent()->pos.x = x;
-}
-
-void TouchGather::SetSkillFillGage() {
-    if (GV::POP_UP || GV::DRILL_MODE) return;
-    if (GV::WHICH == 1 || GV::WHICH == 2 || GV::cur_meter == 0) return;
-    if (!GV::SKILL_SHOW_ON) return;
-    set_skill_fill(skill_fill_ + GV::SKILL_PLUS_PER_TAP);
-    if (skill_fill_ < 1.0f) return;
-    FireSkill();
-}
-
-void TouchGather::FireSkill() {
-    if (akim_miner) akim_miner->kok_1();
-    if (ThunNotice) ThunNotice->SetActive(true);
-    PlaySound("thun_gather");
-    GV::SKILL_MODE = true;
-    GV::SKILL_AMONG_FIRST_10_POWER = false;
-    GV::calurate_power_total_kim();
-    set_skill_fill(1.0f);
-    kim_skill();
-    eng::Timers().InvokeRepeatingUnlessPending(this, "decreseSkillFill", kGaugeTick, kGaugeTick,
-                                               [this] { decreseSkillFill(); });
-}
-
-void TouchGather::decreseSkillFill() {
-    if (GV::POP_UP) return;
-    set_skill_fill(skill_fill_ - kSkillDrain);
-    if (skill_fill_ > 0.0f) return;
-    EndSkill();
-}
-
-void TouchGather::EndSkill() {
-    if (ThunNotice) ThunNotice->SetActive(false);
-    GV::SKILL_MODE = false;
-    GV::calurate_power_total_kim();
-    set_skill_fill(0.0f);
-    eng::Timers().Cancel(this, "decreseSkillFill");
 }

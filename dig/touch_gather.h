@@ -105,6 +105,7 @@ public:
 
 private:
     void RegisterOperations();
+    void RegisterGaugeOperations();
     void FindSceneRefs();
     void HandleTouches();
     void EarningTap();

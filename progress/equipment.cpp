@@ -75,4 +75,6 @@ void KeepEquipmentInRange() {
         if (WornIndex(s) != 0 && !InSlot(s, WornIndex(s))) WornIndex(s) = 0;
     for (const Equipment& e : Equipments()) *e.level = std::clamp(*e.level, 1, kEquipLevelLimit);
     for (int32_t& n : GV::BOMUL) n = std::max(n, 0);
+    // The drill has stages 0 to 16; a stored stage beyond them reads as the nearest one.
+    GV::drill_index = std::clamp(GV::drill_index, 0, 16);
 }

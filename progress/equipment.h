@@ -49,5 +49,6 @@ int PickaxeBonusPercent(int n);
 constexpr int kPickaxeCount = 47;
 
 // Worn indexes that name no piece of their slot are taken off, and levels are
-// kept within 1..20, so a stored value out of its table cannot spoil a total.
+// kept within 1..20 and the drill stage within 0..16, so a stored value out
+// of its table cannot spoil a total.
 void KeepEquipmentInRange();

@@ -17,6 +17,5 @@ void RegisterKimBehaviours() {
     eng::BehaviourRegistry::Register<family_miner>("family_miner");
     eng::BehaviourRegistry::Register<family_main>("family_main");
     eng::BehaviourRegistry::Register<fever>("fever");
-    eng::BehaviourRegistry::Register<BupumManager>("BupumManager");
     eng::BehaviourRegistry::Register<Bupum>("Bupum");
 }

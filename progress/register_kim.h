@@ -1,5 +1,5 @@
 #pragma once
 // Registers the miner's look and the family figures (kim_main, WIFE, SUN,
 // DDAL, MOTHER, Father, DOG, GHOST, family_miner, family_main, fever) and the
-// pickaxe part (BupumManager, Bupum).
+// pickaxe flight (Bupum; its manager registers with the drill).
 void RegisterKimBehaviours();

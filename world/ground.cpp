@@ -26,6 +26,21 @@ void EventLink::Join(eng::Event& e, std::function<void()> fn) {
 float StepHeight() { return 100.0f + 100.0f * GV::kok_break_how_much; }
 float StepSpeed() { return 2500.0f + 2500.0f * GV::kok_break_how_much; }
 
+namespace {
+// Steps queued faster than a piece glides (drill taps break a block every
+// frame) would carry it past its wrap height and off the screen before it
+// ever stops. Such a piece wraps on its way, by whole periods of its
+// pattern, so nothing jumps.
+bool WrapOnTheWay(ScrollPiece& p, float wrap_at, float wrap_to) {
+    eng::Node* n = p.node;
+    if (n->pos.y < wrap_at || p.pos_end_y <= wrap_at + StepHeight()) return false;
+    const float period = wrap_at - wrap_to;
+    n->pos.y -= period;
+    p.pos_end_y -= period;
+    return true;
+}
+}  // namespace
+
 // ---------------------------------------------------------------- ScrollPiece
 
 void ScrollPiece::Init() { pos_end_y = node->pos.y; }
@@ -73,6 +88,12 @@ void Ground::Stopped() {
     if (GameManager* gm = SceneGameManager(node)) gm->GoTop();
 }
 
+bool Ground::Moving() {
+    if (WrapOnTheWay(*this, kWrapAt, kWrapTo))
+        if (GameManager* gm = SceneGameManager(node)) gm->GoTop();
+    return true;
+}
+
 // ---------------------------------------------------------------- Gul
 
 void Gul::Attached() {
@@ -87,6 +108,11 @@ void Gul::Created() {
 
 
 void Gul::higher() { Rise(); }
+
+bool Gul::Moving() {
+    WrapOnTheWay(*this, kWrapAt, kWrapTo);
+    return true;
+}
 
 void Gul::Stopped() {
     if (node->pos.y < kWrapAt) return;

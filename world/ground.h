@@ -53,6 +53,7 @@ public:
     FrontManager* aFrontManager = nullptr;
 protected:
     void Stopped() override;
+    bool Moving() override;
 };
 
 // The shaft walls.
@@ -65,6 +66,7 @@ public:
     void higher();
 protected:
     void Stopped() override;
+    bool Moving() override;
 };
 
 // The tombstone carrier: placed far below the miner when shown, it rises with

@@ -1,0 +1,110 @@
+// Drill mode at its heaviest: a tap every frame, all sixteen parts on the
+// miner (the wide shaft open, the booster flaring), the lightning gauge full
+// and waiting. Logic and drawing are timed apart.
+#include <benchmark/benchmark.h>
+
+#include "app/console_probe.h"
+#include "app/game_app.h"
+#include "core/game_var.h"
+#include "dig/touch_gather.h"
+#include "engine/clock.h"
+#include "engine/memory_prefs.h"
+#include "engine/messages.h"
+#include "engine/recording_audio.h"
+#include "engine/scene.h"
+#include "platform/audio_library.h"
+#include "platform/audio_null.h"
+#include "platform/renderer.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+struct DrillGame {
+    eng::MemoryPrefStore store;
+    plat::NullAudio silent{plat::LoadSoundCatalog(plat::DefaultSoundDir())};
+    eng::RecordingAudio audio{&silent};
+    GameApp app{AppServices{&store, &audio, &eng::CurrentClock(), 7, nullptr}};
+    TouchGather* gather = nullptr;
+
+    DrillGame() {
+        GameVar::ResetToDefaults();
+        GameVar::STORY_SEE = true;
+        GameVar::FIRST_BISUK_READ = true;
+        GameVar::kok_index = GameVar::cur_kok_index = 1;
+        GameVar::A = GameVar::B = true;
+        GameVar::FIRST_NOTICE_OX_SOMO = true;
+        GameVar::BISUK_1_DESTROY = GameVar::BISUK_2_DESTROY = GameVar::BISUK_3_DESTROY = true;
+        GameVar::ALL_BISUK_CLEAR = true;
+        GameVar::ARTIFACT_SHOW_ON = false;
+        GameVar::DRILL_1_1 = GameVar::DRILL_1_2 = GameVar::DRILL_1_3 = GameVar::DRILL_1_4 = true;
+        GameVar::drill_index = 16;
+        GameVar::DRILL_AVAIL = GameVar::SKILL_AVAIL = true;
+        GameVar::DRILL_PLUS_PER_TAP = 0.05f;
+        GameVar::BASE_POWER_KIM = 60;
+        GameVar::BASE_HP_KIM = BigInt(1) * 1000000000;
+        GameVar::current_hp = GameVar::BASE_HP_KIM;
+        GameVar::Save();  // the boot loads the store over the fields
+        app.Boot();
+        Run(3.0f, false);
+        eng::Messages::Send("ui_manager", "Btn_Title");
+        Run(2.0f, false);
+        if (eng::Node* n = app.scene()->FindWithTag("touch_gather")) gather = n->Get<TouchGather>();
+        Run(4.0f, true);  // underground, the gauge fires, every part flies in
+    }
+    void Run(float seconds, bool tapping) {
+        for (int i = 0; i < int(seconds * 60); ++i) Frame(tapping);
+    }
+    void Frame(bool tapping) {
+        app.Frame(kFrame, tapping ? TapFrame(GameApp::DigFieldPoint()) : FrameInput{});
+        audio.Clear();
+        if (!gather) return;
+        // Keep the mode firing and, once it fires, the lightning gauge one tap
+        // short of full (full before it, lightning would fire first).
+        if (!GameVar::DRILL_MODE) return;
+        if (gather->drill_fill() < 0.5f) gather->set_drill_fill(1.0f);
+        gather->set_skill_fill(0.999f);
+        GameVar::current_ox = GameVar::TOTAL_OX_KIM;
+    }
+};
+
+DrillGame& Game() {
+    static DrillGame g;
+    return g;
+}
+
+int StagesShown(eng::Scene& s) {
+    eng::Node* obj = s.Find("Drill/drill_obj");
+    if (!obj || !obj->active_self()) return 0;
+    int n = 0;
+    for (int i = 1; i <= 16; ++i)
+        if (eng::Node* p = obj->Find("drill_" + std::to_string(i)); p && p->active_self()) ++n;
+    return n;
+}
+
+void BM_DrillFrameLogic(benchmark::State& state) {
+    DrillGame& g = Game();
+    for (auto _ : state) g.Frame(true);
+    state.counters["drill_mode"] = GameVar::DRILL_MODE ? 1 : 0;
+    state.counters["stages_on"] = StagesShown(*g.app.scene());
+    state.counters["wide_shaft"] = GameVar::GUL_SORT == 2 ? 1 : 0;
+    state.counters["depth_m"] = double(GameVar::cur_meter.ToInt64());
+}
+BENCHMARK(BM_DrillFrameLogic)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_DrillFrameRender(benchmark::State& state) {
+    DrillGame& g = Game();
+    plat::OffscreenTarget target(640, 960);
+    for (auto _ : state) {
+        state.PauseTiming();
+        g.Frame(true);
+        state.ResumeTiming();
+        target.Draw(*g.app.scene());
+    }
+    state.counters["sprites"] = target.renderer().last_stats().sprites;
+    state.counters["stages_on"] = StagesShown(*g.app.scene());
+    state.counters["rasterised"] = double(target.renderer().sprites().rasterised());
+}
+BENCHMARK(BM_DrillFrameRender)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
