@@ -167,14 +167,26 @@ void AdsManager::Created() {
     eng::Timers().Invoke(this, "CheckAdsCount", 0.2f, [this] { CheckAdsCounts(); });
 }
 
+eng::Node* AdsManager::Banner() const {
+    return node->scene() ? node->scene()->canvas().FindDescendant("ad_banner") : nullptr;
+}
+
 void AdsManager::Show_banner() {
-    eng::Node* banner = node->scene() ? node->scene()->canvas().FindDescendant("ad_banner") : nullptr;
-    if (banner) banner->SetActive(!GV::REMOVE_BANNER);
+    banner_wanted_ = true;
+    LateUpdate(0);
 }
 
 void AdsManager::Hide_banner() {
-    eng::Node* banner = node->scene() ? node->scene()->canvas().FindDescendant("ad_banner") : nullptr;
-    if (banner) banner->SetActive(false);
+    banner_wanted_ = false;
+    LateUpdate(0);
+}
+
+void AdsManager::LateUpdate(float) {
+    eng::Node* banner = Banner();
+    if (!banner) return;
+    eng::Node* menu = node->scene() ? node->scene()->canvas().FindDescendant("hadan_btn_ground") : nullptr;
+    const bool on = banner_wanted_ && !GV::REMOVE_BANNER && (!menu || menu->active_in_hierarchy());
+    if (banner->active_self() != on) banner->SetActive(on);
 }
 
 eng::VideoService& AdsManager::Service(int which) const {

@@ -41,9 +41,11 @@ public:
     // Pays reward `sort` from the table; a number without a reward pays nothing.
     static bool PayReward(eng::Node* from, int sort);
 
-    // --- the banner: shown unless REMOVE_BANNER
+    // --- the banner: shown unless REMOVE_BANNER, and only while the bottom
+    // menu it sits on is shown (not in the egg dungeon or the rocket)
     void Show_banner();
     void Hide_banner();
+    void LateUpdate(float dt) override;
 
     // --- boosts (rewards/ads_boosts.cpp)
     // Resumes boost n when it has time left; a negative or damaged time
@@ -62,6 +64,8 @@ public:
     std::string bannerID, videoID;
 
 private:
+    eng::Node* Banner() const;
+    bool banner_wanted_ = false;
     void LoadMovie();
     void RegisterBoostOperations();
     void Tick(int n);

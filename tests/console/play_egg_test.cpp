@@ -47,6 +47,7 @@ TEST(PlayEgg, AnEggBrokenInTimeGivesTheNextPickaxeAndWalksHimOut) {
         EXPECT_FALSE(p.Shown(hidden)) << hidden;
     EXPECT_TRUE(p.Shown("exit_button"));
     EXPECT_EQ(p.Text("strength_after_countdown_taps"), "3000/3000") << "no blow lands during the countdown";
+    EXPECT_FALSE(p.Shown("banner_inside")) << "the banner leaves with the bottom menu";
     EXPECT_EQ(p.Field("count_two", "sprite"), "egg/count_2");
     EXPECT_EQ(p.Field("count_one", "sprite"), "egg/count_1");
     EXPECT_FALSE(p.Shown("countdown_gone"));
