@@ -10,6 +10,7 @@
 #include "engine/scheduler.h"
 #include "rewards/ad_stand_in.h"
 #include "shell/ui_manager.h"
+#include "world/front_manager.h"
 
 namespace {
 
@@ -31,6 +32,22 @@ std::optional<std::string> Flag(bool on) { return std::string(on ? "true" : "fal
 using Pay = std::function<void(UIManager*)>;
 const std::map<int, Pay>& RewardTable() {
     static const std::map<int, Pay> table = {
+        {5,
+         [](UIManager* ui) {  // lucky draw: the red ball doubled
+             GV::RED_BALL += 2;
+             if (!ui) return;
+             if (FrontManager* front = Tagged<FrontManager>(ui->node, "front_manager")) front->SetBall();
+             ui->ShowMessage(1, "에너지드링크 - 레드볼 2개!");
+             ui->Btn_FreeGacha_x();
+         }},
+        {6,
+         [](UIManager* ui) {  // lucky draw: the ruby prize raised
+             GV::GOLD += BigInt(24);
+             if (!ui) return;
+             ui->ShowMessage(1, "루비 24개!");
+             ui->SetGold();
+             ui->Btn_FreeGacha_x();
+         }},
         {9,
          [](UIManager* ui) {  // breakthrough mission
              GV::GOLD += BigInt(30);
