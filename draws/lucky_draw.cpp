@@ -107,7 +107,11 @@ void GachaPop::Light(int position) {
     const std::pair<const char*, int> markers[] = {
         {"m_red", kLuckyRed}, {"m_black", kLuckyBlack}, {"m_rubi", kLuckyRuby}, {"m_kk", -1}};
     for (const auto& [name, k] : markers)
-        if (eng::Node* m = Part(name)) m->color = k == kind ? kMarkerLit : kMarkerDark;
+        if (eng::Node* m = Part(name)) {
+            m->color = k == kind ? kMarkerLit : kMarkerDark;
+            if (eng::Node* plate = Part(std::string(name) + "_plate"))
+                plate->sprite = k == kind ? "lucky/marker_plate_lit" : "lucky/marker_plate";
+        }
 }
 
 void GachaPop::btn_stop() {
@@ -124,6 +128,13 @@ void GachaPop::btn_stop() {
     }
 }
 
+// The prize can be taken or raised only once its group is on show.
+bool GachaPop::Offered() const {
+    if (!GET || orizin_sort < 1 || orizin_sort > 3) return false;
+    eng::Node* group = Part(kResultGroups[orizin_sort == 1 ? 0 : orizin_sort == 3 ? 1 : 2]);
+    return group && group->active_in_hierarchy();
+}
+
 void GachaPop::ShowResult(const char* group) {
     eng::Timers().InvokeUnlessPending(this, group, kResultDelay, [this, group] { Show(Part(group), true); });
 }
@@ -131,8 +142,8 @@ void GachaPop::ShowResult(const char* group) {
 // Pays once: the prize is cleared before the popup closes, so a second press
 // in the same frame, or a send after closing, finds nothing to take.
 void GachaPop::orizin_get() {
-    const int sort = GET ? orizin_sort : 0;
-    if (sort == 0) return;
+    if (!Offered()) return;
+    const int sort = orizin_sort;
     orizin_sort = 0;
     UIManager* ui = Tagged<UIManager>(node, "ui_manager");
     FrontManager* front = Tagged<FrontManager>(node, "front_manager");
@@ -159,7 +170,7 @@ void GachaPop::be_more_get_gold() { Raise(3, kRaiseRuby); }
 // to the end (the reward table of the videos pays it). A black ball cannot
 // be raised, nor a prize not yet stopped on.
 void GachaPop::Raise(int expected_sort, int reward) {
-    if (!GET || orizin_sort != expected_sort) return;
+    if (!Offered() || orizin_sort != expected_sort) return;
     orizin_sort = 0;
     if (UIManager* ui = Tagged<UIManager>(node, "ui_manager")) ui->Btn_FreeGacha_x();
     AdsManager::RequestVideo(node, reward);

@@ -45,6 +45,7 @@ private:
     void WheelStep();
     void Light(int position);
     void ShowResult(const char* group);
+    bool Offered() const;
     void Raise(int expected_sort, int reward);
     eng::Node* Part(const std::string& name) const;
     int lit_ = 0;

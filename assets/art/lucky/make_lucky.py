@@ -90,11 +90,15 @@ def ball(name, fill, shade, line, shine):
 
 
 def markers():
-    """96 x 96 plate behind each marker of the hub; the empty marker."""
+    """96 x 96 plate behind each marker of the hub, dark and lit; the empty marker."""
     plate = '<rect x="4" y="6" width="88" height="88" rx="20" fill="#000000" fill-opacity="0.3"/>\n'
     plate += '<rect x="4" y="4" width="88" height="88" rx="20" fill="#3A2D57" stroke="%s" %s/>\n' % (PANEL_LINE, STROKE)
     plate += '<rect x="10" y="10" width="76" height="76" rx="15" fill="none" stroke="%s" %s/>\n' % (ACCENT, STROKE)
     write("marker_plate", 96, 96, plate)
+    lit = '<rect x="4" y="6" width="88" height="88" rx="20" fill="#000000" fill-opacity="0.3"/>\n'
+    lit += '<rect x="4" y="4" width="88" height="88" rx="20" fill="#FFD86B" stroke="#A87E12" %s/>\n' % STROKE
+    lit += '<rect x="10" y="10" width="76" height="76" rx="15" fill="#FFF0A8" stroke="#FFFFFF" %s/>\n' % STROKE
+    write("marker_plate_lit", 96, 96, lit)
     # The empty marker: a hollow ring with a cross, for the prize that no lamp holds.
     kk = '<circle cx="32" cy="32" r="26" fill="#2B2140" stroke="#6A5A8A" %s/>\n' % STROKE
     kk += '<path d="M22 22 L42 42 M42 22 L22 42" fill="none" stroke="#6A5A8A" stroke-width="6" stroke-linecap="round"/>\n'
