@@ -4,6 +4,7 @@
 #include "core/register_core.h"
 #include "dig/register.h"
 #include "draws/register_draws.h"
+#include "draws/register_lucky.h"
 #include "draws/register_stars.h"
 #include "progress/register_kim.h"
 #include "progress/register_dogam.h"
@@ -38,6 +39,7 @@ void RegisterAllBehaviours() {
     RegisterStatusBehaviours();
     RegisterStarBehaviours();
     RegisterDrillBehaviours();
+    RegisterLuckyBehaviours();
 }
 
 void RegisterClassWideOperations() {

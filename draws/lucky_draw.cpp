@@ -1,0 +1,191 @@
+#include "draws/lucky_draw.h"
+
+#include <array>
+
+#include "core/game_var.h"
+#include "engine/layout.h"
+#include "engine/messages.h"
+#include "engine/random.h"
+#include "engine/scene.h"
+#include "engine/scheduler.h"
+#include "rewards/ads_manager.h"
+#include "shell/sound_manager.h"
+#include "shell/ui_manager.h"
+#include "world/front_manager.h"
+
+using GV = GameVar;
+
+namespace {
+
+constexpr std::array<int, GachaPop::kPositions> kWheel = {
+    kLuckyRed, kLuckyRuby, kLuckyBlack, kLuckyRuby, kLuckyRed, kLuckyRed, kLuckyRuby, kLuckyRed, kLuckyRuby, kLuckyRuby};
+
+const eng::Color kMarkerLit{255, 255, 255, 255};
+const eng::Color kMarkerDark{70, 64, 90, 255};
+
+const char* const kResultGroups[] = {"result_btn_two_red", "result_btn_two_gold", "result_btn_one"};
+
+template <class T>
+T* Tagged(const eng::Node* from, const char* tag) {
+    eng::Scene* s = from ? from->scene() : nullptr;
+    eng::Node* n = s ? s->FindWithTag(tag) : nullptr;
+    return n ? n->Get<T>() : nullptr;
+}
+
+void Show(eng::Node* n, bool on) {
+    if (n) n->SetActive(on);
+}
+
+void Play(const char* name) { SoundManager::GetInstance()->PlaySound(name, false); }
+
+std::optional<std::string> Number(int v) { return std::to_string(v); }
+
+}  // namespace
+
+int LuckyWheelKind(int position) {
+    return position >= 1 && position <= GachaPop::kPositions ? kWheel[position - 1] : 0;
+}
+
+void GachaPop::Attached() {
+    using M = eng::Messages;
+    M::RegisterAction(node, "btn_stop", [this] { btn_stop(); });
+    M::RegisterAction(node, "orizin_get", [this] { orizin_get(); });
+    M::RegisterAction(node, "be_more_get_red", [this] { be_more_get_red(); });
+    M::RegisterAction(node, "be_more_get_gold", [this] { be_more_get_gold(); });
+    M::Register(node, "r", [this](const std::string&) { return Number(r); });
+    M::Register(node, "b", [this](const std::string&) { return Number(b); });
+    M::Register(node, "lit", [this](const std::string&) { return Number(lit_); });
+    M::Register(node, "orizin_sort", [this](const std::string&) { return Number(orizin_sort); });
+    M::Register(node, "GET", [this](const std::string&) -> std::optional<std::string> {
+        return std::string(GET ? "true" : "false");
+    });
+}
+
+eng::Node* GachaPop::Part(const std::string& name) const {
+    eng::Node* contents = node->FindDescendant("lucky_contents");
+    return contents ? contents->FindDescendant(name) : nullptr;
+}
+
+bool GachaPop::turning() const { return eng::Timers().IsPending(this, "wheel"); }
+
+void GachaPop::Shown() {
+    Show(Part("btn_stop"), false);
+    for (const char* g : kResultGroups) Show(Part(g), false);
+    GET = false;
+    orizin_sort = 0;  // nothing to take until this turn stops
+    eng::Timers().Invoke(this, "show_stop", kStopButtonDelay, [this] { Show(Part("btn_stop"), true); });
+    if (turning()) return;
+    r = eng::Random::Range(1, kPositions + 1);
+    Light(0);
+    eng::Timers().InvokeRepeating(this, "wheel", kStep, kStep, [this] { WheelStep(); });
+}
+
+// Closed however it was closed, the turn is over: the wheel stops and no
+// result group comes up later, so nothing is left to take.
+void GachaPop::Hidden() {
+    eng::Timers().CancelAll(this);
+    GET = false;
+    orizin_sort = 0;
+    Show(Part("btn_stop"), false);
+    for (const char* g : kResultGroups) Show(Part(g), false);
+}
+
+void GachaPop::WheelStep() {
+    Play("bear_touch");
+    b = LuckyWheelKind(r);
+    Light(r);
+    r = r % kPositions + 1;
+}
+
+// Lights the lamp of `position` and the marker of its prize; 0 darkens all.
+void GachaPop::Light(int position) {
+    lit_ = position;
+    for (int k = 1; k <= kPositions; ++k)
+        if (eng::Node* lamp = Part("lucky_lamp_" + std::to_string(k)))
+            lamp->sprite = k == position ? "lucky/lamp_lit" : "lucky/lamp_off";
+    const int kind = LuckyWheelKind(position);
+    const std::pair<const char*, int> markers[] = {
+        {"m_red", kLuckyRed}, {"m_black", kLuckyBlack}, {"m_rubi", kLuckyRuby}, {"m_kk", -1}};
+    for (const auto& [name, k] : markers)
+        if (eng::Node* m = Part(name)) {
+            m->color = k == kind ? kMarkerLit : kMarkerDark;
+            if (eng::Node* plate = Part(std::string(name) + "_plate"))
+                plate->sprite = k == kind ? "lucky/marker_plate_lit" : "lucky/marker_plate";
+        }
+}
+
+void GachaPop::btn_stop() {
+    if (GET || !turning()) return;
+    GET = true;
+    eng::Timers().Cancel(this, "wheel");
+    eng::Timers().Cancel(this, "show_stop");
+    Show(Part("btn_stop"), false);
+    switch (b) {
+        case kLuckyRed: orizin_sort = 1; ShowResult("result_btn_two_red"); break;
+        case kLuckyBlack: orizin_sort = 2; ShowResult("result_btn_one"); break;
+        case kLuckyRuby: orizin_sort = 3; ShowResult("result_btn_two_gold"); break;
+        default: break;
+    }
+}
+
+// The prize can be taken or raised only once its group is on show.
+bool GachaPop::Offered() const {
+    if (!GET || orizin_sort < 1 || orizin_sort > 3) return false;
+    eng::Node* group = Part(kResultGroups[orizin_sort == 1 ? 0 : orizin_sort == 3 ? 1 : 2]);
+    return group && group->active_in_hierarchy();
+}
+
+void GachaPop::ShowResult(const char* group) {
+    eng::Timers().InvokeUnlessPending(this, group, kResultDelay, [this, group] { Show(Part(group), true); });
+}
+
+// Pays once: the prize is cleared before the popup closes, so a second press
+// in the same frame, or a send after closing, finds nothing to take.
+void GachaPop::orizin_get() {
+    if (!Offered()) return;
+    const int sort = orizin_sort;
+    orizin_sort = 0;
+    UIManager* ui = Tagged<UIManager>(node, "ui_manager");
+    FrontManager* front = Tagged<FrontManager>(node, "front_manager");
+    if (sort == 3) {
+        if (ui) ui->ShowMessage(1, "루비 " + std::to_string(kRubies) + "개");
+        GV::GOLD += BigInt(kRubies);
+        if (ui) ui->SetGold();
+    } else if (sort == 2) {
+        if (ui) ui->ShowMessage(1, "에너지드링크 - 블랙볼 1개!");
+        GV::BLACK_BALL += 1;
+        if (front) front->SetBall();
+    } else {
+        if (ui) ui->ShowMessage(1, "에너지드링크 - 레드볼 1개!");
+        GV::RED_BALL += 1;
+        if (front) front->SetBall();
+    }
+    if (ui) ui->Btn_FreeGacha_x();
+}
+
+void GachaPop::be_more_get_red() { Raise(1, kRaiseRed); }
+void GachaPop::be_more_get_gold() { Raise(3, kRaiseRuby); }
+
+// The popup closes at once; the bigger prize comes only with a video watched
+// to the end (the reward table of the videos pays it). A black ball cannot
+// be raised, nor a prize not yet stopped on.
+void GachaPop::Raise(int expected_sort, int reward) {
+    if (!Offered() || orizin_sort != expected_sort) return;
+    orizin_sort = 0;
+    if (UIManager* ui = Tagged<UIManager>(node, "ui_manager")) ui->Btn_FreeGacha_x();
+    AdsManager::RequestVideo(node, reward);
+}
+
+// ---------------------------------------------------------------- contents
+
+void LuckyContents::Created() {
+    eng::Scene* scene = node->scene();
+    if (!scene) return;
+    eng::Node* pop = scene->canvas().FindDescendant("FreeGachaPop");
+    if (!pop) return;
+    eng::Node* parent = pop->Find("content");
+    if (!parent) parent = pop;
+    if (!pop->FindDescendant("lucky_contents") && scene->layout && scene->layout->HasTemplate("lucky_contents"))
+        scene->layout->Instantiate("lucky_contents", *parent);
+    if (!pop->Get<GachaPop>()) pop->Add<GachaPop>();
+}
