@@ -21,8 +21,8 @@ void Nachimpan::Created() {
 
 eng::Routine Nachimpan::Twitch() {
     for (;;) {
-        co_await eng::WaitSeconds{eng::Random::Range(kMinWait, kMaxWait)};
-        d_ = eng::Random::Range(0, 2) == 0 ? -1.0f : 1.0f;
+        co_await eng::WaitSeconds{ambience::Rng().Range(kMinWait, kMaxWait)};
+        d_ = ambience::Rng().Range(0, 2) == 0 ? -1.0f : 1.0f;
     }
 }
 
@@ -57,7 +57,7 @@ void peal_table::Attached() {
 }
 
 void peal_table::Created() {
-    eng::Timers().InvokeRepeating(this, "peal", eng::Random::Range(1.0f, 3.0f), kPeriod, [this] {
+    eng::Timers().InvokeRepeating(this, "peal", ambience::Rng().Range(1.0f, 3.0f), kPeriod, [this] {
         if (!SHOT) return;
         eng::Scene* s = node->scene();
         eng::Node* at = node->Find("p");
@@ -118,7 +118,7 @@ void StuffBirth::Shown() {
 }
 
 void Lifetime::Created() {
-    const float t = hi_ > lo_ ? eng::Random::Range(lo_, hi_) : lo_;
+    const float t = hi_ > lo_ ? ambience::Rng().Range(lo_, hi_) : lo_;
     eng::Node* n = node;
     eng::Timers().Invoke(this, "remove", t, [n] { n->Destroy(); });
 }

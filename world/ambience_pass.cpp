@@ -18,6 +18,11 @@ void Play(const std::string& sound) {
     if (SoundManager* sm = SoundManager::GetInstance()) sm->PlaySound(sound, false);
 }
 
+eng::RandomSource& Rng() {
+    static eng::RandomSource source(0x5A7E2Bu);
+    return source;
+}
+
 }  // namespace ambience
 
 namespace {
@@ -81,7 +86,7 @@ void SprintBG::LateUpdate(float) {
 }
 
 void Dust::Created() {
-    y_ = node->pos.y + float(eng::Random::Range(-100, 500));
+    y_ = node->pos.y + float(ambience::Rng().Range(-100, 500));
     RemoveAfter(this, kLife);
 }
 
@@ -190,8 +195,8 @@ void AmbienceSpawner::Spawn() {
     eng::Scene* scene = node->scene();
     if (!name.empty() && scene && scene->layout && scene->layout->HasTemplate(name)) {
         eng::Node* n = eng::Instantiate(name, *node);
-        n->pos.x = eng::Random::Range(-node->size.x / 2, node->size.x / 2);
-        n->pos.y = eng::Random::Range(-node->size.y / 2, node->size.y / 2);
+        n->pos.x = ambience::Rng().Range(-node->size.x / 2, node->size.x / 2);
+        n->pos.y = ambience::Rng().Range(-node->size.y / 2, node->size.y / 2);
     }
-    eng::Timers().Invoke(this, "spawn", eng::Random::Range(min_gap, max_gap), [this] { Spawn(); });
+    eng::Timers().Invoke(this, "spawn", ambience::Rng().Range(min_gap, max_gap), [this] { Spawn(); });
 }

@@ -5,11 +5,15 @@
 #include <string>
 
 #include "engine/node.h"
+#include "engine/random.h"
 
 namespace ambience {
 // The frame time scenery moves by: the smoothed one, so a hitch does not jolt it.
 float FrameTime();
 void Play(const std::string& sound);
+// The scenery's own seeded source, so that how often a sparkle or a train
+// comes never changes what the digging draws from the game's source.
+eng::RandomSource& Rng();
 }  // namespace ambience
 
 // Hangs its node into the surface scene (the node tagged "front_manager") at
