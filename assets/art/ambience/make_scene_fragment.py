@@ -40,7 +40,7 @@ doc = {
    "children": [
     {"name": "tractor_1", "sprite": "ambience/tractor", "size": [120, 80], "pos": [-330, -548], "behaviours": ["Tractor", "StuffBirth"]},
     {"name": "Boundary", "size": [40, 200], "pos": [560, -548]},
-    {"name": "patrol", "scale": 0.2, "pos": [360, -575], "children": [
+    {"name": "patrol", "scale": 0.2, "pos": [400, -575], "children": [
        {"name": "guard", "behaviours": ["Security"], "children": [fig("guard", 3.6)]}]},
     {"name": "walkway", "scale": 0.1, "pos": [0, -585], "children": [
        {"name": "Jungein_t", "pos": [2000, 0]},
