@@ -12,6 +12,7 @@
 #include "engine/input.h"
 #include "engine/layout.h"
 #include "engine/memory_prefs.h"
+#include "engine/messages.h"
 #include "engine/scene.h"
 #include "engine/scenes.h"
 #include "../engine/fresh_engine.h"
@@ -168,6 +169,54 @@ TEST_F(Ambience, PinchZoomNeverLeavesItsRange) {
     }
     for (int i = 0; i < 10; ++i) z->Zoom();
     EXPECT_FLOAT_EQ(z->size(), PinchZoom::kMin);
+}
+
+// Short-lived pieces go when they should: too early and nobody sees them,
+// never and they pile up over a long session.
+TEST_F(Ambience, ShortLivedPiecesLeaveOnTime) {
+    struct Case {
+        const char* behaviours;
+        float still_there, gone;  // seconds after creation
+    };
+    const Case cases[] = {
+        {R"(["Star1", "EffectHide"])", 0.9f, 1.05f},  // a sparkle: 0.5 s, then 49 fades of 0.01 s
+        {R"(["Dust"])", 3.9f, 4.1f},
+        {R"(["STrain"])", 14.9f, 15.1f},
+        {R"(["peal"])", 2.4f, 2.6f},
+        {R"(["Rain"])", 1.4f, 1.6f},
+        {R"(["Line"])", 1.7f, 1.9f},
+        {R"(["Arrow"])", 4.9f, 5.1f},
+        {R"(["TeamDon"])", 1.9f, 2.1f},
+        {R"(["pa"])", 0.2f, 0.7f},
+        {R"(["TouchEffect"])", 0.45f, 0.55f},
+    };
+    for (const Case& c : cases) {
+        eng::Scene& s = Load(std::string(R"({"nodes": [{"name": "piece", "space": "world", "behaviours": )") +
+                             c.behaviours + "}]}");
+        Frames(1);
+        Frames(int(c.still_there * 60) - 1);
+        EXPECT_NE(s.Find("piece"), nullptr) << c.behaviours << " at " << c.still_there << " s";
+        Frames(int((c.gone - c.still_there) * 60) + 1);
+        EXPECT_EQ(s.Find("piece"), nullptr) << c.behaviours << " at " << c.gone << " s";
+    }
+}
+
+TEST_F(Ambience, WalkerStopsShortOfItsGoalAndStandsThere) {
+    eng::Scene& s = Load(R"({"nodes": [{"name": "way", "scale": 0.1, "space": "world", "children": [
+        {"name": "Jungein_t", "pos": [2000, 0]},
+        {"name": "w", "pos": [4600, 0], "behaviours": ["Jungein"], "children": [{"name": "stickman"}]}]}]})");
+    Frames(1);
+    eng::Node* w = s.Find("w");
+    EXPECT_NE(w->Find("stickman")->anim_params["idle"], 0.0f) << "stands until called";
+    eng::Messages::Send(w, "Go_To_Kim");
+    Frames(60);
+    EXPECT_FLOAT_EQ(w->Find("stickman")->anim_params["idle"], 0.0f);
+    EXPECT_NEAR(w->pos.x, 4600 - 5.5f * 60, 1.0f) << "5.5 units a frame, in its own space";
+    Frames(600);
+    EXPECT_FALSE(w->Get<Jungein>()->walking());
+    EXPECT_NE(w->Find("stickman")->anim_params["idle"], 0.0f);
+    EXPECT_GE(w->pos.x - 2000, 494.5f);
+    EXPECT_LT(w->pos.x - 2000, Jungein::kNear);
 }
 
 }  // namespace
