@@ -37,6 +37,7 @@ def ridge(w, h, period, base, amp, waves, fill, line, seed):
 
 # Far ridges: the nearer, the darker and lower. Periods follow the wrap of the
 # reference (1348 units) divided by each layer's divisor.
+CROP = {"far_1": 36, "far_2": 27, "far_3": 20, "far_4": 16}
 FAR = [  # name, width, period, base, amp, fill, outline
     ("far_1", 1500, 1348 / 2, 96, 34, "#B9652E", "#8F4A1F"),
     ("far_2", 1100, 1348 / 5, 80, 30, "#C97E45", "#A66432"),
@@ -44,7 +45,10 @@ FAR = [  # name, width, period, base, amp, fill, outline
     ("far_4", 900, 1348 / 20, 52, 20, "#E2B582", "#CFA06E"),
 ]
 for i, (name, w, period, base, amp, fill, line) in enumerate(FAR):
-    h = 160
+    # No empty sky above the highest crest (every blended pixel costs): the
+    # strip starts CROP[name] units below the 160 it was drawn in.
+    h = 160 - CROP[name]
+    base -= CROP[name]
     waves = [(1, 1.0, 0.0), (2, 0.45, 1.3), (3, 0.2, 2.1)]
     svg(name, w, h, ridge(w, h, period, base, amp, waves, fill, line, i * 0.7))
 
@@ -67,7 +71,7 @@ for k in range(-1, 5):
         if -300 < x < 4900:
             body += cloud_blob(x, cy, s)
 svg("cloud_strip", 4600, 480, body)
-svg("cloud_far", 900, 120, cloud_blob(220, 60, 36, op=0.45) + cloud_blob(640, 52, 44, op=0.4))
+svg("cloud_far", 160, 90, cloud_blob(80, 45, 40, op=0.45))
 
 # A fluffy sheep of cloud drifting back and forth.
 svg("sky_sheep", 300, 180,

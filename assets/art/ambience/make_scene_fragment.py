@@ -9,9 +9,10 @@ def fig(prefix, scale, extra=None):
             {"name": "s_head", "sprite": f"ambience/{prefix}_head", "size": [50, 50], "pos": [2, 92], "order": 2}]}
     return n
 far = []
+CROP = {"far_1": 36, "far_2": 27, "far_3": 20, "far_4": 16}  # as in make_ambience.py
 for name, w, off in [("far_4", 900, 106.1), ("far_3", 960, 212.2), ("far_2", 1100, 424.4), ("far_1", 1500, 1061)]:
     far.append({"name": name, "behaviours": ["Far_gun"], "children": [
-        {"name": name + "_art", "sprite": "ambience/" + name, "size": [w, 160], "pos": [off, 80]}]})
+        {"name": name + "_art", "sprite": "ambience/" + name, "size": [w, 160 - CROP[name]], "pos": [off, 80 - CROP[name] / 2]}]})
 doc = {
  "_about": "Scenery around the play field: hills, clouds, birds, the train, the tractor, the guard, a walker, the compass and sparkles. Each group hangs itself into the surface scene at its order, so positions are local to the front scene (the surface at rest is 763 units up).",
  "templates": {
@@ -23,7 +24,7 @@ doc = {
    "children": [
     {"name": "Front_gun_t", "pos": [-1448, -463], "behaviours": ["RollingBG"], "_note": "the parallax reference: rolls left and wraps"},
     {"name": "cloud", "behaviours": ["Far_gun"], "children": [
-       {"name": "cloud_art", "sprite": "ambience/cloud_far", "size": [900, 120], "pos": [0, 300]}]},
+       {"name": "cloud_art", "sprite": "ambience/cloud_far", "size": [160, 90], "pos": [250, 330]}]},
     {"name": "cloud_band", "scale": 0.25, "pos": [0, -272], "children": [
        {"name": "clouds", "pos": [-1448, 0], "behaviours": ["RollingBG"], "children": [
           {"name": "clouds_art", "sprite": "ambience/cloud_strip", "size": [4600, 480], "pos": [2122, 0]}]}]},
