@@ -1,6 +1,7 @@
 #include "world/register.h"
 
 #include "engine/behaviour_registry.h"
+#include "world/ambience_register.h"
 #include "world/bisuk_message.h"
 #include "world/dolpa.h"
 #include "world/ending.h"
@@ -34,4 +35,5 @@ void RegisterWorldBehaviours() {
     R::Register<Gusher>("Gusher");
     R::Register<TimeCount>("TimeCount");
     R::Register<EggWatch>("EggWatch");
+    RegisterAmbienceBehaviours();
 }

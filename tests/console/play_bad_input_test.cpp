@@ -136,6 +136,6 @@ TEST(PlayBadInput, PressingTheTitleAndItsNoticeTwiceStartsTheStoryOnce) {
     EXPECT_EQ(p.Field("opening", "sort"), "first_kim_1");
     EXPECT_EQ(play::CountOf(p.Value("landing_sounds"), "wood_clear"), 1) << "one landing";
     EXPECT_EQ(play::CountOf(p.Value("landing_sounds"), "pop"), 1) << "one opening dialogue";
-    EXPECT_EQ(p.Value("later_sounds"), json::array());
+    EXPECT_EQ(play::WithoutScenery(p.Value("later_sounds")), json::array());
     EXPECT_EQ(p.Field("still_opening", "sort"), "first_kim_1");
 }

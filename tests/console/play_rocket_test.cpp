@@ -100,7 +100,7 @@ TEST(PlayEndings, WaterStopsTheDiveThePictureHoldsTheGameAndReDigNamesTheOil) {
     EXPECT_EQ(p.Value("surface"), "0");
     // Paused and resumed between the steps, the ending goes on where it was.
     EXPECT_TRUE(p.Shown("fountain"));
-    EXPECT_EQ(p.Value("fountain_sounds"), json::array({"star_break"}));
+    EXPECT_EQ(play::WithoutScenery(p.Value("fountain_sounds")), json::array({"star_break"}));
     EXPECT_EQ(p.Field("end_1", "sort"), "end_1");
     struct Line {
         const char* label;

@@ -55,7 +55,7 @@ TEST(PlayStars, OneDrawAndSixTakeTheirStarsAndCreditWhatTheyShow) {
     EXPECT_TRUE(p.Shown("whole"));
     EXPECT_TRUE(p.Shown("cracked"));
     EXPECT_FALSE(p.Shown("whole_gone"));
-    EXPECT_EQ(p.Value("crack_sounds"), json::array({"break"}));
+    EXPECT_EQ(play::WithoutScenery(p.Value("crack_sounds")), json::array({"break"}));
     EXPECT_GT(p.Field("half_up", "pos")[1].get<float>(), 45) << "the top half flies up";
     EXPECT_LT(p.Field("half_down", "pos")[1].get<float>(), -78) << "the bottom half flies down";
     EXPECT_TRUE(p.Shown("one_item"));

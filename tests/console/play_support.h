@@ -118,6 +118,16 @@ inline int CountOf(const json& list, const std::string& name) {
 
 inline bool Contains(const json& list, const std::string& name) { return CountOf(list, name) > 0; }
 
+// A "sounds" answer without the scenery's own sounds (steps, crows, the train
+// and the tractor come and go by themselves around the play field).
+inline json WithoutScenery(const json& list) {
+    json out = json::array();
+    if (list.is_array())
+        for (const auto& s : list)
+            if (s != "foot" && s != "crow" && s != "train" && s != "tractor_sound") out.push_back(s);
+    return out;
+}
+
 // The texts of a "messages" answer.
 inline std::vector<std::string> TextsOf(const json& messages) {
     std::vector<std::string> out;

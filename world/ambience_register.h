@@ -1,0 +1,3 @@
+#pragma once
+// The scenery behaviours, registered by name for the scene layouts.
+void RegisterAmbienceBehaviours();
