@@ -228,19 +228,25 @@ TEST(Signals, ASignalInTheMiddleOfALongWaitSavesWithoutWaitingItOut) {
 }
 
 TEST(Signals, TermEndsTheWindowWithASave) {
-    const fs::path file = FreshDir("signal-window") / "prefs.sqlite3";
-    LiveProcess game({"--prefs", file.string()}, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
-    // Past the logo into the game scene, whose manager saves at the end.
-    std::this_thread::sleep_for(std::chrono::seconds(5));
-    game.Signal(SIGTERM);
-    const int status = game.Wait();
-    ASSERT_TRUE(WIFEXITED(status)) << game.Stderr();
-    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM) << game.Stderr();
-    // The identifier is made in memory at the title; only the save stores it.
-    test::RawDb stored(file);
-    const auto rows = stored.Dump();
-    ASSERT_TRUE(rows.count("UNIQUE_USER_ID")) << game.Stderr();
-    EXPECT_GT(rows.at("UNIQUE_USER_ID").size(), 9u);
+    // The window says nothing when the game scene is up, so the signal comes
+    // after a pause long enough to pass the logo; a slow machine (a sanitizer
+    // build under load) gets longer pauses on later tries. Only a save stores
+    // the identifier the title makes in memory.
+    std::string why;
+    for (int seconds : {5, 15, 40}) {
+        const fs::path file = FreshDir("signal-window-" + std::to_string(seconds)) / "prefs.sqlite3";
+        LiveProcess game({"--prefs", file.string()}, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+        std::this_thread::sleep_for(std::chrono::seconds(seconds));
+        game.Signal(SIGTERM);
+        const int status = game.Wait();
+        ASSERT_TRUE(WIFEXITED(status)) << game.Stderr();
+        EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM) << game.Stderr();
+        test::RawDb stored(file);
+        const auto rows = stored.Dump();
+        if (rows.count("UNIQUE_USER_ID") && rows.at("UNIQUE_USER_ID").size() > 9u) return;
+        why = "no identifier saved after " + std::to_string(seconds) + " s: " + game.Stderr();
+    }
+    FAIL() << why;
 }
 
 }  // namespace
