@@ -144,7 +144,7 @@ void UIManager::RegisterEggOperations() {
                             {"AttackEgg", &Self::AttackEgg}, {"break_egg", &Self::break_egg},
                             {"egg_pill_btn", &Self::egg_pill_btn}, {"pill_start", &Self::pill_start},
                             {"out_move_egg", &Self::out_move_egg}})
-        eng::Messages::RegisterAction(node, name, [this, fn] { (this->*fn)(); });
+        eng::Messages::RegisterAction(node, name, [this, f = fn] { (this->*f)(); });
     eng::Messages::RegisterActionWithText(node, "Set_Egg_UI", [this](const std::string& a) {
         Set_Egg_UI(a == "1" || a == "true");
     });
