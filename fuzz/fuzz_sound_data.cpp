@@ -1,12 +1,14 @@
-// The sound and music recipe files (assets/sound/sounds.json, music.json):
-// a mistake is a RecipeError, nothing else. Short recipes that load are also
-// rendered, where a value the checks let through would first do harm.
+// The sound and music recipe files (assets/sound/sounds.json, music.json),
+// read from a file as the game reads them: a broken file is a RecipeError,
+// nothing else. Short recipes that load are also rendered, where a value the
+// checks let through would first do harm.
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/synth.h"
 #include "platform/synth_music.h"
@@ -23,22 +25,28 @@ void CheckSamples(const plat::Samples& s) {
         if (!std::isfinite(x)) std::abort();
 }
 
+const std::string& FilePath() {
+    static const std::string path = [] {
+        std::atexit([] { std::remove(FilePath().c_str()); });
+        return "/tmp/toseong-fuzz-sound-" + std::to_string(::getpid()) + ".json";
+    }();
+    return path;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    nlohmann::json doc;
+    FILE* f = std::fopen(FilePath().c_str(), "wb");
+    if (!f) std::abort();
+    std::fwrite(data, 1, size, f);
+    std::fclose(f);
     try {
-        doc = nlohmann::json::parse(data, data + size);
-    } catch (const nlohmann::json::parse_error&) {
-        return 0;  // ReadJsonFile refuses these before any recipe is read
-    }
-    try {
-        for (const auto& recipe : plat::ParseSoundRecipes(doc))
+        for (const auto& recipe : plat::LoadSoundRecipes(FilePath()))
             if (recipe.Length() <= kRenderSeconds) CheckSamples(plat::Render(recipe));
     } catch (const plat::RecipeError&) {
     }
     try {
-        for (const auto& music : plat::ParseMusicRecipes(doc))
+        for (const auto& music : plat::LoadMusicRecipes(FilePath()))
             if (music.Length() <= kRenderSeconds) CheckSamples(plat::RenderMusic(music));
     } catch (const plat::RecipeError&) {
     }
