@@ -18,7 +18,7 @@ namespace {
 
 // Rendering is slow next to parsing: only sounds short enough to keep the
 // fuzzer quick are played.
-constexpr float kRenderSeconds = 0.25f;
+constexpr float kRenderSeconds = 0.1f;
 
 void CheckSamples(const plat::Samples& s) {
     for (float x : s)
@@ -28,7 +28,9 @@ void CheckSamples(const plat::Samples& s) {
 const std::string& FilePath() {
     static const std::string path = [] {
         std::atexit([] { std::remove(FilePath().c_str()); });
-        return "/tmp/toseong-fuzz-sound-" + std::to_string(::getpid()) + ".json";
+        // In memory where there is a tmpfs: rewriting a file on disk each input is slow.
+        const char* dir = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+        return std::string(dir) + "/toseong-fuzz-sound-" + std::to_string(::getpid()) + ".json";
     }();
     return path;
 }
