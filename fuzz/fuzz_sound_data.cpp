@@ -27,7 +27,6 @@ void CheckSamples(const plat::Samples& s) {
 
 const std::string& FilePath() {
     static const std::string path = [] {
-        std::atexit([] { std::remove(FilePath().c_str()); });
         // In memory where there is a tmpfs: rewriting a file on disk each input is slow.
         const char* dir = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
         return std::string(dir) + "/toseong-fuzz-sound-" + std::to_string(::getpid()) + ".json";
@@ -52,5 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (music.Length() <= kRenderSeconds) CheckSamples(plat::RenderMusic(music));
     } catch (const plat::RecipeError&) {
     }
+    // libFuzzer ends without running exit handlers: leave nothing behind.
+    std::remove(FilePath().c_str());
     return 0;
 }
