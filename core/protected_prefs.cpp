@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <stdexcept>
+#include <variant>
 
 #include "engine/digest.h"
 
@@ -124,27 +126,41 @@ void ProtectedPrefs::SetString(const std::string& key, const std::string& value)
     SaveEncryption(key, "string", value);
 }
 
+namespace {
+
+// The entry under `key` when it holds a T. A missing entry, or one of another
+// type, must not read as the type's zero: its hash may well be the hash of 0.
+template <typename T>
+std::optional<T> Entry(const eng::PrefStore* store, const std::string& key) {
+    if (!store) return std::nullopt;
+    std::optional<eng::PrefValue> raw = store->Raw(key);
+    if (!raw) return std::nullopt;
+    T* v = std::get_if<T>(&*raw);
+    if (!v) return std::nullopt;
+    return std::move(*v);
+}
+
+}  // namespace
+
 int32_t ProtectedPrefs::GetInt(const std::string& key, int32_t defaultValue) {
-    if (!Store()) return defaultValue;
-    const int32_t v = Store()->GetInt(key, 0);
-    return CheckEncryption(key, "int", ValueText(v)) ? v : defaultValue;
+    const auto v = Entry<int32_t>(Store(), key);
+    return v && CheckEncryption(key, "int", ValueText(*v)) ? *v : defaultValue;
 }
 
 float ProtectedPrefs::GetFloat(const std::string& key, float defaultValue) {
-    if (!Store()) return defaultValue;
-    const float v = Store()->GetFloat(key, 0.0f);
-    return CheckEncryption(key, "float", ValueText(v)) ? v : defaultValue;
+    const auto v = Entry<float>(Store(), key);
+    return v && CheckEncryption(key, "float", ValueText(*v)) ? *v : defaultValue;
 }
 
 std::string ProtectedPrefs::GetString(const std::string& key, const std::string& defaultValue) {
-    if (!Store()) return defaultValue;
-    std::string v = Store()->GetString(key, {});
-    return CheckEncryption(key, "string", v) ? v : defaultValue;
+    const auto v = Entry<std::string>(Store(), key);
+    return v && CheckEncryption(key, "string", *v) ? *v : defaultValue;
 }
 
 std::string ProtectedPrefs::GetNumberText(const std::string& key, const std::string& defaultValue) {
-    if (!Store()) return defaultValue;
-    std::string v = Store()->GetString(key, {});
+    const auto entry = Entry<std::string>(Store(), key);
+    if (!entry) return defaultValue;
+    const std::string& v = *entry;
     const size_t digits = v.size() - (!v.empty() && v[0] == '-' ? 1 : 0);
     if (digits > kMaxNumberDigits) return defaultValue;
     return CheckEncryption(key, "string", v) ? v : defaultValue;

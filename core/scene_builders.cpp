@@ -23,7 +23,7 @@ nlohmann::json ReadJson(const fs::path& file) {
     if (!in) throw eng::LayoutError("cannot read layout " + file.string());
     try {
         return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number too large to hold
         throw eng::LayoutError(file.string() + ": " + e.what());
     }
 }

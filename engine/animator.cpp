@@ -211,7 +211,7 @@ std::shared_ptr<AnimController> AnimController::FromFile(const std::string& path
     ss << in.rdbuf();
     try {
         return FromJson(json::parse(ss.str()));
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number too large to hold
         throw AnimError(path + ": not valid JSON: " + e.what());
     } catch (const AnimError& e) {
         throw AnimError(path + ": " + e.what());

@@ -260,7 +260,7 @@ std::shared_ptr<Layout> Layout::FromText(const std::string& text) {
     json doc;
     try {
         doc = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number too large to hold
         throw LayoutError(std::string("layout: not valid JSON: ") + e.what());
     }
     return FromJson(doc);

@@ -161,7 +161,7 @@ json ReadJsonFile(const std::string& path) {
     if (!in) throw RecipeError(path + ": cannot be opened");
     try {
         return json::parse(in);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number too large to hold
         throw RecipeError(path + ": " + e.what());
     }
 }

@@ -108,6 +108,37 @@ TEST_F(ProtectedPrefsTest, ValueReadAsAnotherTypeFails) {
     EXPECT_EQ(ProtectedPrefs::GetInt("s", 9), 9);
 }
 
+// The hash of a zero (or an empty text) still matches when its value entry is
+// gone or holds another type: that must not read as a checked zero.
+TEST_F(ProtectedPrefsTest, ZeroWhoseValueWasRemovedOrRetypedGivesTheDefault) {
+    const std::function<void()> zeros[] = {[] { ProtectedPrefs::SetInt("k", 0); },
+                                           [] { ProtectedPrefs::SetFloat("k", 0.0f); },
+                                           [] { ProtectedPrefs::SetString("k", ""); }};
+    const std::pair<const char*, std::function<void(eng::MemoryPrefStore&)>> edits[] = {
+        {"value removed", [](auto& s) { s.DeleteKey("k"); }},
+        {"value now an int", [](auto& s) { s.SetInt("k", 3); }},
+        {"value now a float", [](auto& s) { s.SetFloat("k", 3.0f); }},
+        {"value now a text", [](auto& s) { s.SetString("k", "3"); }},
+    };
+    for (size_t type = 0; type < 3; ++type) {
+        for (const auto& [name, edit] : edits) {
+            store = eng::MemoryPrefStore();
+            zeros[type]();
+            edit(store);
+            const auto raw = store.Raw("k");
+            const bool same_type = raw && raw->index() == type;
+            if (same_type) continue;  // an edited value of the same type is the case above
+            SCOPED_TRACE(std::string(name) + ", written as type " + std::to_string(type));
+            if (type == 0) EXPECT_EQ(ProtectedPrefs::GetInt("k", 7), 7);
+            if (type == 1) EXPECT_EQ(ProtectedPrefs::GetFloat("k", 2.5f), 2.5f);
+            if (type == 2) {
+                EXPECT_EQ(ProtectedPrefs::GetString("k", "d"), "d");
+                EXPECT_EQ(ProtectedPrefs::GetNumberText("k", "9"), "9");
+            }
+        }
+    }
+}
+
 TEST_F(ProtectedPrefsTest, FloatsAreCheckedToAThousandth) {
     ProtectedPrefs::SetFloat("f", 1.2345f);
     store.SetFloat("f", 1.2348f);  // same floor(x * 1000) = 1234

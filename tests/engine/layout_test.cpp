@@ -93,6 +93,7 @@ TEST_F(Layouts, ErrorsNameTheNodeAndTheField) {
         {R"({"nodes": [], "scenes": []})", "unknown top-level field \"scenes\""},
         {R"({"nodes": [{"name": "a", "order": 1.5}]})", "field \"order\""},
         {R"({"nodes": [ {"name": "a",} ]})", "not valid JSON"},
+        {R"({"nodes": [{"name": "a", "scale": 1e999}]})", "not valid JSON"},  // too large to hold
         {R"({"nodes": [{"name": "a", "box": [100]}]})", "field \"box\""},
         {R"({"nodes": [{"name": "a", "box": [100, -20]}]})", "field \"box\" must not be negative"},
     };

@@ -83,11 +83,15 @@ TEST(SoundRecipeLoader, RefusesABrokenTuneNamingItAndThePart) {
 TEST(SoundRecipeLoader, NamesTheFileWhenItCannotBeReadOrParsed) {
     EXPECT_NE(ErrorOf([] { plat::LoadSoundRecipes("/nonexistent/sounds.json"); }).find("/nonexistent/sounds.json"),
               std::string::npos);
-    const std::string path = testing::TempDir() + "audio_recipe_broken.json";
-    FILE* f = std::fopen(path.c_str(), "w");
-    std::fputs("{\"sounds\": {", f);
-    std::fclose(f);
-    EXPECT_NE(ErrorOf([&] { plat::LoadSoundRecipes(path); }).find(path), std::string::npos);
+    // Cut short, and a number too large for any float.
+    for (const char* text : {"{\"sounds\": {", "{\"sounds\": {\"kok\": {\"peak\": 1e999}}}"}) {
+        const std::string path = testing::TempDir() + "audio_recipe_broken.json";
+        FILE* f = std::fopen(path.c_str(), "w");
+        std::fputs(text, f);
+        std::fclose(f);
+        EXPECT_NE(ErrorOf([&] { plat::LoadSoundRecipes(path); }).find(path), std::string::npos) << text;
+        EXPECT_NE(ErrorOf([&] { plat::LoadMusicRecipes(path); }).find(path), std::string::npos) << text;
+    }
 }
 
 TEST(SoundRecipeLoader, ReadsTheGamesOwnFiles) {
