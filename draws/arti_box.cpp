@@ -10,6 +10,7 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
+#include "engine/step_toward.h"
 #include "engine/time.h"
 #include "shell/scene_touch_button.h"
 #include "shell/sound_manager.h"
@@ -296,16 +297,7 @@ void Up_Parts::Update(float dt) {
     if (!GO || HIDE) return;
     eng::Vec3 target{};
     if (anchor) target = anchor->WorldPos();
-    const float dx = target.x - node->pos.x, dy = target.y - node->pos.y;
-    const float dist = std::sqrt(dx * dx + dy * dy);
-    const float step = kSpeed * dt;
-    if (dist <= step) {
-        node->pos.x = target.x;
-        node->pos.y = target.y;
-    } else {
-        node->pos.x += dx / dist * step;
-        node->pos.y += dy / dist * step;
-    }
+    eng::StepToward(node->pos, target.x, target.y, kSpeed * dt);
     const float left = std::hypot(target.x - node->pos.x, target.y - node->pos.y);
     if (left < kArrive && !HIDE) {
         HIDE = true;

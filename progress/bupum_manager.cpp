@@ -1,11 +1,11 @@
 #include "progress/bupum_manager.h"
 
-#include <cmath>
 #include <optional>
 
 #include "core/game_var.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
+#include "engine/step_toward.h"
 #include "engine/tagged.h"
 #include "progress/camera_shake.h"
 #include "progress/kim_main.h"
@@ -135,17 +135,7 @@ void Bupum::Shown() {
 
 void Bupum::FixedUpdate(float dt) {
     if (STOP) return;
-    const float dx = kTarget.x - node->pos.x, dy = kTarget.y - node->pos.y;
-    const float d = std::sqrt(dx * dx + dy * dy);
-    const float step = kSpeed * dt;
-    if (d <= step) {
-        node->pos.x = kTarget.x;
-        node->pos.y = kTarget.y;
-        Arrive();
-        return;
-    }
-    node->pos.x += dx / d * step;
-    node->pos.y += dy / d * step;
+    if (eng::StepToward(node->pos, kTarget.x, kTarget.y, kSpeed * dt)) Arrive();
 }
 
 void Bupum::Arrive() {
