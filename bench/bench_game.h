@@ -1,6 +1,8 @@
 #pragma once
 // The real game for a benchmark: booted from a store in memory, with silent
 // audio that still notes what plays, stepped at 60 frames a second.
+#include <benchmark/benchmark.h>
+
 #include "app/game_app.h"
 #include "core/game_var.h"
 #include "engine/clock.h"
@@ -9,6 +11,7 @@
 #include "engine/recording_audio.h"
 #include "platform/audio_library.h"
 #include "platform/audio_null.h"
+#include "platform/renderer.h"
 
 namespace bench {
 
@@ -51,6 +54,17 @@ inline void DiggingPlayer() {
     GameVar::BASE_POWER_KIM = 60;
     GameVar::BASE_HP_KIM = BigInt(1) * 1000000000;
     GameVar::current_hp = GameVar::BASE_HP_KIM;
+}
+
+// Times only the drawing: each frame the game steps, with a tap, untimed first.
+template <class Game>
+void TimeDrawingTappedFrames(benchmark::State& state, Game& g, plat::OffscreenTarget& target) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        g.Frame(true);
+        state.ResumeTiming();
+        target.Draw(*g.app.scene());
+    }
 }
 
 }  // namespace bench

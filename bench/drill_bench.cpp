@@ -73,12 +73,7 @@ BENCHMARK(BM_DrillFrameLogic)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_DrillFrameRender(benchmark::State& state) {
     DrillGame& g = Game();
     plat::OffscreenTarget target(640, 960);
-    for (auto _ : state) {
-        state.PauseTiming();
-        g.Frame(true);
-        state.ResumeTiming();
-        target.Draw(*g.app.scene());
-    }
+    bench::TimeDrawingTappedFrames(state, g, target);
     state.counters["sprites"] = target.renderer().last_stats().sprites;
     state.counters["stages_on"] = StagesShown(*g.app.scene());
     state.counters["rasterised"] = double(target.renderer().sprites().rasterised());

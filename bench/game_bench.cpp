@@ -79,12 +79,7 @@ BENCHMARK(BM_HeavyFrameLogic)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_HeavyFrameRender(benchmark::State& state) {
     HeavyGame& g = Game();
     plat::OffscreenTarget target(640, 960);
-    for (auto _ : state) {
-        state.PauseTiming();
-        g.Frame(true);
-        state.ResumeTiming();
-        target.Draw(*g.app.scene());
-    }
+    bench::TimeDrawingTappedFrames(state, g, target);
     state.counters["sprites"] = target.renderer().last_stats().sprites;
     struct rusage ru {};
     ::getrusage(RUSAGE_SELF, &ru);
