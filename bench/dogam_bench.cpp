@@ -5,26 +5,14 @@
 
 #include <limits>
 
-#include "app/game_app.h"
-#include "core/game_var.h"
-#include "engine/memory_prefs.h"
-#include "engine/messages.h"
-#include "engine/recording_audio.h"
-#include "engine/clock.h"
-#include "platform/audio_library.h"
-#include "platform/audio_null.h"
+#include "bench/bench_game.h"
 #include "platform/renderer.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+using bench::kFrame;
 
-struct FullCollection {
-    eng::MemoryPrefStore store;
-    plat::NullAudio silent{plat::LoadSoundCatalog(plat::DefaultSoundDir())};
-    eng::RecordingAudio audio{&silent};
-    GameApp app{AppServices{&store, &audio, &eng::CurrentClock(), 7, nullptr}};
-
+struct FullCollection : bench::BenchGame {
     FullCollection() {
         GameVar::ResetToDefaults();
         GameVar::STORY_SEE = true;
@@ -36,17 +24,9 @@ struct FullCollection {
         for (int k = 1; k <= 6; ++k) GameVar::BOMUL[size_t(k)] = std::numeric_limits<int32_t>::max();
         GameVar::DRILL_1_1 = GameVar::DRILL_1_2 = GameVar::DRILL_1_3 = GameVar::DRILL_1_4 = true;
         GameVar::drill_index = 16;
-        GameVar::Save();  // the boot loads the store over the fields
-        app.Boot();
-        Run(3.0f);
-        eng::Messages::Send("ui_manager", "Btn_Title");
-        Run(2.0f);
+        BootPastTitle();
         eng::Messages::Send("ui_manager", "Btn_Yumul_Icon");
         Run(0.5f);
-    }
-    void Run(float seconds) {
-        for (int i = 0; i < int(seconds * 60); ++i) app.Frame(kFrame, FrameInput{});
-        audio.Clear();
     }
 };
 

@@ -4,46 +4,24 @@
 #include <benchmark/benchmark.h>
 
 #include "app/console_probe.h"
-#include "app/game_app.h"
-#include "core/game_var.h"
+#include "bench/bench_game.h"
 #include "dig/touch_gather.h"
-#include "engine/clock.h"
-#include "engine/memory_prefs.h"
-#include "engine/messages.h"
-#include "engine/recording_audio.h"
 #include "engine/scene.h"
-#include "platform/audio_library.h"
-#include "platform/audio_null.h"
 #include "platform/renderer.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+using bench::kFrame;
 
-struct DrillGame {
-    eng::MemoryPrefStore store;
-    plat::NullAudio silent{plat::LoadSoundCatalog(plat::DefaultSoundDir())};
-    eng::RecordingAudio audio{&silent};
-    GameApp app{AppServices{&store, &audio, &eng::CurrentClock(), 7, nullptr}};
+struct DrillGame : bench::BenchGame {
     TouchGather* gather = nullptr;
 
     DrillGame() {
-        GameVar::ResetToDefaults();
-        GameVar::STORY_SEE = true;
-        GameVar::FIRST_BISUK_READ = true;
-        GameVar::kok_index = GameVar::cur_kok_index = 1;
-        GameVar::A = GameVar::B = true;
-        GameVar::FIRST_NOTICE_OX_SOMO = true;
-        GameVar::BISUK_1_DESTROY = GameVar::BISUK_2_DESTROY = GameVar::BISUK_3_DESTROY = true;
-        GameVar::ALL_BISUK_CLEAR = true;
-        GameVar::ARTIFACT_SHOW_ON = false;
+        bench::DiggingPlayer();
         GameVar::DRILL_1_1 = GameVar::DRILL_1_2 = GameVar::DRILL_1_3 = GameVar::DRILL_1_4 = true;
         GameVar::drill_index = 16;
         GameVar::DRILL_AVAIL = GameVar::SKILL_AVAIL = true;
         GameVar::DRILL_PLUS_PER_TAP = 0.05f;
-        GameVar::BASE_POWER_KIM = 60;
-        GameVar::BASE_HP_KIM = BigInt(1) * 1000000000;
-        GameVar::current_hp = GameVar::BASE_HP_KIM;
         GameVar::Save();  // the boot loads the store over the fields
         app.Boot();
         Run(3.0f, false);
@@ -95,12 +73,7 @@ BENCHMARK(BM_DrillFrameLogic)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_DrillFrameRender(benchmark::State& state) {
     DrillGame& g = Game();
     plat::OffscreenTarget target(640, 960);
-    for (auto _ : state) {
-        state.PauseTiming();
-        g.Frame(true);
-        state.ResumeTiming();
-        target.Draw(*g.app.scene());
-    }
+    bench::TimeDrawingTappedFrames(state, g, target);
     state.counters["sprites"] = target.renderer().last_stats().sprites;
     state.counters["stages_on"] = StagesShown(*g.app.scene());
     state.counters["rasterised"] = double(target.renderer().sprites().rasterised());

@@ -10,29 +10,17 @@
 #include <string>
 
 #include "app/console_probe.h"
-#include "app/game_app.h"
-#include "core/game_var.h"
+#include "bench/bench_game.h"
 #include "engine/body.h"
-#include "engine/clock.h"
-#include "engine/memory_prefs.h"
-#include "engine/messages.h"
-#include "engine/recording_audio.h"
 #include "engine/scene.h"
-#include "platform/audio_library.h"
-#include "platform/audio_null.h"
 #include "shell/ui_manager.h"
 #include "world/front_manager.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+using bench::kFrame;
 
-struct DungeonGame {
-    eng::MemoryPrefStore store;
-    plat::NullAudio silent{plat::LoadSoundCatalog(plat::DefaultSoundDir())};
-    eng::RecordingAudio audio{&silent};
-    GameApp app{AppServices{&store, &audio, &eng::CurrentClock(), 7, nullptr}};
-
+struct DungeonGame : bench::BenchGame {
     DungeonGame() {
         GameVar::ResetToDefaults();
         GameVar::STORY_SEE = true;

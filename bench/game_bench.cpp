@@ -15,46 +15,21 @@
 #include <string>
 
 #include "app/console_probe.h"
-#include "app/game_app.h"
-#include "core/game_var.h"
+#include "bench/bench_game.h"
 #include "draws/arti_box.h"
 #include "engine/body.h"
-#include "engine/clock.h"
-#include "engine/memory_prefs.h"
-#include "engine/messages.h"
-#include "engine/recording_audio.h"
 #include "engine/scene.h"
-#include "platform/audio_library.h"
-#include "platform/audio_null.h"
 #include "platform/renderer.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+using bench::kFrame;
 
 // A returning game, tapping underground with everything of this build running.
-struct HeavyGame {
-    eng::MemoryPrefStore store;
-    plat::NullAudio silent{plat::LoadSoundCatalog(plat::DefaultSoundDir())};
-    eng::RecordingAudio audio{&silent};
-    GameApp app{AppServices{&store, &audio, &eng::CurrentClock(), 7, nullptr}};
-
+struct HeavyGame : bench::BenchGame {
     HeavyGame() {
-        GameVar::ResetToDefaults();
-        GameVar::STORY_SEE = true;
-        GameVar::FIRST_BISUK_READ = true;
-        GameVar::kok_index = GameVar::cur_kok_index = 1;
-        GameVar::A = GameVar::B = true;
-        GameVar::FIRST_NOTICE_OX_SOMO = true;
-        // No tombstone or box stops the dig.
-        GameVar::BISUK_1_DESTROY = GameVar::BISUK_2_DESTROY = GameVar::BISUK_3_DESTROY = true;
-        GameVar::ALL_BISUK_CLEAR = true;
-        GameVar::ARTIFACT_SHOW_ON = false;
+        bench::DiggingPlayer();
         GameVar::RED_BALL = 1000000;
-        // Every swing breaks a block, so debris keeps flying; never tired.
-        GameVar::BASE_POWER_KIM = 60;
-        GameVar::BASE_HP_KIM = BigInt(1) * 1000000000;
-        GameVar::current_hp = GameVar::BASE_HP_KIM;
         GameVar::Save();  // the boot loads the store over the fields
         app.Boot();
         Run(3.0f, false);
@@ -104,12 +79,7 @@ BENCHMARK(BM_HeavyFrameLogic)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_HeavyFrameRender(benchmark::State& state) {
     HeavyGame& g = Game();
     plat::OffscreenTarget target(640, 960);
-    for (auto _ : state) {
-        state.PauseTiming();
-        g.Frame(true);
-        state.ResumeTiming();
-        target.Draw(*g.app.scene());
-    }
+    bench::TimeDrawingTappedFrames(state, g, target);
     state.counters["sprites"] = target.renderer().last_stats().sprites;
     struct rusage ru {};
     ::getrusage(RUSAGE_SELF, &ru);

@@ -3,39 +3,19 @@
 // countdown and the dig under it. Target: well under 1 ms a frame.
 #include <benchmark/benchmark.h>
 
-#include "app/game_app.h"
-#include "core/game_var.h"
+#include "bench/bench_game.h"
 #include "draws/lucky_draw.h"
-#include "engine/clock.h"
-#include "engine/memory_prefs.h"
-#include "engine/messages.h"
-#include "engine/recording_audio.h"
 #include "engine/scene.h"
-#include "platform/audio_library.h"
-#include "platform/audio_null.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+using bench::kFrame;
 
-struct LuckyGame {
-    eng::MemoryPrefStore store;
-    plat::NullAudio silent{plat::LoadSoundCatalog(plat::DefaultSoundDir())};
-    eng::RecordingAudio audio{&silent};
-    GameApp app{AppServices{&store, &audio, &eng::CurrentClock(), 7, nullptr}};
-
+struct LuckyGame : bench::BenchGame {
     LuckyGame() {
         GameVar::ResetToDefaults();
         GameVar::STORY_SEE = true;
-        GameVar::Save();  // the boot loads the store over the fields
-        app.Boot();
-        Run(3.0f);
-        eng::Messages::Send("ui_manager", "Btn_Title");
-        Run(2.0f);
-    }
-    void Run(float seconds) {
-        for (int i = 0; i < int(seconds * 60); ++i) app.Frame(kFrame, FrameInput{});
-        audio.Clear();
+        BootPastTitle();
     }
     GachaPop* Draw() {
         eng::Node* n = app.scene() ? app.scene()->Find("FreeGachaPop") : nullptr;

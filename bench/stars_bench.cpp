@@ -6,26 +6,14 @@
 #include <algorithm>
 #include <chrono>
 
-#include "app/game_app.h"
-#include "core/game_var.h"
-#include "engine/clock.h"
-#include "engine/memory_prefs.h"
-#include "engine/messages.h"
-#include "engine/recording_audio.h"
-#include "platform/audio_library.h"
-#include "platform/audio_null.h"
+#include "bench/bench_game.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+using bench::kFrame;
 constexpr float kSixDrawSeconds = 6.2f;  // the last star opens at 5.5 s, its button at 6 s
 
-struct StarGame {
-    eng::MemoryPrefStore store;
-    plat::NullAudio silent{plat::LoadSoundCatalog(plat::DefaultSoundDir())};
-    eng::RecordingAudio audio{&silent};
-    GameApp app{AppServices{&store, &audio, &eng::CurrentClock(), 7, nullptr}};
-
+struct StarGame : bench::BenchGame {
     StarGame() {
         GameVar::ResetToDefaults();
         GameVar::STORY_SEE = true;
@@ -34,15 +22,7 @@ struct StarGame {
         GameVar::ancient_rate = 40.1f;
         // The drill's introduction opens a story dialogue, which is not the draw's cost.
         GameVar::DRILL_FIRST_AVAIL_SHOW = true;
-        GameVar::Save();  // the boot loads the store over the fields
-        app.Boot();
-        Run(3.0f);
-        eng::Messages::Send("ui_manager", "Btn_Title");
-        Run(2.0f);
-    }
-    void Run(float seconds) {
-        for (int i = 0; i < int(seconds * 60); ++i) app.Frame(kFrame, FrameInput{});
-        audio.Clear();
+        BootPastTitle();
     }
 };
 

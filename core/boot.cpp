@@ -10,20 +10,10 @@
 #include "engine/scene.h"
 #include "engine/scenes.h"
 #include "engine/scheduler.h"
+#include "engine/tagged.h"
 #include "progress/equipment.h"
 #include "shell/sound_manager.h"
 #include "shell/ui_manager.h"
-
-namespace {
-
-
-template <class T>
-T* FindByTag(eng::Scene* scene, const char* tag) {
-    eng::Node* n = scene ? scene->FindWithTag(tag) : nullptr;
-    return n ? n->Get<T>() : nullptr;
-}
-
-}  // namespace
 
 void InstallHashKeys() {
     const Settings& s = GameSettings();
@@ -111,8 +101,8 @@ void StoryStart::Attached() {
 
 void StoryStart::FindManagers() {
     eng::Scene* s = node->scene();
-    aUIManager = FindByTag<UIManager>(s, "ui_manager");
-    aTouchGather = FindByTag<TouchGather>(s, "touch_gather");
+    aUIManager = eng::Tagged<UIManager>(s, "ui_manager");
+    aTouchGather = eng::Tagged<TouchGather>(s, "touch_gather");
     if (s) {
         obj_1 = s->Find("obj_1");
         obj_2 = s->Find("obj_2");

@@ -10,6 +10,8 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
+#include "engine/step_toward.h"
+#include "engine/tagged.h"
 #include "engine/time.h"
 #include "shell/scene_touch_button.h"
 #include "shell/sound_manager.h"
@@ -21,13 +23,6 @@ using GV = GameVar;
 
 void Play(const char* name) {
     if (SoundManager* s = SoundManager::GetInstance()) s->PlaySound(name, false);
-}
-
-template <class T>
-T* FindTagged(eng::Scene* s, const std::string& tag) {
-    if (!s) return nullptr;
-    eng::Node* n = s->FindWithTag(tag);
-    return n ? n->Get<T>() : nullptr;
 }
 
 // The reward pictures are drawn large and shown at a quarter (coins, ruby)
@@ -113,8 +108,8 @@ void Artifact::Find() {
     if (found_) return;
     found_ = true;
     eng::Scene* s = node->scene();
-    aUIManager = FindTagged<UIManager>(s, "ui_manager");
-    aGameManager = FindTagged<GameManager>(s, "gamemanager");
+    aUIManager = eng::Tagged<UIManager>(s, "ui_manager");
+    aGameManager = eng::Tagged<GameManager>(s, "gamemanager");
     up_artifact = node->Get<Up_Artifact>();
     up_parts = node->Get<Up_Parts>();
 }
@@ -296,21 +291,12 @@ void Up_Parts::Update(float dt) {
     if (!GO || HIDE) return;
     eng::Vec3 target{};
     if (anchor) target = anchor->WorldPos();
-    const float dx = target.x - node->pos.x, dy = target.y - node->pos.y;
-    const float dist = std::sqrt(dx * dx + dy * dy);
-    const float step = kSpeed * dt;
-    if (dist <= step) {
-        node->pos.x = target.x;
-        node->pos.y = target.y;
-    } else {
-        node->pos.x += dx / dist * step;
-        node->pos.y += dy / dist * step;
-    }
+    eng::StepToward(node->pos, target.x, target.y, kSpeed * dt);
     const float left = std::hypot(target.x - node->pos.x, target.y - node->pos.y);
     if (left < kArrive && !HIDE) {
         HIDE = true;
         Play("bolloc");
-        if (UIManager* ui = FindTagged<UIManager>(node->scene(), "ui_manager")) {
+        if (UIManager* ui = eng::Tagged<UIManager>(node->scene(), "ui_manager")) {
             ui->kok_icon_bolloc();
             ui->Kok_icon_setting(1);
         } else {

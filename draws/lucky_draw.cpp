@@ -8,6 +8,7 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
+#include "engine/tagged.h"
 #include "rewards/ads_manager.h"
 #include "shell/sound_manager.h"
 #include "shell/ui_manager.h"
@@ -25,12 +26,7 @@ const eng::Color kMarkerDark{70, 64, 90, 255};
 
 const char* const kResultGroups[] = {"result_btn_two_red", "result_btn_two_gold", "result_btn_one"};
 
-template <class T>
-T* Tagged(const eng::Node* from, const char* tag) {
-    eng::Scene* s = from ? from->scene() : nullptr;
-    eng::Node* n = s ? s->FindWithTag(tag) : nullptr;
-    return n ? n->Get<T>() : nullptr;
-}
+using eng::Tagged;
 
 void Show(eng::Node* n, bool on) {
     if (n) n->SetActive(on);

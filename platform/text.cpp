@@ -280,6 +280,17 @@ SurfacePtr RenderPiece(TTF_Font* font, const std::string& text, eng::Color c) {
     return s;
 }
 
+int AlignOffset(eng::TextAlign align, int block_w, int line_w) {
+    switch (align) {
+        case eng::TextAlign::Left: return 0;
+        case eng::TextAlign::Right: return block_w - line_w;
+        case eng::TextAlign::Center: break;
+    }
+    return (block_w - line_w) / 2;
+}
+
+}  // namespace
+
 int MeasureWith(TTF_Font* font, std::string_view text) {
     if (text.empty()) return 0;
     std::string tmp(text);
@@ -293,17 +304,6 @@ int LineWidth(TTF_Font* font, const TextLine& line) {
     for (const auto& run : line) w += MeasureWith(font, run.text);
     return w;
 }
-
-int AlignOffset(eng::TextAlign align, int block_w, int line_w) {
-    switch (align) {
-        case eng::TextAlign::Left: return 0;
-        case eng::TextAlign::Right: return block_w - line_w;
-        case eng::TextAlign::Center: break;
-    }
-    return (block_w - line_w) / 2;
-}
-
-}  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t max_bytes)
     : renderer_(renderer), fonts_(fonts), max_bytes_(max_bytes) {}

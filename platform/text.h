@@ -38,6 +38,10 @@ using MeasureFn = std::function<int(std::string_view)>;
 // was wrapped are dropped. Adjacent runs of one colour are merged.
 std::vector<TextLine> WrapRuns(const std::vector<TextRun>& runs, int wrap_px, const MeasureFn& measure);
 
+// Width in pixels of a text, and of a whole line of runs, in that font.
+int MeasureWith(TTF_Font* font, std::string_view text);
+int LineWidth(TTF_Font* font, const TextLine& line);
+
 struct TextStyle {
     int px = 16;                 // em size in output pixels
     FontFace face = FontFace::Bold;

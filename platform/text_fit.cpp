@@ -14,20 +14,6 @@ namespace {
 
 constexpr const char* kEllipsis = "…";
 
-int Width(TTF_Font* font, std::string_view text) {
-    if (text.empty()) return 0;
-    std::string tmp(text);
-    int w = 0, h = 0;
-    TTF_SizeUTF8(font, tmp.c_str(), &w, &h);
-    return w;
-}
-
-int LineWidth(TTF_Font* font, const TextLine& line) {
-    int w = 0;
-    for (const auto& run : line) w += Width(font, run.text);
-    return w;
-}
-
 // Drops the last UTF-8 character of the line (and a run it empties).
 bool DropLastCharacter(TextLine& line) {
     while (!line.empty() && line.back().text.empty()) line.pop_back();
@@ -43,7 +29,7 @@ bool DropLastCharacter(TextLine& line) {
 // Cuts the line so that it and a trailing "…" fit max_w; false when not even
 // the "…" alone fits.
 bool CutWithEllipsis(TTF_Font* font, TextLine& line, int max_w, eng::Color ellipsis_color) {
-    const int dots = Width(font, kEllipsis);
+    const int dots = MeasureWith(font, kEllipsis);
     if (dots > max_w) return false;
     while (!line.empty() && LineWidth(font, line) + dots > max_w) DropLastCharacter(line);
     // Spaces before the "…" only waste room.

@@ -1,13 +1,13 @@
 #include "progress/bupum_drill.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/game_var.h"
 #include "engine/animator.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
+#include "engine/step_toward.h"
 #include "progress/camera_shake.h"
 #include "progress/drill.h"
 #include "shell/sound_manager.h"
@@ -63,15 +63,7 @@ void Bupum_Drill::Launch() {
 void Bupum_Drill::FixedUpdate(float dt) {
     if (STOP) return;
     const float step = (leaving_ ? kOutSpeed : kInSpeed) * dt;
-    const float dx = target.x - node->pos.x, dy = target.y - node->pos.y;
-    const float dist = std::sqrt(dx * dx + dy * dy);
-    if (dist <= step) {
-        node->pos = {target.x, target.y, node->pos.z};
-        Arrive();
-        return;
-    }
-    node->pos.x += dx / dist * step;
-    node->pos.y += dy / dist * step;
+    if (eng::StepToward(node->pos, target.x, target.y, step)) Arrive();
 }
 
 void Bupum_Drill::Arrive() {

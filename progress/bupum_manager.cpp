@@ -1,11 +1,12 @@
 #include "progress/bupum_manager.h"
 
-#include <cmath>
 #include <optional>
 
 #include "core/game_var.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
+#include "engine/step_toward.h"
+#include "engine/tagged.h"
 #include "progress/camera_shake.h"
 #include "progress/kim_main.h"
 #include "shell/sound_manager.h"
@@ -18,12 +19,6 @@ using GV = GameVar;
 
 void PlaySound(const std::string& name) {
     if (SoundManager* s = SoundManager::GetInstance()) s->PlaySound(name, false);
-}
-
-template <class T>
-T* ByTag(eng::Scene* s, const char* tag) {
-    eng::Node* n = s ? s->FindWithTag(tag) : nullptr;
-    return n ? n->Get<T>() : nullptr;
 }
 
 // "name,tt" (also "name tt"); tt defaults to 1, "0" and "false" clear it.
@@ -140,17 +135,7 @@ void Bupum::Shown() {
 
 void Bupum::FixedUpdate(float dt) {
     if (STOP) return;
-    const float dx = kTarget.x - node->pos.x, dy = kTarget.y - node->pos.y;
-    const float d = std::sqrt(dx * dx + dy * dy);
-    const float step = kSpeed * dt;
-    if (d <= step) {
-        node->pos.x = kTarget.x;
-        node->pos.y = kTarget.y;
-        Arrive();
-        return;
-    }
-    node->pos.x += dx / d * step;
-    node->pos.y += dy / d * step;
+    if (eng::StepToward(node->pos, kTarget.x, kTarget.y, kSpeed * dt)) Arrive();
 }
 
 void Bupum::Arrive() {
@@ -160,10 +145,10 @@ void Bupum::Arrive() {
     if (s) eng::Messages::Send(*s, "kim", "kok_setting");
     GV::calurate_power_total_kim();
     PlaySound("get_kok");
-    auto* ui = ByTag<UIManager>(s, "ui_manager");
+    auto* ui = eng::Tagged<UIManager>(s, "ui_manager");
     if (ui) ui->ShowMessageMute("장착 완료");
     if (ui) ui->show_kok_pop();
-    if (auto* front = ByTag<FrontManager>(s, "front_manager")) front->Gul_Change();
+    if (auto* front = eng::Tagged<FrontManager>(s, "front_manager")) front->Gul_Change();
     node->pos = {kWaiting.x, kWaiting.y, 0};
     node->SetActive(false);
 }

@@ -6,6 +6,7 @@
 #include "engine/layout.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
+#include "progress/store_text.h"
 #include "shell/ui_manager.h"
 #include "world/front_manager.h"
 
@@ -23,26 +24,13 @@ void SetText(eng::Node* n, const std::string& s) {
     if (n) n->text = s;
 }
 
-// Width of a text in ems of its font: Hangul a full em, Latin and digits a
-// little over half, blanks less. Generous, so a fitted text never spills.
-float Ems(const std::string& s) {
-    float ems = 0;
-    for (size_t i = 0; i < s.size();) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        const size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        ems += c == ' ' ? 0.3f : len == 1 ? 0.6f : 1.0f;
-        i += len;
-    }
-    return ems;
-}
-
 // A goal text grows with the depths in it: the font shrinks to keep it on
 // its plate, down to a floor, and past that it wraps inside the plate.
 void SetFittedText(eng::Node* n, const std::string& s, float largest) {
     if (!n) return;
     n->text = s;
     const float width = n->size.x > 0 ? n->size.x : 276;
-    const float ems = Ems(s);
+    const float ems = store_text::Ems(s);
     n->font_size = ems > 0 ? std::clamp(width / ems, kSmallestGoalFont, largest) : largest;
     n->wrap = width;
 }

@@ -9,6 +9,7 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
+#include "engine/tagged.h"
 #include "rewards/ad_stand_in.h"
 #include "shell/ui_manager.h"
 #include "world/front_manager.h"
@@ -17,12 +18,7 @@ namespace {
 
 using GV = GameVar;
 
-template <class T>
-T* Tagged(const eng::Node* from, const char* tag) {
-    eng::Scene* s = from ? from->scene() : nullptr;
-    eng::Node* n = s ? s->FindWithTag(tag) : nullptr;
-    return n ? n->Get<T>() : nullptr;
-}
+using eng::Tagged;
 
 UIManager* Ui(const eng::Node* from) { return Tagged<UIManager>(from, "ui_manager"); }
 

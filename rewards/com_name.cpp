@@ -10,6 +10,7 @@
 #include "engine/messages.h"
 #include "engine/prefs.h"
 #include "engine/scene.h"
+#include "engine/tagged.h"
 #include "rewards/coupon_field.h"
 #include "shell/sound_manager.h"
 #include "shell/ui_manager.h"
@@ -19,12 +20,7 @@ namespace {
 
 using GV = GameVar;
 
-template <class T>
-T* Tagged(const eng::Node* from, const char* tag) {
-    eng::Scene* s = from ? from->scene() : nullptr;
-    eng::Node* n = s ? s->FindWithTag(tag) : nullptr;
-    return n ? n->Get<T>() : nullptr;
-}
+using eng::Tagged;
 
 // One row of the reward table: what it pays and how the player hears of it.
 struct CouponRow {

@@ -10,6 +10,7 @@
 #include "engine/messages.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
+#include "engine/tagged.h"
 #include "rewards/ads_manager.h"
 #include "rewards/offerwall_stand_in.h"
 #include "shell/sound_manager.h"
@@ -20,12 +21,7 @@ namespace {
 
 using GV = GameVar;
 
-template <class T>
-T* Tagged(const eng::Node* from, const char* tag) {
-    eng::Scene* s = from ? from->scene() : nullptr;
-    eng::Node* n = s ? s->FindWithTag(tag) : nullptr;
-    return n ? n->Get<T>() : nullptr;
-}
+using eng::Tagged;
 
 constexpr const char* kWallTitle = "블랙볼 충전소";
 

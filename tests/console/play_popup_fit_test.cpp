@@ -7,31 +7,15 @@
 #include <vector>
 
 #include "tests/console/play_support.h"
+#include "tests/console/screen_box.h"
 
 using nlohmann::json;
+using play::Box;
+using play::BoxOf;
 using play::Played;
+using play::Show;
 
 namespace {
-
-struct Box {
-    double x0, y0, x1, y1;
-    bool Contains(const Box& o) const {
-        constexpr double kSlack = 0.5;  // rounding to output pixels
-        return o.x0 >= x0 - kSlack && o.y0 >= y0 - kSlack && o.x1 <= x1 + kSlack && o.y1 <= y1 + kSlack;
-    }
-    bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-};
-
-std::optional<Box> BoxOf(const json& v) {
-    if (!v.is_array() || v.size() != 4) return std::nullopt;
-    return Box{v[0].get<double>(), v[1].get<double>(), v[2].get<double>(), v[3].get<double>()};
-}
-
-std::string Show(const std::optional<Box>& b) {
-    if (!b) return "null";
-    return "[" + std::to_string(b->x0) + ", " + std::to_string(b->y0) + ", " + std::to_string(b->x1) + ", " +
-           std::to_string(b->y1) + "]";
-}
 
 struct Case {
     const char* script;                  // the room opened at its longest values

@@ -9,33 +9,12 @@
 #include <sstream>
 
 #include "platform/font.h"
+#include "tests/progress/text_extent.h"
 #include "progress/equipment.h"
 
 namespace {
 
 using GV = GameVar;
-
-// Widest line and line count of a text drawn at its font size, one unit a pixel.
-struct Extent {
-    int w = 0, h = 0;
-};
-
-Extent Measure(plat::FontLibrary& fonts, const eng::Node& n) {
-    TTF_Font* f = fonts.Get(n.bold ? plat::FontFace::Bold : plat::FontFace::Regular, int(n.font_size));
-    Extent e;
-    std::istringstream lines(n.text);
-    std::string line;
-    int count = 0;
-    while (std::getline(lines, line)) {
-        int w = 0, h = 0;
-        TTF_SizeUTF8(f, line.c_str(), &w, &h);
-        if (n.outline.a > 0) w += 4;  // two units of outline on each side
-        e.w = std::max(e.w, w);
-        ++count;
-    }
-    e.h = count * TTF_FontLineSkip(f);
-    return e;
-}
 
 void CheckTexts(plat::FontLibrary& fonts, const eng::Node& root, int& checked) {
     for (const auto& c : root.children()) {

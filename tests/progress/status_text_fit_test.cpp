@@ -10,32 +10,11 @@
 #include <string>
 
 #include "platform/font.h"
+#include "tests/progress/text_extent.h"
 
 namespace {
 
 using GV = GameVar;
-
-struct Extent {
-    int w = 0, h = 0;
-};
-
-// Widest line and height of a text at its font size, one unit a pixel.
-Extent Measure(plat::FontLibrary& fonts, const eng::Node& n) {
-    TTF_Font* f = fonts.Get(n.bold ? plat::FontFace::Bold : plat::FontFace::Regular, int(n.font_size));
-    Extent e;
-    std::istringstream lines(n.text);
-    std::string line;
-    int count = 0;
-    while (std::getline(lines, line)) {
-        int w = 0, h = 0;
-        TTF_SizeUTF8(f, line.c_str(), &w, &h);
-        if (n.outline.a > 0) w += 4;  // two units of outline on each side
-        e.w = std::max(e.w, w);
-        ++count;
-    }
-    e.h = count * TTF_FontLineSkip(f);
-    return e;
-}
 
 // The text's ink, from where its alignment puts it, lies inside its own box,
 // and that box inside the plate it is drawn on (its parent's picture).

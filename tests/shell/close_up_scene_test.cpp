@@ -4,15 +4,7 @@
 
 #include <cstdlib>
 
-#include "app/register_all.h"
-#include "core/game_var.h"
-#include "core/scene_builders.h"
-#include "engine/game_loop.h"
-#include "engine/layout.h"
-#include "engine/routine.h"
-#include "engine/scene.h"
-#include "engine/scenes.h"
-#include "engine/scheduler.h"
+#include "tests/world/whole_scene_fixture.h"
 #include "platform/renderer.h"
 #include "shell/close_up_frame.h"
 #include "shell/ui_manager.h"
@@ -25,30 +17,15 @@ struct ScreenBox {
     float left, top, right, bottom;  // design pixels, y down
 };
 
-class CloseUpScene : public ::testing::Test {
+class CloseUpScene : public WholeSceneFixture {
 protected:
     void SetUp() override {
         RegisterAllBehaviours();
-        GV::ResetToDefaults();
-        GV::TEST = true;
-        GV::STORY_SEE = true;
+        Prepare();
         GV::kok_index = GV::cur_kok_index = 1;
-        eng::Timers().Clear();
-        eng::Routines().Clear();
-        auto s = std::make_unique<eng::Scene>("GameScene");
-        eng::Layout::FromJson(MergeLayoutFragments(AssetDir() / "scene" / "game"))->BuildInto(*s);
-        scene = s.get();
-        eng::Scenes::SetCurrent(std::move(s));
-        scene->Start();
-        if (eng::Node* t = scene->Find("TitleObj")) t->SetActive(false);
+        BuildScene();
         ui = scene->FindWithTag("ui_manager")->Get<UIManager>();
         Seconds(0.5);
-    }
-    void TearDown() override {
-        eng::Timers().Clear();
-        eng::Routines().Clear();
-        eng::Scenes::SetCurrent(nullptr);
-        GV::ResetToDefaults();
     }
     void Seconds(double s) {
         for (int i = 0; i < int(s * 60 + 0.5); ++i) loop.Step(1.0f / 60);
@@ -68,8 +45,6 @@ protected:
         if (const char* dir = std::getenv("TOSEONG_SHELL_SHOTS"))
             EXPECT_TRUE(plat::RenderToPng(*scene, std::string(dir) + "/" + name + ".png"));
     }
-    eng::GameLoop loop;
-    eng::Scene* scene = nullptr;
     UIManager* ui = nullptr;
 };
 

@@ -1,16 +1,8 @@
 // The egg dungeon's rules and its scene side, in the real game scene.
 #include <gtest/gtest.h>
 
-#include "app/register_all.h"
-#include "core/game_var.h"
-#include "core/scene_builders.h"
+#include "tests/world/whole_scene_fixture.h"
 #include "engine/body.h"
-#include "engine/game_loop.h"
-#include "engine/layout.h"
-#include "engine/routine.h"
-#include "engine/scene.h"
-#include "engine/scenes.h"
-#include "engine/scheduler.h"
 #include "shell/ui_manager.h"
 #include "world/front_manager.h"
 #include "world/ui_manager_egg.h"
@@ -49,42 +41,22 @@ TEST(EggRules, APickaxeNumberBelowTheTableIsRefusedQuietly) {
     GV::ResetToDefaults();
 }
 
-class EggScene : public ::testing::Test {
+class EggScene : public WholeSceneFixture {
 protected:
     void SetUp() override {
         RegisterAllBehaviours();
-        GV::ResetToDefaults();
-        GV::TEST = true;
-        GV::STORY_SEE = true;
+        Prepare();
         GV::BISUK_1_DESTROY = true;
-        eng::Timers().Clear();
-        eng::Routines().Clear();
-        auto s = std::make_unique<eng::Scene>("GameScene");
-        eng::Layout::FromJson(MergeLayoutFragments(AssetDir() / "scene" / "game"))->BuildInto(*s);
-        scene = s.get();
-        eng::Scenes::SetCurrent(std::move(s));
-        scene->Start();
-        if (eng::Node* t = scene->Find("TitleObj")) t->SetActive(false);
+        BuildScene();
         Frames(30);
         ui = scene->FindWithTag("ui_manager")->Get<UIManager>();
         front = scene->FindWithTag("front_manager")->Get<FrontManager>();
-    }
-    void TearDown() override {
-        eng::Timers().Clear();
-        eng::Routines().Clear();
-        eng::Scenes::SetCurrent(nullptr);
-        GV::ResetToDefaults();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) loop.Step(1.0f / 60);
     }
     void Seconds(double s) { eng::Timers().Advance(s); }
     bool Alive() {
         const std::string st = *eng::Messages::Send(ui->node, "EggState").value;
         return st.find("\"EGG_ALIVE\":true") != std::string::npos;
     }
-    eng::GameLoop loop;
-    eng::Scene* scene = nullptr;
     UIManager* ui = nullptr;
     FrontManager* front = nullptr;
 };

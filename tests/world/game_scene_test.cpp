@@ -4,17 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/register_all.h"
+#include "tests/world/whole_scene_fixture.h"
 #include "core/game_manager.h"
-#include "core/game_var.h"
-#include "core/scene_builders.h"
 #include "dig/touch_gather.h"
-#include "engine/game_loop.h"
-#include "engine/layout.h"
-#include "engine/routine.h"
-#include "engine/scene.h"
-#include "engine/scenes.h"
-#include "engine/scheduler.h"
 #include "platform/renderer.h"
 #include "shell/ui_manager.h"
 #include "world/front_manager.h"
@@ -24,35 +16,16 @@ namespace {
 
 using GV = GameVar;
 
-class GameScene : public ::testing::Test {
+class GameScene : public WholeSceneFixture {
 protected:
     void SetUp() override {
         RegisterAllBehaviours();
         static bool world_done = false;
         if (!world_done) RegisterWorldBehaviours();
         world_done = true;
-        GV::ResetToDefaults();
-        GV::TEST = true;
-        GV::STORY_SEE = true;
-        eng::Timers().Clear();
-        eng::Routines().Clear();
-        auto s = std::make_unique<eng::Scene>("GameScene");
-        eng::Layout::FromJson(MergeLayoutFragments(AssetDir() / "scene" / "game"))->BuildInto(*s);
-        scene = s.get();
-        eng::Scenes::SetCurrent(std::move(s));
-        scene->Start();
-        // Past the title, as after the title tap.
-        if (eng::Node* t = scene->Find("TitleObj")) t->SetActive(false);
+        Prepare();
+        BuildScene();
         Frames(30);
-    }
-    void TearDown() override {
-        eng::Timers().Clear();
-        eng::Routines().Clear();
-        eng::Scenes::SetCurrent(nullptr);
-        GV::ResetToDefaults();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) loop.Step(1.0f / 60);
     }
     // Writes the picture when TOSEONG_WORLD_SHOTS names a folder.
     void Shot(const std::string& name) {
@@ -61,8 +34,6 @@ protected:
             EXPECT_TRUE(plat::RenderToPng(*scene, std::string(dir) + "/" + name + ".png"));
         }
     }
-    eng::GameLoop loop;
-    eng::Scene* scene = nullptr;
 };
 
 TEST_F(GameScene, WorldObjectsAreWhereTheCodeLooks) {

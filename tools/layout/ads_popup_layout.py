@@ -6,15 +6,10 @@ frame when the scene starts, and the banner strip above the bottom menu.
 Positions are in the frame's units, y up; the frame is 560 x 680.
 Run:  python3 tools/layout/ads_popup_layout.py
 """
-import json
-import os
+from common import CREAM, DARK, GOLD, write_scene
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-OUT = os.path.join(ROOT, "assets", "scene", "game", "ads_popup.json")
+OUT = "ads_popup.json"
 
-CREAM = "#FFF4D6"
-GOLD = "#FFD86B"
-DARK = "#1A1426"
 WHITE = "#FFFFFF"
 
 
@@ -120,9 +115,7 @@ def main():
             dict(banner(), active=False),
         ],
     }
-    with open(OUT, "w") as f:
-        json.dump(doc, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_scene(OUT, doc)
 
 
 if __name__ == "__main__":

@@ -6,16 +6,11 @@ the pickaxe card, as templates that DogamContents builds under the HUD's
 Positions are in the frame's units, y up; the collection frame is 600 x 880.
 Run:  python3 tools/layout/dogam_layout.py
 """
-import json
 import math
-import os
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-OUT = os.path.join(ROOT, "assets", "scene", "game", "dogam.json")
+from common import CREAM, DARK, GOLD, spr, write_scene
 
-CREAM = "#FFF4D6"
-GOLD = "#FFD86B"
-DARK = "#1A1426"
+OUT = "dogam.json"
 
 
 def txt(name, pos, text, size, box, color=CREAM, bold=True, align="center", outline=None, order=None):
@@ -27,12 +22,6 @@ def txt(name, pos, text, size, box, color=CREAM, bold=True, align="center", outl
         n["outline"] = outline
     if order is not None:
         n["order"] = order
-    return n
-
-
-def spr(name, sprite, pos, size, **kw):
-    n = {"name": name, "sprite": sprite, "pos": pos, "size": size}
-    n.update(kw)
     return n
 
 
@@ -172,9 +161,7 @@ def main():
         },
         "nodes": [{"space": "canvas", "name": "dogam_contents", "behaviours": ["DogamContents"]}],
     }
-    with open(OUT, "w") as out:
-        json.dump(doc, out, ensure_ascii=False, indent=1)
-        out.write("\n")
+    write_scene(OUT, doc)
 
 
 if __name__ == "__main__":

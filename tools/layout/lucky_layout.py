@@ -10,16 +10,12 @@ markers. Under the wheel sit the stop button and the three result groups
 (only one of them shows at a time, in the same place).
 Run:  python3 tools/layout/lucky_layout.py
 """
-import json
 import math
-import os
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-OUT = os.path.join(ROOT, "assets", "scene", "game", "lucky.json")
+from common import CREAM, DARK, GOLD, spr, write_scene
 
-CREAM = "#FFF4D6"
-GOLD = "#FFD86B"
-DARK = "#1A1426"
+OUT = "lucky.json"
+
 
 WHEEL_Y = 70
 WHEEL = 400
@@ -36,12 +32,6 @@ def txt(name, pos, text, size, box, color=CREAM, order=None):
          "align": "center", "size": box, "box": box, "min_font_size": 16, "outline": DARK}
     if order is not None:
         n["order"] = order
-    return n
-
-
-def spr(name, sprite, pos, size, **kw):
-    n = {"name": name, "sprite": sprite, "pos": pos, "size": size}
-    n.update(kw)
     return n
 
 
@@ -108,9 +98,7 @@ def main():
         "templates": {"lucky_contents": contents},
         "nodes": [{"space": "canvas", "name": "lucky_builder", "behaviours": ["LuckyContents"]}],
     }
-    with open(OUT, "w") as out:
-        json.dump(layout, out, ensure_ascii=False, indent=1)
-        out.write("\n")
+    write_scene(OUT, layout)
 
 
 if __name__ == "__main__":

@@ -9,15 +9,10 @@ the six of a six-draw are the same reveal at REVEAL_6_SCALE, with larger
 fonts so their names still read.
 Run:  python3 tools/layout/stars_layout.py
 """
-import json
-import os
+from common import CREAM, DARK, GOLD, spr, write_scene
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-OUT = os.path.join(ROOT, "assets", "scene", "game", "stars.json")
+OUT = "stars.json"
 
-CREAM = "#FFF4D6"
-GOLD = "#FFD86B"
-DARK = "#1A1426"
 RING_TINTS = ["#DDE4EC", "#FFD86B", "#7FC8FF", "#FF8A7A", "#9BF58A"]  # as the collection's drill
 REVEAL_6_SCALE = 0.5
 
@@ -29,12 +24,6 @@ def txt(name, pos, text, size, box, color=CREAM, outline=DARK, order=None, wrap=
         n["wrap"] = wrap
     if order is not None:
         n["order"] = order
-    return n
-
-
-def spr(name, sprite, pos, size, **kw):
-    n = {"name": name, "sprite": sprite, "pos": pos, "size": size}
-    n.update(kw)
     return n
 
 
@@ -124,9 +113,7 @@ def main():
         "templates": {"gacha_contents": contents()},
         "nodes": [{"space": "canvas", "name": "stars_contents", "behaviours": ["StarsContents"]}],
     }
-    with open(OUT, "w") as f:
-        json.dump(doc, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_scene(OUT, doc)
 
 
 if __name__ == "__main__":

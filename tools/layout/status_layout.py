@@ -7,15 +7,9 @@ Positions are in the frame's units, y up; the status frame is 560 x 680.
 Plates are sized for the longest texts (totals at the largest amount the
 number text can name). Run:  python3 tools/layout/status_layout.py
 """
-import json
-import os
+from common import CREAM, DARK, GOLD, spr, write_scene
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-OUT = os.path.join(ROOT, "assets", "scene", "game", "status.json")
-
-CREAM = "#FFF4D6"
-GOLD = "#FFD86B"
-DARK = "#1A1426"
+OUT = "status.json"
 
 
 def txt(name, pos, text, size, box, color=CREAM, align="center", outline=None, order=None, **kw):
@@ -25,12 +19,6 @@ def txt(name, pos, text, size, box, color=CREAM, align="center", outline=None, o
         n["outline"] = outline
     if order is not None:
         n["order"] = order
-    n.update(kw)
-    return n
-
-
-def spr(name, sprite, pos, size, **kw):
-    n = {"name": name, "sprite": sprite, "pos": pos, "size": size}
     n.update(kw)
     return n
 
@@ -77,9 +65,7 @@ def main():
         "templates": {"status_pages": sheet()},
         "nodes": [{"space": "canvas", "name": "status_contents", "behaviours": ["StatusContents"]}],
     }
-    with open(OUT, "w") as f:
-        json.dump(doc, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_scene(OUT, doc)
 
 
 if __name__ == "__main__":

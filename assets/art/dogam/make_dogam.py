@@ -8,10 +8,16 @@ Run:  python3 assets/art/dogam/make_dogam.py
 """
 import os
 import re
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools", "art"))
+from common import f2 as f  # noqa: E402
+from sheet import rgrad, svg, vgrad, writer  # noqa: E402
+
 CHAR = os.path.join(os.path.dirname(HERE), "char")
 INDEX = []
+save = writer(HERE)
 
 PANEL = "#2B2140"
 PANEL_HI = "#3C2F58"
@@ -20,31 +26,9 @@ GOLD = "#FFD86B"
 GOLD_DK = "#9E8137"
 
 
-def f(v):
-    s = "%.1f" % v
-    return s[:-2] if s.endswith(".0") else s
-
-
-def doc(w, h, body, defs=""):
-    d = "<defs>%s</defs>\n" % defs if defs else ""
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s%s</svg>\n'
-            % (w, h, w, h, d, body))
-
-
 def write(name, w, h, body, what, defs=""):
-    with open(os.path.join(HERE, name + ".svg"), "w") as out:
-        out.write(doc(w, h, body, defs))
+    save(name, svg(w, h, body, defs, close=""))
     INDEX.append((name, w, h, what))
-
-
-def vgrad(gid, top, bottom):
-    return ('<linearGradient id="%s" x1="0%%" y1="0%%" x2="0%%" y2="100%%"><stop offset="0%%" stop-color="%s"/>'
-            '<stop offset="100%%" stop-color="%s"/></linearGradient>' % (gid, top, bottom))
-
-
-def rgrad(gid, inner, outer, op_in=1, op_out=1):
-    return ('<radialGradient id="%s" cx="50%%" cy="50%%" r="50%%"><stop offset="0%%" stop-color="%s" stop-opacity="%s"/>'
-            '<stop offset="100%%" stop-color="%s" stop-opacity="%s"/></radialGradient>' % (gid, inner, op_in, outer, op_out))
 
 
 def rect(x, y, w, h, rx, fill, stroke=None, sw=3, extra=""):

@@ -9,8 +9,19 @@ Run:  python3 assets/art/lucky/make_lucky.py
 """
 import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools", "art"))
+from common import f2 as f  # noqa: E402
+from sheet import STROKE, svg, writer  # noqa: E402
+
+save = writer(HERE)
+
+
+def write(name, w, h, body, defs=""):
+    save(name, svg(w, h, body, defs, close=""))
+
 
 PANEL = "#2B2140"
 PANEL_LINE = "#161020"
@@ -18,25 +29,6 @@ ACCENT = "#FFD86B"
 ACCENT_SHADE = "#C9A227"
 SECTOR_A = "#3A2D57"
 SECTOR_B = "#4A3A6E"
-
-
-def f(v):
-    s = "%.1f" % v
-    return s[:-2] if s.endswith(".0") else s
-
-
-def doc(w, h, body, defs=""):
-    d = "<defs>%s</defs>\n" % defs if defs else ""
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s%s</svg>\n'
-            % (w, h, w, h, d, body))
-
-
-def write(name, w, h, body, defs=""):
-    with open(os.path.join(HERE, name + ".svg"), "w") as out:
-        out.write(doc(w, h, body, defs))
-
-
-STROKE = 'stroke-width="3" stroke-linejoin="round" stroke-linecap="round"'
 
 
 def wheel():

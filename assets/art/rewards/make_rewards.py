@@ -7,32 +7,17 @@ one darker shade, 3-unit outlines in a darker tone of the fill, gradients in
 percentages only (SDL_image's rasteriser).
 """
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools", "art"))
+from sheet import STROKE, svg, vgrad, writer  # noqa: E402
 
-
-def svg(w, h, body, defs=""):
-    d = "<defs>%s</defs>\n" % defs if defs else ""
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s%s\n</svg>\n'
-            % (w, h, w, h, d, body))
-
-
-def vgrad(gid, top, bottom):
-    return ('<linearGradient id="%s" x1="0%%" y1="0%%" x2="0%%" y2="100%%">'
-            '<stop offset="0%%" stop-color="%s"/><stop offset="100%%" stop-color="%s"/></linearGradient>'
-            % (gid, top, bottom))
+write = writer(HERE)
 
 
 def line(**kw):
     return " ".join('%s="%s"' % (k.replace("_", "-"), v) for k, v in kw.items())
-
-
-STROKE = 'stroke-width="3" stroke-linejoin="round" stroke-linecap="round"'
-
-
-def write(name, text):
-    with open(os.path.join(HERE, name + ".svg"), "w") as f:
-        f.write(text)
 
 
 def mission_row():

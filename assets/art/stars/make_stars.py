@@ -10,8 +10,19 @@ Run:  python3 assets/art/stars/make_stars.py
 """
 import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools", "art"))
+from common import f2 as f  # noqa: E402
+from sheet import svg, writer  # noqa: E402
+
+save = writer(HERE)
+
+
+def write(name, w, h, body, defs=""):
+    save(name, svg(w, h, body, defs, close=""))
+
 
 FILL = "#FFE66B"
 SHADE = "#C9A227"
@@ -22,11 +33,6 @@ CRACK = "#5A3E08"
 R_OUT, R_IN = 100.0, 42.0
 # The break line, left to right, in star units (y up, star centre at 0, 0).
 CUT = [(-110, 2), (-70, -6), (-44, 6), (-18, -9), (6, 5), (30, -8), (56, 4), (80, -7), (110, 0)]
-
-
-def f(v):
-    s = "%.1f" % v
-    return s[:-2] if s.endswith(".0") else s
 
 
 def star_points(r_out=R_OUT, r_in=R_IN):
@@ -96,12 +102,6 @@ def line(pts, ox, oy):
     return "M" + " L".join("%s %s" % (f(x - ox), f(oy - y)) for x, y in pts)
 
 
-def doc(w, h, body, defs=""):
-    d = "<defs>%s</defs>\n" % defs if defs else ""
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s%s</svg>\n'
-            % (w, h, w, h, d, body))
-
-
 def shape(pts, ox, oy):
     """One outlined star piece: flat fill, the shade on its right-hand lower side, a highlight."""
     full = path(pts, ox, oy)
@@ -112,11 +112,6 @@ def shape(pts, ox, oy):
     shine = [(x * 0.42 - 18, y * 0.42 + 22) for x, y in pts]
     body += '<path d="%s" fill="%s" opacity="0.7"/>\n' % (path(shine, ox, oy), HI)
     return body
-
-
-def write(name, w, h, body, defs=""):
-    with open(os.path.join(HERE, name + ".svg"), "w") as out:
-        out.write(doc(w, h, body, defs))
 
 
 def main():
