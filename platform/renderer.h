@@ -93,6 +93,7 @@ public:
     int width() const;
     int height() const;
     SDL_Surface* surface() const { return surface_; }
+    SDL_Renderer* sdl() const { return sdl_; }
     Renderer& renderer() { return *renderer_; }
 
 private:
