@@ -200,7 +200,8 @@ BENCHMARK(BM_HeavyFrameOursAgainstBareSdl)->Unit(benchmark::kMillisecond)->MinTi
 // A minute of digging in a real window (a display is needed: xvfb-run), each
 // frame the game's logic, its drawing and the present, as the window loop
 // does. Counters: the frame time's median, 95th and 99th percentile in ms,
-// and how many frames took longer than a 60 Hz frame (dropped).
+// how many frames took longer than a 60 Hz frame (dropped), and the median
+// of the logic alone and of drawing with the present.
 void BM_MinuteOfDiggingInTheWindow(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no display (run under xvfb-run)");
@@ -214,24 +215,36 @@ void BM_MinuteOfDiggingInTheWindow(benchmark::State& state) {
         state.SkipWithError(e.what());
         return;
     }
-    std::vector<double> ms;
-    ms.reserve(3600);
+    std::vector<double> ms, logic, draw;
     using Clock = std::chrono::steady_clock;
+    auto since = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double, std::milli>(b - a).count();
+    };
     for (auto _ : state) {
         ms.clear();
+        logic.clear();
+        draw.clear();
         for (int i = 0; i < 3600; ++i) {
             const auto t0 = Clock::now();
             window->PollEvents();
             g.Frame(true);
+            const auto t1 = Clock::now();
             window->Render(*g.app.scene());
-            ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+            const auto t2 = Clock::now();
+            ms.push_back(since(t0, t2));
+            logic.push_back(since(t0, t1));
+            draw.push_back(since(t1, t2));
         }
     }
-    std::sort(ms.begin(), ms.end());
-    auto at = [&](double q) { return ms[std::min(ms.size() - 1, size_t(q * double(ms.size())))]; };
-    state.counters["median_ms"] = at(0.5);
-    state.counters["p95_ms"] = at(0.95);
-    state.counters["p99_ms"] = at(0.99);
+    auto at = [](std::vector<double>& v, double q) {
+        std::sort(v.begin(), v.end());
+        return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
+    };
+    state.counters["median_ms"] = at(ms, 0.5);
+    state.counters["p95_ms"] = at(ms, 0.95);
+    state.counters["p99_ms"] = at(ms, 0.99);
+    state.counters["logic_median_ms"] = at(logic, 0.5);
+    state.counters["draw_median_ms"] = at(draw, 0.5);
     state.counters["worst_ms"] = ms.back();
     state.counters["dropped"] = double(std::count_if(ms.begin(), ms.end(), [](double m) { return m > 1000.0 / 60; }));
 }
