@@ -107,6 +107,13 @@ SvgCache::~SvgCache() {
     for (auto& e : lru_) SDL_DestroyTexture(e.texture);
 }
 
+void SvgCache::DropTextures() {
+    for (auto& e : lru_) SDL_DestroyTexture(e.texture);
+    lru_.clear();
+    index_.clear();
+    bytes_ = 0;
+}
+
 const std::string* SvgCache::Source(std::string_view name) {
     if (auto it = sources_.find(name); it != sources_.end()) return it->second ? &*it->second : nullptr;
     auto& slot = sources_[std::string(name)];

@@ -128,7 +128,12 @@ void Window::Handle(const SDL_Event& e) {
         case SDL_APP_DIDENTERBACKGROUND: Notice(AppNotice::Paused); break;
         case SDL_APP_WILLENTERFOREGROUND:
         case SDL_APP_DIDENTERFOREGROUND: Notice(AppNotice::Resumed); break;
-        case SDL_APP_LOWMEMORY: input_.notices.push_back(AppNotice::LowMemory); break;
+        case SDL_APP_LOWMEMORY:
+            renderer_->DropTextures();  // cached pictures come back when drawn
+            input_.notices.push_back(AppNotice::LowMemory);
+            break;
+        // A phone's GPU may lose every texture while the app is away.
+        case SDL_RENDER_DEVICE_RESET: renderer_->DropTextures(); break;
         case SDL_APP_TERMINATING: input_.quit = true; break;
         default: break;
     }

@@ -9,7 +9,9 @@
 #include <memory>
 #include <set>
 
+#include "engine/scene.h"
 #include "platform/window.h"
+#include "render_fixture.h"
 
 namespace {
 
@@ -132,6 +134,24 @@ TEST_F(PhoneWindow, LowMemoryAndTerminating) {
     EXPECT_EQ(low.notices, std::vector<AppNotice>{AppNotice::LowMemory});
     EXPECT_FALSE(low.quit);
     EXPECT_TRUE(Feed({Of(SDL_APP_TERMINATING)}).quit);
+}
+
+// A phone's GPU may lose every texture while the app is away, and memory may
+// run short: the cached pictures are let go and drawn again on the next frame.
+TEST_F(PhoneWindow, LostTexturesAreMadeAgain) {
+    eng::Scene scene("reset");
+    render_test::AddText(scene.canvas(), "1,234,567", {0, 0}, 30);
+    plat::TextCache& texts = window_->renderer().texts();
+    for (Uint32 event : {Uint32(SDL_RENDER_DEVICE_RESET), Uint32(SDL_APP_LOWMEMORY)}) {
+        SCOPED_TRACE(event);
+        window_->Render(scene);
+        ASSERT_GT(texts.entries(), 0u);
+        const size_t renders = texts.renders();
+        Feed({Of(event)});
+        EXPECT_EQ(texts.entries(), 0u);
+        window_->Render(scene);
+        EXPECT_EQ(texts.renders(), renders + 1);
+    }
 }
 
 // Phone shapes from 9:21 to 3:4 at several densities: a finger on a corner
