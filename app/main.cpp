@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
     Options o;
     if (!ParseArgs(argc, argv, o)) return 1;
     // Data files through SDL's streams, which also read from inside a phone's app package.
-    plat::SdlFileSource files;
+    static plat::SdlFileSource files;  // to the end of the process
     eng::files::Install(&files);
     // The settings with their overrides are checked before anything starts.
     try {
