@@ -177,7 +177,7 @@ void Window::HandleFinger(const SDL_Event& e) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     const auto p = OutputToDesign(WindowBox(), e.tfinger.x * float(w), e.tfinger.y * float(h));
-    const int64_t key = int64_t(e.tfinger.fingerId);
+    const std::pair<int64_t, int64_t> key{int64_t(e.tfinger.touchId), int64_t(e.tfinger.fingerId)};
     auto it = fingers_.find(key);
     if (e.type == SDL_FINGERDOWN) {
         if (it != fingers_.end() || !p) return;  // a finger in the bars is not a touch

@@ -3,6 +3,7 @@
 // any size and density. Fingers are touches, each with its own id; on the
 // desktop the mouse stands in for one more finger.
 #include <map>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,7 +85,7 @@ private:
         int id;
         eng::Vec2 last;
     };
-    std::map<int64_t, Finger> fingers_;  // SDL finger id -> our touch
+    std::map<std::pair<int64_t, int64_t>, Finger> fingers_;  // (SDL touch device, finger) -> our touch
     int next_finger_ = TouchPoint::kFirstFinger;
     bool minimised_ = false;  // paused: minimised or in the background
 };

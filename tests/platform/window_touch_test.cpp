@@ -87,6 +87,12 @@ TEST_F(PhoneWindow, EachFingerIsItsOwnTouchFromDownToUp) {
     EXPECT_NE(b.touches[1].id, second);
     EXPECT_NE(b.touches[1].id, first);
 
+    // The same finger number on another touch device is another finger.
+    const auto& c = Feed({Finger(SDL_FINGERDOWN, 11, 0.5f, 0.25f, 8)});
+    ASSERT_EQ(c.touches.size(), 1u);
+    EXPECT_EQ(c.touches[0].phase, TouchPhase::Began);
+    EXPECT_NE(c.touches[0].id, first);
+
     // An up or a move of a finger we never saw go down is nothing.
     EXPECT_TRUE(Feed({Finger(SDL_FINGERMOTION, 99, 0.5f, 0.5f), Finger(SDL_FINGERUP, 99, 0.5f, 0.5f)}).touches.empty());
 }
