@@ -135,7 +135,7 @@ void Console::RegisterCommands() {
     Add("load", 0, 0, bind(&Console::Load));
     Add("prefs", 1, 1, bind(&Console::Prefs));
     Add("prefs-set", 3, 3, bind(&Console::PrefsSet));
-    Add("screenshot", 1, 1, bind(&Console::Screenshot));
+    Add("screenshot", 1, 3, bind(&Console::Screenshot));
     Add("quit", 0, 0, bind(&Console::Quit));
     RegisterTextCommands();
 }
@@ -328,8 +328,12 @@ json Console::PrefsSet(const Args& a) {
 }
 
 json Console::Screenshot(const Args& a) {
+    // An optional output size in pixels shows the design space letterboxed into a phone's shape.
+    if (a.size() == 2) return Fail("screenshot takes FILE or FILE WIDTH HEIGHT");
+    const int w = a.size() == 3 ? int(ParseCount(a[1], "width", 1, 4096)) : 640;
+    const int h = a.size() == 3 ? int(ParseCount(a[2], "height", 1, 4096)) : 960;
     std::string error;
-    if (!TakeScreenshot(app_, a[0], error)) return Fail(error);
+    if (!TakeScreenshot(app_, a[0], error, w, h)) return Fail(error);
     return Ok();
 }
 

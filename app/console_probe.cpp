@@ -150,13 +150,13 @@ bool SetRawPref(eng::PrefStore& store, const std::string& key, const std::string
     return true;
 }
 
-bool TakeScreenshot(GameApp& app, const std::string& file, std::string& error) {
+bool TakeScreenshot(GameApp& app, const std::string& file, std::string& error, int width, int height) {
     eng::Scene* s = app.scene();
     if (!s) {
         error = "no scene to draw";
         return false;
     }
-    if (!plat::RenderToPng(*s, file) || !WholePngAt(file)) {
+    if (!plat::RenderToPng(*s, file, width, height) || !WholePngAt(file)) {
         error = "could not write '" + file + "'";
         return false;
     }

@@ -35,4 +35,4 @@ nlohmann::json RawPref(const eng::PrefStore& store, const std::string& key);
 bool SetRawPref(eng::PrefStore& store, const std::string& key, const std::string& type,
                 const std::string& value, std::string& error);
 
-bool TakeScreenshot(GameApp& app, const std::string& file, std::string& error);
+bool TakeScreenshot(GameApp& app, const std::string& file, std::string& error, int width = 640, int height = 960);

@@ -23,8 +23,10 @@
 #include "platform/audio_null.h"
 #include "platform/audio_sdl.h"
 #include "platform/browser_sdl.h"
+#include "platform/file_source_sdl.h"
 #include "platform/http_curl.h"
 #include "platform/pref_store_sqlite.h"
+#include "platform/save_path.h"
 
 namespace {
 
@@ -78,7 +80,7 @@ bool ParseArgs(int argc, char** argv, Options& o) {
 
 std::unique_ptr<eng::PrefStore> OpenStore(const Options& o) {
     if (o.console && o.prefs.empty()) return std::make_unique<eng::MemoryPrefStore>();
-    if (o.prefs.empty()) return std::make_unique<platform::SqlitePrefStore>(platform::SqlitePrefStore::DefaultPath());
+    if (o.prefs.empty()) return std::make_unique<platform::SqlitePrefStore>(plat::SavePath());
     return std::make_unique<platform::SqlitePrefStore>(o.prefs);
 }
 
@@ -105,7 +107,7 @@ bool SettingsReadable() {
 bool StorePathUsable(const Options& o) {
     if (o.console && o.prefs.empty()) return true;
     const std::filesystem::path path =
-        o.prefs.empty() ? platform::SqlitePrefStore::DefaultPath() : std::filesystem::path(o.prefs);
+        o.prefs.empty() ? plat::SavePath() : std::filesystem::path(o.prefs);
     const std::string why = platform::SqlitePrefStore::UnusablePathReason(path);
     if (why.empty()) return true;
     std::cerr << "toseong: " << (o.prefs.empty() ? "preference file " : "--prefs ") << path.string() << " " << why
@@ -152,6 +154,9 @@ int Run(const Options& o) {
 int main(int argc, char** argv) {
     Options o;
     if (!ParseArgs(argc, argv, o)) return 1;
+    // Data files through SDL's streams, which also read from inside a phone's app package.
+    static plat::SdlFileSource files;  // to the end of the process
+    eng::files::Install(&files);
     // The settings with their overrides are checked before anything starts.
     try {
         SetSettingOverrides(o.settings);

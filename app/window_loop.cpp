@@ -19,7 +19,7 @@ FrameInput ToFrameInput(const plat::FrameInput& in) {
         eng::TouchPhase ph = t.phase == plat::TouchPhase::Began   ? eng::TouchPhase::Began
                              : t.phase == plat::TouchPhase::Moved ? eng::TouchPhase::Moved
                                                                   : eng::TouchPhase::Ended;
-        f.touches.push_back(eng::Touch{0, t.pos, ph});
+        f.touches.push_back(eng::Touch{t.id, t.pos, ph});
     }
     if (in.space_tap) {
         f.touches.push_back(eng::Touch{1, GameApp::DigFieldPoint(), eng::TouchPhase::Began});
@@ -36,11 +36,28 @@ void PassNotices(GameApp& app, const plat::FrameInput& in) {
             case plat::AppNotice::FocusLost: app.OnFocus(false); break;
             case plat::AppNotice::Paused: app.OnPause(true); break;
             case plat::AppNotice::Resumed: app.OnPause(false); break;
+            // A phone short of memory may end us next without a word: save as a pause does.
+            case plat::AppNotice::LowMemory: app.OnPause(true); break;
         }
     }
 }
 
 }  // namespace
+
+bool WindowStep(GameApp& app, plat::Window& window, float dt) {
+    const plat::FrameInput& in = window.PollEvents();
+    // A signal to end closes the game as the window's close does.
+    if (in.quit || ShutdownSignal()) {
+        app.OnQuit();
+        return false;
+    }
+    PassNotices(app, in);
+    // In the background the game stands still, as it does on a phone.
+    if (in.background) return !app.quit_requested();
+    app.Frame(dt, ToFrameInput(in));
+    if (eng::Scene* s = app.scene()) window.Render(*s);
+    return !app.quit_requested();
+}
 
 int RunWindow(GameApp& app) {
     std::unique_ptr<plat::Window> window;
@@ -63,18 +80,17 @@ int RunWindow(GameApp& app) {
     uint64_t last = SDL_GetPerformanceCounter();
     const double freq = double(SDL_GetPerformanceFrequency());
     while (!app.quit_requested()) {
-        const plat::FrameInput& in = window->PollEvents();
-        // A signal to end closes the game as the window's close does.
-        if (in.quit || ShutdownSignal()) {
-            app.OnQuit();
-            break;
-        }
-        PassNotices(app, in);
         uint64_t now = SDL_GetPerformanceCounter();
         float dt = float(double(now - last) / freq);
         last = now;
-        app.Frame(dt, ToFrameInput(in));
-        if (eng::Scene* s = app.scene()) window->Render(*s);
+        if (!WindowStep(app, *window, dt)) break;
+        if (window->input().background) {
+            // Nothing to draw: wait for the phone to bring us back, and do
+            // not count the time away as one long frame.
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
         if (report_first) {
             std::printf("first frame\n");
             std::fflush(stdout);

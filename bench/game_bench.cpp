@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/console_probe.h"
 #include "bench/bench_game.h"
@@ -20,6 +22,8 @@
 #include "engine/body.h"
 #include "engine/scene.h"
 #include "platform/renderer.h"
+#include "platform/renderer_log.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -110,6 +114,111 @@ void BM_HeavyFrameWithTenBoxes(benchmark::State& state) {
     state.counters["stars"] = GameVar::STAR;
 }
 BENCHMARK(BM_HeavyFrameWithTenBoxes)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The heavy frame through our renderer against a bare SDL program drawing
+// the same textures at the same places in the same order: the calls our
+// renderer made are recorded once, then replayed with plain SDL calls and no
+// node tree. Counters: both times per frame and their ratio (ours / bare).
+void ReplayBare(SDL_Renderer* r, const std::vector<plat::DrawCall>& calls) {
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    for (const plat::DrawCall& c : calls) {
+        SDL_RenderSetClipRect(r, SDL_RectEmpty(&c.clip) ? nullptr : &c.clip);
+        SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(c.texture, c.a);
+        if (!c.vertices.empty())
+            SDL_RenderGeometry(r, c.texture, c.vertices.data(), int(c.vertices.size()), c.indices.data(),
+                               int(c.indices.size()));
+        else
+            SDL_RenderCopyEx(r, c.texture, &c.src, &c.dst, c.angle, &c.centre, c.flip);
+    }
+    SDL_RenderSetClipRect(r, nullptr);
+}
+
+void BM_HeavyFrameOursAgainstBareSdl(benchmark::State& state) {
+    HeavyGame& g = Game();
+    g.Frame(true);
+    eng::Scene& scene = *g.app.scene();
+    plat::OffscreenTarget target(640, 960);
+    target.Draw(scene);  // warm every cache
+    std::vector<plat::DrawCall> calls;
+    plat::SetDrawLog(&calls);
+    target.Draw(scene);
+    plat::SetDrawLog(nullptr);
+    using Clock = std::chrono::steady_clock;
+    double ours = 0, bare = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        // Alternate, so drift of the machine falls on both alike.
+        const auto t0 = Clock::now();
+        target.Draw(scene);
+        const auto t1 = Clock::now();
+        ReplayBare(target.sdl(), calls);
+        const auto t2 = Clock::now();
+        ours += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        bare += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        ++frames;
+    }
+    state.counters["ours_ms"] = ours / double(frames);
+    state.counters["bare_ms"] = bare / double(frames);
+    state.counters["ratio"] = ours / bare;
+    state.counters["calls"] = double(calls.size());
+}
+BENCHMARK(BM_HeavyFrameOursAgainstBareSdl)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A minute of digging in a real window (a display is needed: xvfb-run), each
+// frame the game's logic, its drawing and the present, as the window loop
+// does. Counters: the frame time's median, 95th and 99th percentile in ms,
+// how many frames took longer than a 60 Hz frame (dropped), and the median
+// of the logic alone and of drawing with the present.
+void BM_MinuteOfDiggingInTheWindow(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    HeavyGame& g = Game();
+    std::unique_ptr<plat::Window> window;
+    try {
+        window = std::make_unique<plat::Window>(plat::WindowOptions{540, 810, "Toseong", false});
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    std::vector<double> ms, logic, draw;
+    using Clock = std::chrono::steady_clock;
+    auto since = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double, std::milli>(b - a).count();
+    };
+    for (auto _ : state) {
+        ms.clear();
+        logic.clear();
+        draw.clear();
+        for (int i = 0; i < 3600; ++i) {
+            const auto t0 = Clock::now();
+            window->PollEvents();
+            g.Frame(true);
+            const auto t1 = Clock::now();
+            window->Render(*g.app.scene());
+            const auto t2 = Clock::now();
+            ms.push_back(since(t0, t2));
+            logic.push_back(since(t0, t1));
+            draw.push_back(since(t1, t2));
+        }
+    }
+    auto at = [](std::vector<double>& v, double q) {
+        std::sort(v.begin(), v.end());
+        return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
+    };
+    state.counters["median_ms"] = at(ms, 0.5);
+    state.counters["p95_ms"] = at(ms, 0.95);
+    state.counters["p99_ms"] = at(ms, 0.99);
+    state.counters["logic_median_ms"] = at(logic, 0.5);
+    state.counters["draw_median_ms"] = at(draw, 0.5);
+    state.counters["worst_ms"] = ms.back();
+    state.counters["dropped"] = double(std::count_if(ms.begin(), ms.end(), [](double m) { return m > 1000.0 / 60; }));
+}
+BENCHMARK(BM_MinuteOfDiggingInTheWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // --- the binary itself
 

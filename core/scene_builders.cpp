@@ -1,4 +1,5 @@
 #include "core/scene_builders.h"
+#include "engine/files.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,10 +20,10 @@ fs::path AssetDir() {
 namespace {
 
 nlohmann::json ReadJson(const fs::path& file) {
-    std::ifstream in(file);
-    if (!in) throw eng::LayoutError("cannot read layout " + file.string());
+    const std::optional<std::string> text = eng::files::Read(file.string());
+    if (!text) throw eng::LayoutError("cannot read layout " + file.string());
     try {
-        return nlohmann::json::parse(in);
+        return nlohmann::json::parse(*text);
     } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number too large to hold
         throw eng::LayoutError(file.string() + ": " + e.what());
     }

@@ -1,4 +1,5 @@
 #include "core/settings.h"
+#include "engine/files.h"
 
 #include <algorithm>
 #include <climits>
@@ -185,9 +186,7 @@ Settings ParseSettings(const std::string& json_text, const std::string& origin) 
 }
 
 Settings LoadSettings(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) Fail(path.string(), "cannot be opened (missing or unreadable)");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseSettings(text.str(), path.string());
+    const std::optional<std::string> text = eng::files::Read(path.string());
+    if (!text) Fail(path.string(), "cannot be opened (missing or unreadable)");
+    return ParseSettings(*text, path.string());
 }

@@ -1,4 +1,5 @@
 #include "engine/animator.h"
+#include "engine/files.h"
 
 #include <algorithm>
 #include <cmath>
@@ -205,12 +206,10 @@ std::shared_ptr<AnimController> AnimController::FromJson(const json& doc) {
 }
 
 std::shared_ptr<AnimController> AnimController::FromFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw AnimError("animation: cannot read " + path);
-    std::stringstream ss;
-    ss << in.rdbuf();
+    const std::optional<std::string> text = files::Read(path);
+    if (!text) throw AnimError("animation: cannot read " + path);
     try {
-        return FromJson(json::parse(ss.str()));
+        return FromJson(json::parse(*text));
     } catch (const json::exception& e) {  // a syntax error, or a number too large to hold
         throw AnimError(path + ": not valid JSON: " + e.what());
     } catch (const AnimError& e) {

@@ -1,4 +1,5 @@
 #include "engine/layout.h"
+#include "engine/files.h"
 
 #include <fstream>
 #include <set>
@@ -267,12 +268,10 @@ std::shared_ptr<Layout> Layout::FromText(const std::string& text) {
 }
 
 std::shared_ptr<Layout> Layout::FromFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw LayoutError("layout: cannot read " + path);
-    std::stringstream ss;
-    ss << in.rdbuf();
+    const std::optional<std::string> text = files::Read(path);
+    if (!text) throw LayoutError("layout: cannot read " + path);
     try {
-        return FromText(ss.str());
+        return FromText(*text);
     } catch (const LayoutError& e) {
         throw LayoutError(path + ": " + e.what());
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/renderer_log.h"
 #include "platform/renderer_order.h"
 
 namespace plat {
@@ -124,6 +125,17 @@ void Renderer::DrawNode(eng::Node& node, const Layer& view) {
 
 namespace {
 
+std::vector<DrawCall>* g_draw_log = nullptr;
+
+DrawCall& LogCall(SDL_Renderer* r, SDL_Texture* tex) {
+    DrawCall& c = g_draw_log->emplace_back();
+    c.texture = tex;
+    SDL_RenderGetClipRect(r, &c.clip);
+    SDL_GetTextureColorMod(tex, &c.r, &c.g, &c.b);
+    SDL_GetTextureAlphaMod(tex, &c.a);
+    return c;
+}
+
 struct Quad {
     int x, y, w, h;  // destination in output pixels, texture is w x h
 };
@@ -171,11 +183,24 @@ void DrawRadial(SDL_Renderer* r, SDL_Texture* tex, const Quad& q, float fill, bo
     }
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
+    if (g_draw_log) {
+        DrawCall& call = LogCall(r, tex);
+        call.vertices.assign(v, v + n + 1);
+        call.indices.assign(idx, idx + m);
+    }
     SDL_RenderGeometry(r, tex, v, n + 1, idx, m);
 }
 
 void Copy(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst, float angle,
           SDL_Point centre, SDL_RendererFlip flip) {
+    if (g_draw_log) {
+        DrawCall& c = LogCall(r, tex);
+        c.src = src;
+        c.dst = dst;
+        c.angle = angle;
+        c.centre = centre;
+        c.flip = flip;
+    }
     if (angle == 0 && flip == SDL_FLIP_NONE)
         SDL_RenderCopy(r, tex, &src, &dst);
     else
@@ -183,6 +208,8 @@ void Copy(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect
 }
 
 }  // namespace
+
+void SetDrawLog(std::vector<DrawCall>* log) { g_draw_log = log; }
 
 void Renderer::DrawSprite(eng::Node& node, const Layer& view, float sx, float sy, eng::Vec2 scale) {
     const float fw = std::fabs(node.size.x * scale.x) * view.ppu;

@@ -54,6 +54,11 @@ public:
     uint64_t frame() const { return frame_; }
 
     const Stats& last_stats() const { return stats_; }
+    // Forgets the cached textures of sprites and texts; they are made again when drawn.
+    void DropTextures() {
+        svgs_.DropTextures();
+        texts_.DropTextures();
+    }
     SvgCache& sprites() { return svgs_; }
     TextCache& texts() { return texts_; }
 
@@ -93,6 +98,7 @@ public:
     int width() const;
     int height() const;
     SDL_Surface* surface() const { return surface_; }
+    SDL_Renderer* sdl() const { return sdl_; }
     Renderer& renderer() { return *renderer_; }
 
 private:

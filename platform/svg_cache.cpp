@@ -1,4 +1,5 @@
 #include "platform/svg_cache.h"
+#include "engine/files.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -106,6 +107,13 @@ SvgCache::~SvgCache() {
     for (auto& e : lru_) SDL_DestroyTexture(e.texture);
 }
 
+void SvgCache::DropTextures() {
+    for (auto& e : lru_) SDL_DestroyTexture(e.texture);
+    lru_.clear();
+    index_.clear();
+    bytes_ = 0;
+}
+
 const std::string* SvgCache::Source(std::string_view name) {
     if (auto it = sources_.find(name); it != sources_.end()) return it->second ? &*it->second : nullptr;
     auto& slot = sources_[std::string(name)];
@@ -114,14 +122,12 @@ const std::string* SvgCache::Source(std::string_view name) {
         return nullptr;
     }
     std::string path = art_dir_ + "/" + std::string(name) + ".svg";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::optional<std::string> text = eng::files::Read(path);
+    if (!text) {
         std::fprintf(stderr, "sprite: missing %s\n", path.c_str());
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    slot = text.str();
+    slot = std::move(*text);
     return &*slot;
 }
 

@@ -41,6 +41,9 @@ public:
     SDL_Texture* Get(std::string_view name, int w, int h);
     // Whether art_dir/<name>.svg can be read, without rasterising it.
     bool Has(std::string_view name) { return Source(name) != nullptr; }
+    // Forgets every texture (the GPU lost them, or memory is short); each is
+    // rasterised again when next drawn.
+    void DropTextures();
 
     const std::string& art_dir() const { return art_dir_; }
     size_t bytes() const { return bytes_; }

@@ -1,4 +1,5 @@
 #include "platform/synth_recipe.h"
+#include "engine/files.h"
 
 #include <fstream>
 #include <initializer_list>
@@ -157,10 +158,10 @@ std::vector<SoundRecipe> ParseSoundRecipes(const json& j) {
 }
 
 json ReadJsonFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw RecipeError(path + ": cannot be opened");
+    const std::optional<std::string> text = eng::files::Read(path);
+    if (!text) throw RecipeError(path + ": cannot be opened");
     try {
-        return json::parse(in);
+        return json::parse(*text);
     } catch (const json::exception& e) {  // a syntax error, or a number too large to hold
         throw RecipeError(path + ": " + e.what());
     }

@@ -313,6 +313,14 @@ TextCache::~TextCache() {
         if (e.image.texture) SDL_DestroyTexture(e.image.texture);
 }
 
+void TextCache::DropTextures() {
+    for (auto& e : lru_)
+        if (e.image.texture) SDL_DestroyTexture(e.image.texture);
+    lru_.clear();
+    index_.clear();
+    bytes_ = 0;
+}
+
 TextImage TextCache::Get(std::string_view text, const TextStyle& style) {
     if (text.empty() || style.px < 1) return {};
     uint64_t h = HashOf(text, style);

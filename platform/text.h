@@ -90,6 +90,10 @@ public:
     // The block's size without rendering it; {0, 0} for empty text.
     TextSize Measure(std::string_view text, const TextStyle& style);
 
+    // Forgets every texture (the GPU lost them, or memory is short); each
+    // text is rendered again when next drawn. Measures and fits stay.
+    void DropTextures();
+
     // Fits text into box_w x box_h output pixels, outline included: at the
     // style's size when it fits, else at the largest size down to min_px
     // that fits, else cut with "…" at min_px (smaller only when one line of

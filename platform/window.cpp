@@ -19,9 +19,22 @@ void DefaultSize(int& w, int& h) {
     w = h * 2 / 3;
 }
 
+// Esc on a keyboard, the back key of a phone.
+bool IsBack(const SDL_Keysym& k) {
+    return k.sym == SDLK_ESCAPE || k.sym == SDLK_AC_BACK || k.scancode == SDL_SCANCODE_AC_BACK;
+}
+
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
+    // The phone's back key comes to us instead of ending the activity, and
+    // the loop keeps running in the background so the pause notice reaches
+    // the game (and saves) before the phone may stop the process.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
+    // A finger is a finger, never also a mouse; and the mouse is not a finger.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("SDL video: ") + SDL_GetError());
     int w = options.width, h = options.height;
@@ -67,6 +80,7 @@ const FrameInput& Window::PollEvents() {
     input_.space_tap = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
+    input_.background = minimised_;
     return input_;
 }
 
@@ -74,17 +88,24 @@ void Window::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: input_.quit = true; break;
         case SDL_WINDOWEVENT: HandleWindowEvent(e); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: HandleFinger(e); break;
         case SDL_MOUSEBUTTONDOWN:
+            // Mouse events made up from a finger were already taken as the finger.
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
             if (e.button.button == SDL_BUTTON_LEFT) Press(float(e.button.x), float(e.button.y));
             break;
         case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             if (pressed_) Drag(float(e.motion.x), float(e.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
             if (e.button.button == SDL_BUTTON_LEFT) Release(float(e.button.x), float(e.button.y));
             break;
         case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+            if (IsBack(e.key.keysym)) {
                 if (!e.key.repeat) input_.back_pressed = true;
                 input_.back_held = true;
             } else if (eng::text_input::Focused()) {
@@ -99,10 +120,21 @@ void Window::Handle(const SDL_Event& e) {
         case SDL_TEXTINPUT: eng::text_input::Typed(e.text.text); break;
         case SDL_TEXTEDITING: eng::text_input::Composing(e.edit.text); break;
         case SDL_KEYUP:
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input_.back_held = false;
+            if (IsBack(e.key.keysym)) input_.back_held = false;
             break;
-        case SDL_APP_WILLENTERBACKGROUND: input_.notices.push_back(AppNotice::Paused); break;
-        case SDL_APP_DIDENTERFOREGROUND: input_.notices.push_back(AppNotice::Resumed); break;
+        // A phone announces the background twice (will, did) and the
+        // foreground twice: the game hears each once.
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND: Notice(AppNotice::Paused); break;
+        case SDL_APP_WILLENTERFOREGROUND:
+        case SDL_APP_DIDENTERFOREGROUND: Notice(AppNotice::Resumed); break;
+        case SDL_APP_LOWMEMORY:
+            renderer_->DropTextures();  // cached pictures come back when drawn
+            input_.notices.push_back(AppNotice::LowMemory);
+            break;
+        // A phone's GPU may lose every texture while the app is away.
+        case SDL_RENDER_DEVICE_RESET: renderer_->DropTextures(); break;
+        case SDL_APP_TERMINATING: input_.quit = true; break;
         default: break;
     }
 }
@@ -111,24 +143,63 @@ void Window::HandleWindowEvent(const SDL_Event& e) {
     switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: input_.notices.push_back(AppNotice::FocusGained); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            // The button-up may never come once focus is gone: end the touch here.
-            if (pressed_) Release(-1, -1);
+            // The button-up may never come once focus is gone: end the touches here.
+            EndAllTouches();
             input_.back_held = false;
             input_.notices.push_back(AppNotice::FocusLost);
             break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-            if (!minimised_) input_.notices.push_back(AppNotice::Paused);
-            minimised_ = true;
-            break;
+        case SDL_WINDOWEVENT_MINIMIZED: Notice(AppNotice::Paused); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN:
-            if (minimised_) input_.notices.push_back(AppNotice::Resumed);
-            minimised_ = false;
-            break;
+        case SDL_WINDOWEVENT_SHOWN: Notice(AppNotice::Resumed); break;
         case SDL_WINDOWEVENT_CLOSE: input_.quit = true; break;
         default: break;
     }
+}
+
+void Window::Notice(AppNotice n) {
+    if (n == AppNotice::Paused) {
+        if (minimised_) return;
+        minimised_ = true;
+        EndAllTouches();  // fingers lifted while away never report
+        input_.back_held = false;
+    } else if (n == AppNotice::Resumed) {
+        if (!minimised_) return;
+        minimised_ = false;
+    }
+    input_.notices.push_back(n);
+}
+
+// Finger points come as fractions of the window; each finger is its own
+// touch with a small id of ours for as long as it is down.
+void Window::HandleFinger(const SDL_Event& e) {
+    if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse, already taken
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const auto p = OutputToDesign(WindowBox(), e.tfinger.x * float(w), e.tfinger.y * float(h));
+    const std::pair<int64_t, int64_t> key{int64_t(e.tfinger.touchId), int64_t(e.tfinger.fingerId)};
+    auto it = fingers_.find(key);
+    if (e.type == SDL_FINGERDOWN) {
+        if (it != fingers_.end() || !p) return;  // a finger in the bars is not a touch
+        const int id = next_finger_++;
+        if (next_finger_ > 1 << 20) next_finger_ = TouchPoint::kFirstFinger;
+        fingers_[key] = {id, *p};
+        input_.touches.push_back({TouchPhase::Began, *p, id});
+    } else if (it != fingers_.end()) {
+        if (p) it->second.last = *p;
+        if (e.type == SDL_FINGERMOTION) {
+            if (p) input_.touches.push_back({TouchPhase::Moved, *p, it->second.id});
+        } else {
+            input_.touches.push_back({TouchPhase::Ended, it->second.last, it->second.id});
+            fingers_.erase(it);
+        }
+    }
+}
+
+void Window::EndAllTouches() {
+    if (pressed_) Release(-1, -1);
+    for (const auto& [key, f] : fingers_) input_.touches.push_back({TouchPhase::Ended, f.last, f.id});
+    fingers_.clear();
 }
 
 void Window::Press(float x, float y) {
@@ -137,14 +208,14 @@ void Window::Press(float x, float y) {
     if (!p) return;  // presses in the black bars are not touches
     pressed_ = true;
     last_ = *p;
-    input_.touches.push_back({TouchPhase::Began, *p});
+    input_.touches.push_back({TouchPhase::Began, *p, TouchPoint::kMouseTouch});
 }
 
 void Window::Drag(float x, float y) {
     auto p = OutputToDesign(WindowBox(), x, y);
     if (!p) return;
     last_ = *p;
-    input_.touches.push_back({TouchPhase::Moved, *p});
+    input_.touches.push_back({TouchPhase::Moved, *p, TouchPoint::kMouseTouch});
 }
 
 // A touch that began always ends, at the last point inside the design area
@@ -153,7 +224,7 @@ void Window::Release(float x, float y) {
     if (!pressed_) return;
     pressed_ = false;
     if (auto p = OutputToDesign(WindowBox(), x, y)) last_ = *p;
-    input_.touches.push_back({TouchPhase::Ended, last_});
+    input_.touches.push_back({TouchPhase::Ended, last_, TouchPoint::kMouseTouch});
 }
 
 }  // namespace plat

@@ -1,6 +1,9 @@
 #pragma once
-// The desktop window: a resizable portrait window showing the 640x960
-// design space letterboxed, with the mouse standing in for a finger.
+// The game window: the 640x960 design space letterboxed into a window of
+// any size and density. Fingers are touches, each with its own id; on the
+// desktop the mouse stands in for one more finger.
+#include <map>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,18 +23,25 @@ enum class TouchPhase : uint8_t { Began, Moved, Ended };
 struct TouchPoint {
     TouchPhase phase;
     eng::Vec2 pos;  // design pixels, origin top-left, y down
+    int id = kMouseTouch;
+
+    static constexpr int kMouseTouch = 0;  // the mouse; fingers count from kFirstFinger
+    static constexpr int kFirstFinger = 2;  // 1 is the Space key's tap
 };
 
-enum class AppNotice : uint8_t { FocusGained, FocusLost, Paused, Resumed };
+// LowMemory asks for a save and nothing else; Quit (the phone ends the app)
+// arrives as `quit`.
+enum class AppNotice : uint8_t { FocusGained, FocusLost, Paused, Resumed, LowMemory };
 
 // What happened since the last PollEvents.
 struct FrameInput {
     std::vector<TouchPoint> touches;
     std::vector<AppNotice> notices;
-    bool back_held = false;     // Esc is down
-    bool back_pressed = false;  // Esc went down this frame
+    bool back_held = false;     // Esc or the phone's back key is down
+    bool back_pressed = false;  // it went down this frame
     bool space_tap = false;     // Space: one tap on the digging field
-    bool quit = false;          // window closed
+    bool quit = false;          // window closed, or the phone ends the app
+    bool background = false;    // the app is in the background: draw nothing
 };
 
 struct WindowOptions {
@@ -48,6 +58,7 @@ public:
     Window& operator=(const Window&) = delete;
 
     const FrameInput& PollEvents();
+    const FrameInput& input() const { return input_; }  // the latest PollEvents
     void Render(eng::Scene& scene);  // draw and present
 
     Renderer& renderer() { return *renderer_; }
@@ -56,18 +67,27 @@ public:
 private:
     void Handle(const SDL_Event& e);
     void HandleWindowEvent(const SDL_Event& e);
+    void HandleFinger(const SDL_Event& e);
+    void Notice(AppNotice n);
     void Press(float x, float y);
     void Drag(float x, float y);
     void Release(float x, float y);
+    void EndAllTouches();
     Letterbox WindowBox() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     FrameInput input_;
-    bool pressed_ = false;  // a touch is in progress
+    bool pressed_ = false;  // a mouse touch is in progress
     eng::Vec2 last_{};      // its last point inside the design area
-    bool minimised_ = false;
+    struct Finger {
+        int id;
+        eng::Vec2 last;
+    };
+    std::map<std::pair<int64_t, int64_t>, Finger> fingers_;  // (SDL touch device, finger) -> our touch
+    int next_finger_ = TouchPoint::kFirstFinger;
+    bool minimised_ = false;  // paused: minimised or in the background
 };
 
 }  // namespace plat

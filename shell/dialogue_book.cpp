@@ -1,4 +1,5 @@
 #include "shell/dialogue_book.h"
+#include "engine/files.h"
 
 #include <fstream>
 #include <stdexcept>
@@ -72,10 +73,10 @@ DialogueBook DialogueBook::FromJson(const nlohmann::json& doc) {
 }
 
 DialogueBook DialogueBook::FromFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path.string());
+    const std::optional<std::string> text = eng::files::Read(path.string());
+    if (!text) throw std::runtime_error("cannot read " + path.string());
     try {
-        return FromJson(nlohmann::json::parse(in));
+        return FromJson(nlohmann::json::parse(*text));
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(path.string() + ": " + e.what());
     }
