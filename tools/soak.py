@@ -106,6 +106,7 @@ class Soak:
         if not opts.prefs and os.path.exists(self.prefs):
             os.remove(self.prefs)
         self.findings = []
+        self.notes = []
         self.game_seconds = 0.0
         self.commands = 0
         self.restarts = 0
@@ -145,6 +146,7 @@ class Soak:
         if answer is None:
             # `app quit` or a quit button may end the game: that is a restart,
             # anything else a finding (finish() reads the status).
+            self.notes.append("the game ended after '%s'; started again" % line[:80])
             self.finish(expected_end=True)
             self.start()
             self.restarts += 1
@@ -187,6 +189,8 @@ class Soak:
                 self.refresh_lists()
             if self.pressables:
                 p = self.rng.choice(self.pressables)
+                if self.opts.restarts == 0 and "exit" in (p["path"] + p["on_press"]).lower():
+                    return
                 if self.rng.random() < 0.5:
                     self.ask("press %s" % quoted(p["path"]), 2 * FRAME)
                 elif 0 <= p["x"] <= 640 and 0 <= p["y"] <= 960:
@@ -199,7 +203,7 @@ class Soak:
                 self.refresh_lists()
             if self.operations:
                 target, op = self.rng.choice(self.operations)
-                if self.opts.restarts == 0 and ("Exit" in op or "Quit" in op):
+                if self.opts.restarts == 0 and ("exit" in op.lower() or "quit" in op.lower()):
                     return  # one process throughout, for the memory figures
                 arg = self.rng.choice(ARGS) if self.rng.random() < 0.7 else ""
                 line = "send %s %s" % (quoted(target), quoted(op))
@@ -301,7 +305,6 @@ class Soak:
                                  (first[2], last[2], last[0]))
 
     def run(self):
-        self.notes = []
         started = time.time()
         self.start()
         self.ask("wait 2", 2)
