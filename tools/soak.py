@@ -239,24 +239,28 @@ class Soak:
     # --- the end --------------------------------------------------------
 
     def close_everything(self):
-        """Presses every close and confirm button on show until none is left."""
-        closers = ("close_btn", "/close", "/enter_b", "btn_close", "/story_ok")
+        """Closes whatever is on show, as a player would, until nothing is left."""
+        closers = ("close_btn", "/close", "/enter_b", "btn_close", "/story_ok", "/exit_no")
         self.ask("app resume")
         self.ask("app focus 1")
+        # GameManager.Pause stops every timer and no button undoes it: a
+        # player never reaches it, so the soak takes back its own.
+        self.ask("send GameManager UnPause")
         for _ in range(200):
             a = self.ask("pressables")
             if not a or not a.get("ok"):
                 return
             hits = [p for p in a["value"] if p["path"].endswith(closers)]
-            d = self.ask("dialog")
-            if d and d.get("ok") and d["value"].get("shown"):
-                self.ask("press ConPop/bg/ok", 2 * FRAME)
-                self.ask("wait 1", 1)
+            if hits:
+                self.ask("press %s" % quoted(hits[-1]["path"]), 2 * FRAME)
+                self.ask("wait 0.5", 0.5)
                 continue
-            if not hits:
+            d = self.ask("dialog")
+            if not (d and d.get("ok") and d["value"].get("shown")):
                 return
-            self.ask("press %s" % quoted(hits[0]["path"]), 2 * FRAME)
-            self.ask("wait 0.5", 0.5)
+            if d["value"].get("advance"):
+                self.ask("press ConPop/bg/ok", 2 * FRAME)
+            self.ask("wait 1", 1)
 
     def gate_clears(self, label):
         """POP_UP must clear within seconds once nothing is open."""
