@@ -107,6 +107,7 @@ class Soak:
             os.remove(self.prefs)
         self.findings = []
         self.notes = []
+        self.history = []
         self.game_seconds = 0.0
         self.commands = 0
         self.restarts = 0
@@ -140,13 +141,15 @@ class Soak:
     def ask(self, line, advances=0.0):
         """Sends one line; restarts (and notes why) when the game stopped answering."""
         self.last_line = line
+        self.history = (self.history + [line])[-3:]
         self.commands += 1
         answer = self.game.ask(line)
         self.game_seconds += advances
         if answer is None:
             # `app quit` or a quit button may end the game: that is a restart,
             # anything else a finding (finish() reads the status).
-            self.notes.append("the game ended after '%s'; started again" % line[:80])
+            self.notes.append("the game ended (status %s) at '%s'; started again" %
+                              (self.game.proc.poll(), "' / '".join(l[:60] for l in self.history)))
             self.finish(expected_end=True)
             self.start()
             self.restarts += 1
@@ -240,7 +243,7 @@ class Soak:
 
     def close_everything(self):
         """Closes whatever is on show, as a player would, until nothing is left."""
-        closers = ("close_btn", "/close", "/enter_b", "btn_close", "/story_ok", "/exit_no")
+        closers = ("close_btn", "/close", "/enter_b", "btn_close", "/story_ok", "/exit_no", "/redig")
         self.ask("app resume")
         self.ask("app focus 1")
         # GameManager.Pause stops every timer and no button undoes it: a
@@ -251,8 +254,15 @@ class Soak:
             if not a or not a.get("ok"):
                 return
             hits = [p for p in a["value"] if p["path"].endswith(closers)]
-            if hits:
-                self.ask("press %s" % quoted(hits[-1]["path"]), 2 * FRAME)
+            # The last in tree order is usually on top; a press that lands on
+            # something covering it tries the next one.
+            pressed = False
+            for p in reversed(hits):
+                got = self.ask("press %s" % quoted(p["path"]), 2 * FRAME)
+                if got and got.get("hit") == p["path"].split("/")[-1]:
+                    pressed = True
+                    break
+            if pressed:
                 self.ask("wait 0.5", 0.5)
                 continue
             d = self.ask("dialog")
