@@ -216,7 +216,8 @@ class Soak:
                 if self.rng.random() < 0.05:
                     self.operations = []  # a new scene may bring new objects
         elif r < 0.86:
-            self.ask("key back", FRAME)
+            if self.opts.restarts != 0:  # twice on the title quits
+                self.ask("key back", FRAME)
         elif r < 0.90:
             self.ask(self.rng.choice(["app pause", "app resume", "app focus 0", "app focus 1",
                                       "app resume", "app focus 1"]))
