@@ -108,6 +108,7 @@ class Soak:
         self.findings = []
         self.notes = []
         self.history = []
+        self.trace = open(opts.trace, "w") if opts.trace else None
         self.game_seconds = 0.0
         self.commands = 0
         self.restarts = 0
@@ -144,6 +145,8 @@ class Soak:
         self.history = (self.history + [line])[-3:]
         self.commands += 1
         answer = self.game.ask(line)
+        if self.trace:
+            self.trace.write("%d> %s\n%s\n" % (self.processes, line, json.dumps(answer, ensure_ascii=False)[:400]))
         self.game_seconds += advances
         if answer is None:
             # `app quit` or a quit button may end the game: that is a restart,
@@ -274,16 +277,18 @@ class Soak:
             self.ask("wait 1", 1)
 
     def gate_clears(self, label):
-        """POP_UP must clear within seconds once nothing is open."""
-        self.close_everything()
-        for _ in range(10):
+        """POP_UP must clear once nothing is open. A scripted moment (an
+        ending, a landing) may hold it and open the next page itself, so the
+        pages are answered as they come, for up to two minutes."""
+        for _ in range(240):
+            self.close_everything()
             self.ask("wait 0.5", 0.5)
             a = self.ask("get POP_UP")
             if a and a.get("ok") and a["value"] is False:
                 return True
         d = self.ask("dialog")
         p = self.ask("pressables")
-        self.findings.append("%s: POP_UP still set 5 s after everything was closed; dialog %s, "
+        self.findings.append("%s: POP_UP still set two minutes after everything was closed; dialog %s, "
                              "pressables %s" % (label, d, [x["path"] for x in (p or {}).get("value", [])]))
         return False
 
@@ -303,12 +308,26 @@ class Soak:
             self.findings.append("no title shown at a fresh start: %r" % title)
         if not (after and after.get("shown") is False):
             self.findings.append("the title tap did not start play: %r" % after)
-        before = self.ask("get COIN")
-        self.ask("tap 30", 30 * FRAME)
-        got = self.ask("get COIN")
+        # A first game lands the rocket, tells the opening, and digs once
+        # the tombstone beside the rocket has been read.
+        for _ in range(4):
+            self.ask("wait 3", 3)
+            self.gate_clears("during the opening")
+            seen = self.ask("get STORY_SEE")
+            if seen and seen.get("value") is False:
+                self.ask("press FrontManager/bisuk_front", 2 * FRAME)
+                self.ask("wait 2", 2)
+                self.gate_clears("reading the first tombstone")
+            before = self.ask("get COIN")
+            self.ask("tap 30", 30 * FRAME)
+            got = self.ask("get COIN")
+            if not (before and got and before.get("value") == got.get("value")):
+                break
         if before and got and before.get("value") == got.get("value"):
             # Tired or out of oxygen may stop earning; say so but let the reader judge.
-            self.notes.append("30 taps after the fresh start earned nothing (COIN %s)" % got.get("value"))
+            seen = self.ask("get STORY_SEE")
+            self.notes.append("30 taps after the fresh start earned nothing (COIN %s, STORY_SEE %s)" %
+                              (got.get("value"), (seen or {}).get("value")))
 
     def memory_check(self):
         if len(self.hours) < 2:
@@ -365,6 +384,7 @@ def main():
                          "at least one)")
     ap.add_argument("--log-dir")
     ap.add_argument("--verbose", action="store_true")
+    ap.add_argument("--trace", help="write every line sent, and its answer, to this file")
     opts = ap.parse_args()
     if opts.hours <= 0:
         ap.error("hours must be positive")
