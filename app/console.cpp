@@ -4,6 +4,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/console_listing.h"
 #include "app/console_probe.h"
 #include "app/game_app.h"
 #include "app/shutdown_signal.h"
@@ -138,6 +139,9 @@ void Console::RegisterCommands() {
     Add("screenshot", 1, 3, bind(&Console::Screenshot));
     Add("quit", 0, 0, bind(&Console::Quit));
     RegisterTextCommands();
+    // Listings do not boot the game: before it they are empty.
+    Add("pressables", 0, 0, [this](const Args&) { return Ok(ListPressables(app_.scene())); });
+    Add("operations", 0, 0, [this](const Args&) { return Ok(ListOperations(app_.scene())); });
 }
 
 int Console::Run(std::istream& in, std::ostream& out) {

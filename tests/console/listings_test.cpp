@@ -1,0 +1,59 @@
+// The listings a script aims with: what they name must be reachable.
+#include "tests/console/console_harness.h"
+
+using console_test::RunScript;
+using console_test::ValueOf;
+using nlohmann::json;
+
+namespace {
+
+bool Ends(const std::string& op) {
+    std::string low;
+    for (char c : op) low += char(std::tolower(static_cast<unsigned char>(c)));
+    return low.find("exit") != std::string::npos || low.find("quit") != std::string::npos;
+}
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+}  // namespace
+
+TEST(ConsoleListings, BeforeTheBootOnlyClassWideOperationsAreListed) {
+    const auto r = RunScript("pressables\noperations\nget POP_UP\n");
+    ASSERT_EQ(r.answers.size(), 3u) << r.stderr_text;
+    EXPECT_EQ(ValueOf(r.answers[0]), json::array());
+    const json ops = ValueOf(r.answers[1]);
+    EXPECT_FALSE(ops.empty());
+    for (const json& pair : ops) EXPECT_EQ(pair[0], "GameVar") << pair.dump();
+}
+
+TEST(ConsoleListings, EveryListedOperationReachesItsTargetAndTheGameGoesOn) {
+    const auto listed = RunScript("wait 2\noperations\npressables\n");
+    ASSERT_EQ(listed.answers.size(), 3u) << listed.stderr_text;
+    const json ops = ValueOf(listed.answers[1]);
+    const json presses = ValueOf(listed.answers[2]);
+    ASSERT_GT(ops.size(), 100u);
+
+    // The title is up: its whole-screen press and the objects above it.
+    bool title = false;
+    for (const json& p : presses) {
+        EXPECT_TRUE(p["x"].is_number() && p["y"].is_number()) << p.dump();
+        title = title || p["path"] == "UIManager/TitleObj/title_bg";
+    }
+    EXPECT_TRUE(title) << presses.dump().substr(0, 500);
+
+    std::string script = "wait 2\n";
+    std::vector<std::string> sent;
+    for (const json& pair : ops) {
+        const std::string target = pair[0], op = pair[1];
+        if (Ends(op)) continue;  // those end the run, as their buttons do
+        sent.push_back(target + " " + op);
+        script += "send " + Quoted(target) + " " + Quoted(op) + "\n";
+    }
+    script += "wait 5\nget COIN\npressables\n";
+    const auto r = RunScript(script);
+    ASSERT_EQ(r.answers.size(), sent.size() + 4) << r.stderr_text.substr(0, 2000);
+    for (size_t i = 0; i < sent.size(); ++i)
+        EXPECT_TRUE(r.answers[1 + i].value("ok", false)) << sent[i] << ": " << r.answers[1 + i].dump();
+    EXPECT_TRUE(r.answers[sent.size() + 2].value("ok", false));
+    EXPECT_EQ(r.exit_code, 0);
+}
