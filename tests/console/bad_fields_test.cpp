@@ -157,10 +157,7 @@ TEST(BadFields, AStoredEntryOfTheWrongKindFallsBackAndTheRestIsKept) {
             for (size_t i = 0; i < saved.size(); ++i) {
                 const json got = ValueOf(r.answers[damaged.size() + 1 + i]);
                 const bool hit = damaged.count(i) > 0;
-                // A number entry that held 0 reads back as the store's own
-                // fallback 0, whose check then passes: the saved value, unharmed.
-                const bool reads_as_saved = hit && raw[i].is_number() && raw[i] == 0;
-                const json want = ValueOf((hit && !reads_as_saved ? defaults : kept).answers[1 + i]);
+                const json want = ValueOf((hit ? defaults : kept).answers[1 + i]);
                 EXPECT_EQ(got, want) << saved[i]->name << (hit ? " stored as " + damaged[i] : " (untouched)");
             }
         }

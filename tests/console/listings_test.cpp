@@ -23,7 +23,8 @@ TEST(ConsoleListings, BeforeTheBootOnlyClassWideOperationsAreListed) {
     EXPECT_EQ(ValueOf(r.answers[0]), json::array());
     const json ops = ValueOf(r.answers[1]);
     EXPECT_FALSE(ops.empty());
-    for (const json& pair : ops) EXPECT_EQ(pair[0], "GameVar") << pair.dump();
+    // The class-wide tables: the game state's and the coupon code's.
+    for (const json& pair : ops) EXPECT_TRUE(pair[0] == "GameVar" || pair[0] == "ComName") << pair.dump();
 }
 
 TEST(ConsoleListings, EveryListedOperationReachesItsTargetAndTheGameGoesOn) {
