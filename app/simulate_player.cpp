@@ -29,6 +29,8 @@ constexpr double kReadSeconds = 1.0;
 constexpr int kBuysPerVisit = 400;
 // Between two visits to the rocket while a family member is still inside.
 constexpr double kFamilyEvery = 600;
+// Seconds between taps: a steady hand while digging, a fast one at the egg.
+constexpr double kSteadyTap = 0.15, kFastTap = 0.1;
 
 bool Held() { return GV::POP_UP || GV::KIM_STOP; }
 bool OnSurface() { return GV::cur_meter <= 0 && (GV::WHICH == 0 || GV::WHICH == 3); }
@@ -97,11 +99,20 @@ bool SimPlayer::Press(const std::string& name) {
     return true;
 }
 
-// A finger on the digging field: down one frame, up the next, then a rest.
-void SimPlayer::Tap() {
+// A finger on the digging field: down one frame, up the next, at a steady
+// pace whatever the frame rate.
+void SimPlayer::Tap(double every) {
     const eng::Vec2 p = GameApp::DigFieldPoint();
-    const int phase = tap_phase_++ % 3;
-    Frame(phase == 0 ? PressFrame(p) : phase == 1 ? LiftFrame(p) : FrameInput{});
+    if (finger_down_) {
+        finger_down_ = false;
+        Frame(LiftFrame(p));
+    } else if (now_ >= next_tap_) {
+        finger_down_ = true;
+        next_tap_ = std::max(next_tap_ + every, now_);
+        Frame(PressFrame(p));
+    } else {
+        Frame(FrameInput{});
+    }
 }
 
 void SimPlayer::Step() {
@@ -190,9 +201,8 @@ bool SimPlayer::Title() {
 bool SimPlayer::Dig() {
     if (Held() || Shown("TitleObj")) return false;
     if (GV::WHICH == 2) {
-        // In the egg dungeon every finger counts: a tap each other frame.
-        const eng::Vec2 p = GameApp::DigFieldPoint();
-        Frame(tap_phase_++ % 2 == 0 ? PressFrame(p) : LiftFrame(p));
+        // In the egg dungeon every blow counts: he taps as fast as he can.
+        Tap(kFastTap);
         return true;
     }
     if (GV::WHICH == 1) return false;
@@ -200,7 +210,7 @@ bool SimPlayer::Dig() {
         if (!GV::AUTO && Shown("auto")) return Press("auto");
         return false;  // the automatic pickaxe digs; the player waits
     }
-    Tap();
+    Tap(kSteadyTap);
     return true;
 }
 
@@ -363,9 +373,11 @@ bool SimPlayer::Family() {
         Press("rocket_img");
         Run(1.0);
     }
+    if (std::getenv("TOSEONG_SIM_TRACE")) std::fprintf(stderr, "family: WHICH %d after rocket_img\n", GV::WHICH);
     if (GV::WHICH != 1) return true;
     Run(2.0);
     Press(who);
+    if (std::getenv("TOSEONG_SIM_TRACE")) std::fprintf(stderr, "family: %s conpop %d\n", who.c_str(), int(Shown("ConPop")));
     for (double until = now_ + 60; now_ < until;) {
         if (!Answer()) Frame(FrameInput{});
         if (!Shown("ConPop") && reading_.empty() && now_ > until - 55) break;
@@ -380,7 +392,9 @@ bool SimPlayer::Family() {
 
 bool SimPlayer::Boxes() {
     static double next_look = 0;
-    if (now_ < next_look || GV::AUTO_OPEN_BUY || !GV::BISUK_2_DESTROY || GV::GOLD <= 0) return false;
+    // Rubies go to the automatic pickaxe first.
+    if (now_ < next_look || GV::AUTO_OPEN_BUY || !GV::BISUK_2_DESTROY || GV::GOLD <= 0 || !GV::AUTO_KOK_BUY)
+        return false;
     next_look = now_ + 0.5;
     eng::Scene* s = app_->scene();
     eng::Node* box = s ? s->Find("Artifact_pref") : nullptr;

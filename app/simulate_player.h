@@ -37,7 +37,7 @@ private:
     void Frame(const FrameInput& in);
     void Run(double seconds);
     bool Press(const std::string& name);
-    void Tap();
+    void Tap(double every);
 
     bool Answer();       // dialogues, tombstones, breakthroughs, popups that opened themselves, videos
     bool Title();
@@ -70,7 +70,8 @@ private:
     double now_ = 0;
     double last_progress_ = 0;
     bool oil_ = false;
-    int tap_phase_ = 0;
+    bool finger_down_ = false;
+    double next_tap_ = 0;
     std::string reading_;
     double reading_since_ = 0;
     double title_since_ = -1;
