@@ -62,7 +62,7 @@ bool ParseSimulateArgs(const std::vector<std::string>& args, SimOptions& o, std:
             }
             o.policy = args[i];
         } else if (a == "--out") {
-            if (!has_value || value().empty()) {
+            if (!has_value || value().empty() || args[i].rfind("--", 0) == 0) {
                 error = "--out needs a folder";
                 return false;
             }
@@ -130,7 +130,10 @@ int RunSimulation(const SimOptions& o, std::ostream& err) {
         err << "simulate: at the end: " << player.Situation() << "\n";
     for (const SimMilestone& m : record.milestones())
         err << "  " << SimClockText(m.seconds) << "  " << m.what << "\n";
-    if (!record.Finish(error)) {
+    const std::string title = o.policy + " policy, seed " + std::to_string(o.seed) + ", " +
+                              SimClockText(player.now()) + " of game time" +
+                              (player.finished() ? ", to the oil ending" : stall.empty() ? "" : ", stuck");
+    if (!record.Finish(title, error)) {
         err << "toseong: " << error << "\n";
         return 1;
     }

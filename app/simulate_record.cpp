@@ -99,7 +99,7 @@ void SimRecord::Milestone(double seconds, const std::string& what) {
     milestones_.push_back({seconds, what, GV::cur_meter.ToString()});
 }
 
-bool SimRecord::Finish(std::string& error) {
+bool SimRecord::Finish(const std::string& title, std::string& error) {
     timeline_.close();
     {
         std::ofstream m(dir_ + "/milestones.csv");
@@ -114,18 +114,15 @@ bool SimRecord::Finish(std::string& error) {
     const std::string script = dir_ + "/timeline.gp";
     {
         std::ofstream g(script);
-        char title[64];
-        std::snprintf(title, sizeof title, "%s", SimClockText(milestones_.empty() ? 0 : milestones_.back().seconds).c_str());
         std::string text = kChart;
-        const auto at = text.find("%s");
-        text.replace(at, 2, "milestones up to " + std::string(title));
+        text.replace(text.find("%s"), 2, title);
         g << text;
         if (!g) {
             error = "cannot write " + script;
             return false;
         }
     }
-    const std::string line = "cd " + Quoted(dir_) + " && gnuplot timeline.gp 2>gnuplot.log";
+    const std::string line = "cd -- " + Quoted(dir_) + " && gnuplot timeline.gp 2>gnuplot.log";
     if (std::system(line.c_str()) != 0) {
         error = "gnuplot could not draw timeline.png (is gnuplot-nox installed? see " + dir_ + "/gnuplot.log)";
         return false;

@@ -25,7 +25,8 @@ public:
     bool Has(const std::string& what) const { return seen_.count(what) > 0; }
     const std::vector<SimMilestone>& milestones() const { return milestones_; }
     // Writes milestones.csv and draws timeline.png; false with a reason.
-    bool Finish(std::string& error);
+    // `title` heads the chart; it must not hold a single quote.
+    bool Finish(const std::string& title, std::string& error);
 
 private:
     std::string dir_;
