@@ -30,6 +30,8 @@ constexpr int kBuysPerVisit = 400;
 // Between two visits to the rocket while a family member is still inside.
 constexpr double kFamilyEvery = 600;
 // Seconds between taps: a steady hand while digging, a fast one at the egg.
+// A lost egg is tried again after this long even without new power.
+constexpr double kEggRetry = 900;
 constexpr double kSteadyTap = 0.15, kFastTap = 0.1;
 
 bool Held() { return GV::POP_UP || GV::KIM_STOP; }
@@ -334,8 +336,10 @@ bool SimPlayer::RubyShop() {
 
 bool SimPlayer::Egg() {
     if (!GV::BISUK_1_DESTROY || !OnSurface() || Held() || now_ < next_egg_try_) return false;
-    // A new pickaxe to win, or enough new power to try a lost egg again.
-    const bool worth = GV::kok_index != egg_kok_tried_ || GV::TOTAL_POWER_KIM > egg_power_tried_ * 3 / 2;
+    // A new pickaxe to win, enough new power to try a lost egg again, or a
+    // while since the last try (a blow lands harder on some tries than others).
+    const bool worth = GV::kok_index != egg_kok_tried_ || GV::TOTAL_POWER_KIM > egg_power_tried_ * 3 / 2 ||
+                       now_ - egg_tried_at_ > kEggRetry;
     if (!worth) return false;
     // The entry's rules as the player learns them from its refusals; the
     // automatic pickaxe is switched off only when nothing else stands in the way.
@@ -351,6 +355,7 @@ bool SimPlayer::Egg() {
     if (GV::AUTO) return Press("auto");
     egg_kok_tried_ = GV::kok_index;
     egg_power_tried_ = GV::TOTAL_POWER_KIM;
+    egg_tried_at_ = now_;
     next_egg_try_ = now_ + 30;
     return Press("egg");
 }

@@ -80,6 +80,7 @@ private:
     double next_egg_try_ = 0;
     BigInt egg_power_tried_{-1};
     int egg_kok_tried_ = -1;
+    double egg_tried_at_ = 0;
     BigInt deepest_{0};
     int best_kok_ = 0;
     int bought_ = 0, last_bought_ = 0;
