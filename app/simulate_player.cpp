@@ -14,6 +14,7 @@
 #include "engine/scene.h"
 #include "platform/audio_library.h"
 #include "progress/store_popup.h"
+#include "rewards/ad_stand_in.h"
 #include "progress/upgrade_popup.h"
 #include "shell/dialog_report.h"
 #include "shell/popup_frames.h"
@@ -118,10 +119,13 @@ void SimPlayer::Tap(double every) {
 }
 
 void SimPlayer::Step() {
+    // TOSEONG_SIM_TRACE: where he stands, once a game second.
     static const bool trace = std::getenv("TOSEONG_SIM_TRACE") != nullptr;
-    if (trace && int(now_ / dt_) % int(1 / dt_) == 0)
-        std::fprintf(stderr, "%8.1f s: %s title %d story %d ok %d conpop %d see %d read %d\n", now_, Situation().c_str(), int(Shown("TitleObj")), int(Shown("story_obj")), int(Shown("story_ok")), int(Shown("ConPop")), int(GV::STORY_SEE), int(GV::FIRST_BISUK_READ));
-    if (Answer() || Title() || Egg() || Family() || Shop() || RubyShop() || Stars() || Boxes() || Dig()) return;
+    if (trace && now_ >= next_trace_) {
+        next_trace_ = now_ + 1;
+        std::fprintf(stderr, "%9.1f s: %s\n", now_, Situation().c_str());
+    }
+    if (Answer() || Title() || Egg() || Family() || Shop() || RubyShop() || Videos() || Stars() || Boxes() || Dig()) return;
     Frame(FrameInput{});
 }
 
@@ -132,7 +136,7 @@ bool SimPlayer::Answer() {
     if (o_.videos && Shown("AdStandIn")) {
         // The stand-in counts down; its close pays once the countdown is over.
         reading = "video";
-        if (now_ - reading_since_ > 31 && reading_ == reading) {
+        if (now_ - reading_since_ > AdStandIn::kSeconds + kReadSeconds && reading_ == reading) {
             eng::Messages::Send("AdStandIn", "close");
             reading_.clear();
             Frame(FrameInput{});
@@ -378,11 +382,10 @@ bool SimPlayer::Family() {
         Press("rocket_img");
         Run(1.0);
     }
-    if (std::getenv("TOSEONG_SIM_TRACE")) std::fprintf(stderr, "family: WHICH %d after rocket_img\n", GV::WHICH);
     if (GV::WHICH != 1) return true;
     Run(2.0);
     Press(who);
-    if (std::getenv("TOSEONG_SIM_TRACE")) std::fprintf(stderr, "family: %s conpop %d\n", who.c_str(), int(Shown("ConPop")));
+
     for (double until = now_ + 60; now_ < until;) {
         if (!Answer()) Frame(FrameInput{});
         if (!Shown("ConPop") && reading_.empty() && now_ > until - 55) break;
@@ -393,6 +396,38 @@ bool SimPlayer::Family() {
         Run(1.5);
     }
     return true;
+}
+
+// With videos on offer, each boost that is not running is watched for.
+bool SimPlayer::Videos() {
+    if (!o_.videos || !OnSurface() || Held() || now_ < next_video_ || !GV::STORY_SEE) return false;
+    next_video_ = now_ + 120;
+    struct Boost {
+        const char* op;
+        int32_t time;
+        bool wanted;
+    };
+    const Boost boosts[] = {{"auto_kok", GV::ads_1_time, !GV::AUTO_KOK_BUY && !GV::AUTO_KOK},
+                            {"auto_open", GV::ads_2_time, GV::BISUK_2_DESTROY && !GV::AUTO_OPEN_BUY},
+                            {"auto_rubi_1", GV::ads_3_time, true},
+                            {"auto_rubi_2", GV::ads_4_time, true}};
+    for (const Boost& b : boosts) {
+        if (!b.wanted || b.time > 0) continue;
+        eng::Messages::Send("ui_manager", "Btn_Ads_Icon");
+        Run(0.3);
+        eng::Messages::Send("Pop_Ads", b.op);
+        Run(0.5);
+        if (Shown("AdStandIn")) {
+            Run(AdStandIn::kSeconds + 0.5);
+            eng::Messages::Send("AdStandIn", "close");
+            Run(0.5);
+            record_.Milestone(now_, std::string("video ") + b.op);
+        }
+        if (Shown("Pop_Ads")) eng::Messages::Send("ui_manager", "Btn_Ads_Icon_x");
+        Run(0.3);
+        return true;
+    }
+    return false;
 }
 
 bool SimPlayer::Boxes() {

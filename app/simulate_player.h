@@ -48,6 +48,7 @@ private:
     bool Family();
     bool Boxes();
     bool Stars();
+    bool Videos();
     void Watch();        // milestones and progress
 
     struct Buy {
@@ -78,6 +79,8 @@ private:
     bool shopped_this_surface_ = false;
     double next_family_visit_ = 0;
     double next_egg_try_ = 0;
+    double next_video_ = 0;
+    double next_trace_ = 0;
     BigInt egg_power_tried_{-1};
     int egg_kok_tried_ = -1;
     double egg_tried_at_ = 0;
