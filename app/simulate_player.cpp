@@ -125,7 +125,7 @@ void SimPlayer::Step() {
         next_trace_ = now_ + 1;
         std::fprintf(stderr, "%9.1f s: %s\n", now_, Situation().c_str());
     }
-    if (Answer() || Title() || Egg() || Family() || Shop() || RubyShop() || Videos() || Stars() || Boxes() || Dig()) return;
+    if (Answer() || Title() || Egg() || Family() || Shop() || RubyShop() || Missions() || Videos() || Stars() || Boxes() || Dig()) return;
     Frame(FrameInput{});
 }
 
@@ -395,6 +395,28 @@ bool SimPlayer::Family() {
         Press("rocket_out");
         Run(1.5);
     }
+    return true;
+}
+
+// Now and then the missions popup: every goal met is claimed.
+bool SimPlayer::Missions() {
+    if (!OnSurface() || Held() || now_ < next_missions_ || !GV::STORY_SEE) return false;
+    next_missions_ = now_ + 300;
+    int32_t* levels[5] = {&GV::mission_1_crt_level, &GV::mission_2_crt_level, &GV::mission_3_crt_level,
+                          &GV::mission_4_crt_level, &GV::mission_5_crt_level};
+    eng::Messages::Send("ui_manager", "Btn_Upjuk");
+    Frame(FrameInput{});
+    if (!Shown("UpjukPop")) return true;
+    for (int r = 0; r < 5; ++r)
+        for (int tries = 0; tries < 50; ++tries) {
+            const int32_t before = *levels[r];
+            eng::Messages::Send("UpjukPop", "reward_" + std::to_string(r + 1));
+            Frame(FrameInput{});
+            if (*levels[r] == before) break;
+            record_.Milestone(now_, "mission " + std::to_string(r + 1) + "." + std::to_string(*levels[r]));
+        }
+    if (Shown("UpjukPop")) eng::Messages::Send("ui_manager", "Btn_Upjuk_x");
+    Run(0.3);
     return true;
 }
 

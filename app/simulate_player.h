@@ -49,6 +49,7 @@ private:
     bool Boxes();
     bool Stars();
     bool Videos();
+    bool Missions();
     void Watch();        // milestones and progress
 
     struct Buy {
@@ -80,6 +81,7 @@ private:
     double next_family_visit_ = 0;
     double next_egg_try_ = 0;
     double next_video_ = 0;
+    double next_missions_ = 0;
     double next_trace_ = 0;
     BigInt egg_power_tried_{-1};
     int egg_kok_tried_ = -1;
