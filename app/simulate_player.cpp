@@ -454,9 +454,8 @@ bool SimPlayer::Videos() {
 
 bool SimPlayer::Boxes() {
     static double next_look = 0;
-    // Rubies go to the automatic pickaxe first.
-    if (now_ < next_look || GV::AUTO_OPEN_BUY || !GV::BISUK_2_DESTROY || GV::GOLD <= 0 || !GV::AUTO_KOK_BUY)
-        return false;
+    // A box has cost its ruby when it came out; touching it open is free.
+    if (now_ < next_look || GV::AUTO_OPEN_BUY || !GV::BISUK_2_DESTROY) return false;
     next_look = now_ + 0.5;
     eng::Scene* s = app_->scene();
     eng::Node* box = s ? s->Find("Artifact_pref") : nullptr;
