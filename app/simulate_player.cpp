@@ -453,10 +453,9 @@ bool SimPlayer::Videos() {
 }
 
 bool SimPlayer::Boxes() {
-    static double next_look = 0;
     // A box has cost its ruby when it came out; touching it open is free.
-    if (now_ < next_look || GV::AUTO_OPEN_BUY || !GV::BISUK_2_DESTROY) return false;
-    next_look = now_ + 0.5;
+    if (now_ < next_box_look_ || GV::AUTO_OPEN_BUY || !GV::BISUK_2_DESTROY) return false;
+    next_box_look_ = now_ + 0.5;
     eng::Scene* s = app_->scene();
     eng::Node* box = s ? s->Find("Artifact_pref") : nullptr;
     if (!box || !box->active_in_hierarchy() || Held()) return false;

@@ -82,6 +82,7 @@ private:
     double next_egg_try_ = 0;
     double next_video_ = 0;
     double next_missions_ = 0;
+    double next_box_look_ = 0;
     double next_trace_ = 0;
     BigInt egg_power_tried_{-1};
     int egg_kok_tried_ = -1;
