@@ -1,4 +1,5 @@
 // toseong [--console] [--prefs FILE] [--seed N] [--setting KEY=VALUE ...]
+// toseong --simulate ... (app/simulate.h)
 // The window by default; --console runs the same game headless, driven by
 // commands on standard input (app/console.h).
 #include <charconv>
@@ -13,6 +14,7 @@
 #include "app/console.h"
 #include "app/game_app.h"
 #include "app/shutdown_signal.h"
+#include "app/simulate.h"
 #include "app/window_loop.h"
 #include "core/game_settings.h"
 #include "core/settings.h"
@@ -152,6 +154,11 @@ int Run(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The balance simulator has flags of its own (app/simulate.h).
+    if (argc > 1 && std::string(argv[1]) == "--simulate") {
+        InstallShutdownSignals();
+        return SimulateMain(std::vector<std::string>(argv + 2, argv + argc));
+    }
     Options o;
     if (!ParseArgs(argc, argv, o)) return 1;
     // Data files through SDL's streams, which also read from inside a phone's app package.

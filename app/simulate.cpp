@@ -1,0 +1,160 @@
+#include "app/simulate.h"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+
+#include "app/shutdown_signal.h"
+#include "app/simulate_player.h"
+#include "app/simulate_record.h"
+#include "core/game_settings.h"
+#include "core/game_var.h"
+#include "core/settings.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: toseong --simulate [--hours H] [--seed N] [--policy greedy|saver] [--out DIR] [--videos] [--fps F] "
+    "[--quiet]";
+
+// Without progress for a simulated day the policy is stuck.
+constexpr double kStallSeconds = 24 * 3600;
+
+bool ParseNumber(const std::string& text, double lo, double hi, double& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out) && out >= lo && out <= hi;
+}
+
+void ProgressBar(const SimPlayer& p, const SimOptions& o, double wall) {
+    const double hours = p.now() / 3600;
+    const int width = 30;
+    const int filled = std::min(width, int(width * hours / o.hours));
+    std::fprintf(stderr, "\r[%.*s%*s] %7.2f h / %g h  deepest %s  pickaxe %d  (%.1f sim h/s)   ", filled,
+                 "##############################", width - filled, "", hours, o.hours,
+                 GameVar::Get_km(p.deepest()).c_str(), GameVar::kok_index, wall > 0 ? hours / wall : 0.0);
+}
+
+}  // namespace
+
+bool ParseSimulateArgs(const std::vector<std::string>& args, SimOptions& o, std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool has_value = i + 1 < args.size();
+        auto value = [&]() -> const std::string& { return args[++i]; };
+        if (a == "--hours") {
+            if (!has_value || !ParseNumber(value(), 0.001, 100000, o.hours)) {
+                error = "--hours needs a number of game hours from 0.001 to 100000";
+                return false;
+            }
+        } else if (a == "--seed") {
+            const std::string v = has_value ? value() : "";
+            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.seed);
+            if (v.empty() || ec != std::errc() || end != v.data() + v.size()) {
+                error = "--seed needs a non-negative whole number below 2^64";
+                return false;
+            }
+        } else if (a == "--policy") {
+            if (!has_value || (value() != "greedy" && args[i] != "saver")) {
+                error = "--policy is greedy or saver";
+                return false;
+            }
+            o.policy = args[i];
+        } else if (a == "--out") {
+            if (!has_value || value().empty() || args[i].rfind("--", 0) == 0) {
+                error = "--out needs a folder";
+                return false;
+            }
+            o.out = args[i];
+        } else if (a == "--fps") {
+            if (!has_value || !ParseNumber(value(), 6, 240, o.fps)) {
+                error = "--fps needs a number of frames per game second from 6 to 240";
+                return false;
+            }
+        } else if (a == "--videos") {
+            o.videos = true;
+        } else if (a == "--quiet") {
+            o.progress = false;
+        } else {
+            error = "unknown argument '" + a + "' (" + kUsage + ")";
+            return false;
+        }
+    }
+    return true;
+}
+
+int RunSimulation(const SimOptions& o, std::ostream& err) {
+    SimRecord record;
+    std::string error;
+    if (!record.Open(o.out, error)) {
+        err << "toseong: " << error << "\n";
+        return 1;
+    }
+    SimPlayer player(o, record);
+    const auto start = std::chrono::steady_clock::now();
+    auto wall = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    const double end = o.hours * 3600;
+    double next_row = 0, next_bar = 0;
+    std::string stall;
+    while (player.now() < end && !player.finished() && !ShutdownSignal()) {
+        if (player.now() >= next_row) {
+            record.Row(player.now());
+            next_row += 60;
+        }
+        player.Step();
+        if (player.idle_seconds() > kStallSeconds) {
+            stall = player.Situation();
+            break;
+        }
+        if (o.progress && wall() >= next_bar) {
+            ProgressBar(player, o, wall());
+            next_bar = wall() + 0.5;
+        }
+    }
+    record.Row(player.now());
+    const double seconds = wall();
+    if (o.progress) {
+        ProgressBar(player, o, seconds);
+        std::fputc('\n', stderr);
+    }
+    char speed[128];
+    std::snprintf(speed, sizeof speed, "%.2f game hours in %.1f s: %.1f simulated hours per second",
+                  player.now() / 3600, seconds, player.now() / 3600 / std::max(seconds, 1e-9));
+    err << "simulate (" << o.policy << "): " << speed << "\n";
+    if (player.finished()) err << "simulate: the oil ending at " << SimClockText(player.now()) << "\n";
+    if (!stall.empty())
+        err << "simulate: stuck, no progress for a simulated day, at " << SimClockText(player.now()) << ": " << stall
+            << "\n";
+    else
+        err << "simulate: at the end: " << player.Situation() << "\n";
+    for (const SimMilestone& m : record.milestones())
+        err << "  " << SimClockText(m.seconds) << "  " << m.what << "\n";
+    const std::string title = o.policy + " policy, seed " + std::to_string(o.seed) + ", " +
+                              SimClockText(player.now()) + " of game time" +
+                              (player.finished() ? ", to the oil ending" : stall.empty() ? "" : ", stuck");
+    if (!record.Finish(title, error)) {
+        err << "toseong: " << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int SimulateMain(const std::vector<std::string>& args) {
+    SimOptions o;
+    std::string error;
+    if (!ParseSimulateArgs(args, o, error)) {
+        std::cerr << "toseong: " << error << "\n";
+        return 1;
+    }
+    try {
+        // No date server: the daily check is left alone. Videos load only when asked.
+        const char* ready = o.videos ? "true" : "false";
+        SetSettingOverrides({std::string("video_ready_1=") + ready, std::string("video_ready_2=") + ready});
+        (void)GameSettings();
+        return RunSimulation(o, std::cerr);
+    } catch (const std::exception& e) {
+        std::cerr << "toseong: " << e.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,131 @@
+// The balance simulator plays a fresh game headless: ten simulated minutes
+// must bring the opening story, the first pickaxe and the first blessing,
+// one timeline row a minute and a chart.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Simulated {
+    int exit_code = -1;
+    std::string stderr_text;
+};
+
+Simulated Simulate(const std::string& args, const fs::path& err_file) {
+    const std::string cmd = std::string("'") + TOSEONG_BINARY + "' --simulate " + args + " 2> '" + err_file.string() + "'";
+    const int status = std::system(cmd.c_str());
+    Simulated s;
+    s.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream e(err_file);
+    s.stderr_text.assign(std::istreambuf_iterator<char>(e), {});
+    return s;
+}
+
+std::vector<std::vector<std::string>> Csv(const fs::path& file) {
+    std::vector<std::vector<std::string>> rows;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::vector<std::string> cells;
+        std::stringstream cut(line);
+        std::string cell;
+        while (std::getline(cut, cell, ',')) cells.push_back(cell);
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+fs::path Scratch(const std::string& name) {
+    const fs::path dir = fs::temp_directory_path() / ("toseong-simulate-" + std::to_string(::getpid())) / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir.parent_path());
+    return dir;
+}
+
+}  // namespace
+
+TEST(Simulate, TenMinutesFromAFreshInstallWriteTimelineMilestonesAndChart) {
+    const fs::path out = Scratch("ten");
+    const Simulated s = Simulate("--hours 0.1667 --seed 3 --quiet --out '" + out.string() + "'", out.string() + ".err");
+    ASSERT_EQ(s.exit_code, 0) << s.stderr_text;
+    EXPECT_NE(s.stderr_text.find("simulated hours per second"), std::string::npos) << s.stderr_text;
+
+    // One row a simulated minute, from a fresh game to ten minutes in.
+    const auto timeline = Csv(out / "timeline.csv");
+    ASSERT_GE(timeline.size(), 11u);
+    const std::vector<std::string>& head = timeline[0];
+    std::map<std::string, size_t> col;
+    for (size_t i = 0; i < head.size(); ++i) col[head[i]] = i;
+    for (const char* name : {"seconds", "depth_m", "coins", "rubies", "stars", "pickaxe", "total_earn", "total_power",
+                             "total_ox", "total_hp", "total_restore", "blessings", "missions_passed"})
+        EXPECT_TRUE(col.count(name)) << name;
+    EXPECT_EQ(timeline[1][col["seconds"]], "0");
+    EXPECT_EQ(timeline[1][col["pickaxe"]], "0");
+    for (size_t r = 2; r + 1 < timeline.size(); ++r)
+        EXPECT_EQ(std::stol(timeline[r][col["seconds"]]) - std::stol(timeline[r - 1][col["seconds"]]), 60) << r;
+    const auto& last = timeline.back();
+    EXPECT_GE(std::stol(last[col["seconds"]]), 599);
+    EXPECT_GT(std::stoll(last[col["deepest_m"]]), 0);
+    EXPECT_GE(std::stoi(last[col["pickaxe"]]), 1);
+    EXPECT_GE(std::stoi(last[col["blessings"]]), 1);
+
+    // The first milestones, each once, in the order they came.
+    const auto milestones = Csv(out / "milestones.csv");
+    std::map<std::string, long> when;
+    long previous = 0;
+    for (size_t r = 1; r < milestones.size(); ++r) {
+        ASSERT_GE(milestones[r].size(), 3u);
+        const long t = std::stol(milestones[r][0]);
+        EXPECT_GE(t, previous);
+        previous = t;
+        EXPECT_TRUE(when.emplace(milestones[r][2], t).second) << "twice: " << milestones[r][2];
+    }
+    for (const char* first : {"pickaxe 1", "opening story", "blessing 1"}) EXPECT_TRUE(when.count(first)) << first;
+    if (when.count("blessing 1") && when.count("pickaxe 1")) EXPECT_LT(when["pickaxe 1"], when["blessing 1"]);
+
+    // The chart is a real PNG, drawn by gnuplot.
+    std::ifstream png(out / "timeline.png", std::ios::binary);
+    char sig[8] = {};
+    png.read(sig, 8);
+    EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+    EXPECT_GT(fs::file_size(out / "timeline.png"), 10000u);
+}
+
+TEST(Simulate, BadFlagsEndWithOneLineAndWriteNothing) {
+    struct Case {
+        std::string args;
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {"--hours 0", "--hours"},        {"--hours lots", "--hours"}, {"--hours", "--hours"},
+        {"--policy lucky", "--policy"},  {"--seed -1", "--seed"},     {"--fps 1000", "--fps"},
+        {"--bogus", "unknown argument"}, {"--out", "--out"},
+    };
+    for (const Case& c : cases) {
+        const fs::path out = Scratch("bad");
+        const Simulated s = Simulate(c.args + " --quiet", out.string() + ".err");
+        EXPECT_EQ(s.exit_code, 1) << c.args;
+        EXPECT_NE(s.stderr_text.find(c.says), std::string::npos) << c.args << ": " << s.stderr_text;
+        EXPECT_EQ(std::count(s.stderr_text.begin(), s.stderr_text.end(), '\n'), 1) << c.args << ": " << s.stderr_text;
+        EXPECT_FALSE(fs::exists("simulation")) << c.args;  // the default folder was not made
+    }
+}
+
+TEST(Simulate, AFolderThatCannotBeMadeIsAnErrorNotASuccess) {
+    const fs::path file = Scratch("taken");
+    std::ofstream(file) << "a file, not a folder";
+    const Simulated s = Simulate("--hours 0.01 --quiet --out '" + (file / "sub").string() + "'", file.string() + ".err");
+    EXPECT_EQ(s.exit_code, 1);
+    EXPECT_NE(s.stderr_text.find("cannot make the folder"), std::string::npos) << s.stderr_text;
+}
