@@ -1,5 +1,6 @@
 #include "app/simulate_player.h"
 
+#include "app/on_show.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "app/console_probe.h"
+#include "app/on_show.h"
 #include "core/game_var.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
@@ -17,7 +19,6 @@
 #include "rewards/ad_stand_in.h"
 #include "progress/upgrade_popup.h"
 #include "shell/dialog_report.h"
-#include "shell/popup_frames.h"
 #include "world/ui_manager_egg.h"
 
 using GV = GameVar;
@@ -133,7 +134,8 @@ void SimPlayer::Step() {
 
 bool SimPlayer::Answer() {
     std::string reading, button;
-    if (o_.videos && Shown("AdStandIn")) {
+    const bool video = o_.videos && Shown("AdStandIn"), dialogue = !video && Shown("ConPop");
+    if (video) {
         // The stand-in counts down; its close pays once the countdown is over.
         reading = "video";
         if (now_ - reading_since_ > AdStandIn::kSeconds + kReadSeconds && reading_ == reading) {
@@ -142,39 +144,17 @@ bool SimPlayer::Answer() {
             Frame(FrameInput{});
             return true;
         }
-    } else if (Shown("ConPop")) {
+    } else if (dialogue) {
         const nlohmann::json d = DescribeDialogue(app_->scene());
         if (d.value("shown", false) && d.value("advance", false)) {
             reading = "dialogue " + d.value("sort", std::string());
             button = "ConPop/bg/ok";
         }
-    } else if (Shown("story_ok")) {
-        reading = "story";
-        button = "story_ok";
-    } else if (Shown("Bisuk_Messsage/enter_b")) {
-        reading = "tombstone";
-        button = "Bisuk_Messsage/enter_b";
-    } else if (Shown("Bisuk_Messsage/close")) {
-        reading = "tombstone";
-        button = "Bisuk_Messsage/close";
-    } else if (Shown("DolpaPop/content/dolpa_contents/btn_get_1")) {
-        reading = "breakthrough";
-        button = "DolpaPop/content/dolpa_contents/btn_get_1";
-    } else if (Shown("gacha_1/get_btn")) {
-        reading = "star";
-        button = "gacha_1/get_btn";
-    } else if (Shown("gacha_6/get_btn")) {
-        reading = "stars";
-        button = "gacha_6/get_btn";
-    } else {
-        // A popup that opened by itself (a new pickaxe, a blessing): looked
-        // at, then closed with its own button.
-        for (const PopupFrameInfo& f : PopupFrames())
-            if (Shown(f.name) && Shown(f.name + "/close_btn")) {
-                reading = f.name;
-                button = f.name + "/close_btn";
-                break;
-            }
+    }
+    if (!video && !dialogue) {
+        const OnShow on = WaitingAnswer([this](const std::string& n) { return Shown(n); });
+        reading = on.reading;
+        button = on.button;
     }
     if (reading.empty()) {
         reading_.clear();

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/on_show.h"
 #include "app/console_probe.h"
 #include "app/game_app.h"
 #include "core/game_var.h"
@@ -20,7 +21,6 @@
 #include "platform/audio_null.h"
 #include "progress/upgrade_popup.h"
 #include "shell/dialog_report.h"
-#include "shell/popup_frames.h"
 
 namespace {
 
@@ -172,25 +172,10 @@ private:
         if (d.value("shown", false) && d.value("advance", false)) {
             reading = d.value("sort", std::string());
             button = "ConPop/bg/ok";
-        } else if (Shown("Bisuk_Messsage/enter_b")) {
-            reading = "tombstone";
-            button = "Bisuk_Messsage/enter_b";
-        } else if (Shown("Bisuk_Messsage/close")) {
-            reading = "tombstone";
-            button = "Bisuk_Messsage/close";
-        } else if (Shown("DolpaPop/content/dolpa_contents/btn_get_1")) {
-            // A breakthrough: the player takes the rubies (no videos here).
-            reading = "breakthrough";
-            button = "DolpaPop/content/dolpa_contents/btn_get_1";
         } else {
-            // A popup that opened by itself (a new pickaxe): looked at, then
-            // closed with its own button.
-            for (const PopupFrameInfo& f : PopupFrames())
-                if (Shown(f.name) && Shown(f.name + "/close_btn")) {
-                    reading = f.name;
-                    button = f.name + "/close_btn";
-                    break;
-                }
+            const OnShow on = WaitingAnswer([this](const std::string& n) { return Shown(n); });
+            reading = on.reading;
+            button = on.button;
         }
         if (reading.empty()) {
             reading_.clear();

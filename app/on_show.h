@@ -1,0 +1,14 @@
+#pragma once
+// What a scripted player answers on the screen besides a dialogue page: the
+// tombstone's message, a breakthrough's rubies, the end of a star draw, or a
+// popup that opened by itself, closed with its own button. The simulator and
+// the hour benchmark read the screen through this one list.
+#include <functional>
+#include <string>
+
+struct OnShow {
+    std::string reading;  // empty: nothing waits for an answer
+    std::string button;
+};
+
+OnShow WaitingAnswer(const std::function<bool(const std::string&)>& shown);
