@@ -163,8 +163,11 @@ void AdsManager::Created() {
     eng::Timers().Invoke(this, "CheckAdsCount", 0.2f, [this] { CheckAdsCounts(); });
 }
 
-eng::Node* AdsManager::Banner() const {
-    return node->scene() ? node->scene()->canvas().FindDescendant("ad_banner") : nullptr;
+void AdsManager::FindBanner() {
+    if (banner_found_ || !node->scene()) return;
+    banner_found_ = true;
+    banner_ = node->scene()->canvas().FindDescendant("ad_banner");
+    menu_ = node->scene()->canvas().FindDescendant("hadan_btn_ground");
 }
 
 void AdsManager::Show_banner() {
@@ -178,11 +181,10 @@ void AdsManager::Hide_banner() {
 }
 
 void AdsManager::LateUpdate(float) {
-    eng::Node* banner = Banner();
-    if (!banner) return;
-    eng::Node* menu = node->scene() ? node->scene()->canvas().FindDescendant("hadan_btn_ground") : nullptr;
-    const bool on = banner_wanted_ && !GV::REMOVE_BANNER && (!menu || menu->active_in_hierarchy());
-    if (banner->active_self() != on) banner->SetActive(on);
+    FindBanner();
+    if (!banner_) return;
+    const bool on = banner_wanted_ && !GV::REMOVE_BANNER && (!menu_ || menu_->active_in_hierarchy());
+    if (banner_->active_self() != on) banner_->SetActive(on);
 }
 
 eng::VideoService& AdsManager::Service(int which) const {

@@ -64,7 +64,10 @@ public:
     std::string bannerID, videoID;
 
 private:
-    eng::Node* Banner() const;
+    // Found once: the banner and the bottom menu live as long as this scene.
+    void FindBanner();
+    eng::Node *banner_ = nullptr, *menu_ = nullptr;
+    bool banner_found_ = false;
     bool banner_wanted_ = false;
     void LoadMovie();
     void RegisterBoostOperations();
