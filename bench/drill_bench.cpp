@@ -77,6 +77,8 @@ void BM_DrillFrameRender(benchmark::State& state) {
     state.counters["sprites"] = target.renderer().last_stats().sprites;
     state.counters["stages_on"] = StagesShown(*g.app.scene());
     state.counters["rasterised"] = double(target.renderer().sprites().rasterised());
+    state.counters["looks_baked"] = double(target.renderer().sprites().looks_made());
+    state.counters["hidden"] = target.renderer().last_stats().hidden;
 }
 BENCHMARK(BM_DrillFrameRender)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -127,6 +127,7 @@ void ReplayBare(SDL_Renderer* r, const std::vector<plat::DrawCall>& calls) {
         SDL_RenderSetClipRect(r, SDL_RectEmpty(&c.clip) ? nullptr : &c.clip);
         SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(c.texture, c.a);
+        SDL_SetTextureBlendMode(c.texture, c.blend);
         if (!c.vertices.empty())
             SDL_RenderGeometry(r, c.texture, c.vertices.data(), int(c.vertices.size()), c.indices.data(),
                                int(c.indices.size()));

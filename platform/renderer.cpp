@@ -97,14 +97,26 @@ void Renderer::Walk(eng::Scene& scene, int out_w, int out_h) {
     }
     if (box_.w <= 0) return;
     const SDL_Rect clip{box_.x, box_.y, box_.w, box_.h};
-    if (!measure_only_) SDL_RenderSetClipRect(target_, &clip);
+    clip_ = clip;
+    if (!measure_only_) {
+        SDL_RenderSetClipRect(target_, &clip);
+        // Queued copies name textures the caches could let go of before the flush.
+        svgs_.Hold();
+        texts_.Hold();
+        ops_.clear();
+        pies_.clear();
+    }
     const float cx = box_.x + box_.w * 0.5f, cy = box_.y + box_.h * 0.5f;
     const float cam_h = scene.camera.height > 0 ? scene.camera.height : eng::kDesignHeight;
     const Layer world{cx, cy, scene.camera.pos.x, scene.camera.pos.y, box_.scale * eng::kDesignHeight / cam_h, clip};
     const Layer canvas{cx, cy, 0, 0, box_.scale, clip};
     DrawLayer(scene.world(), world);
     DrawLayer(scene.canvas(), canvas);
-    if (!measure_only_) SDL_RenderSetClipRect(target_, nullptr);
+    if (measure_only_) return;
+    Flush();
+    SDL_RenderSetClipRect(target_, nullptr);
+    svgs_.Release();
+    texts_.Release();
 }
 
 void Renderer::DrawLayer(eng::Node& layer, const Layer& view) {
@@ -125,91 +137,38 @@ void Renderer::DrawNode(eng::Node& node, const Layer& view) {
 
 namespace {
 
-std::vector<DrawCall>* g_draw_log = nullptr;
-
-DrawCall& LogCall(SDL_Renderer* r, SDL_Texture* tex) {
-    DrawCall& c = g_draw_log->emplace_back();
-    c.texture = tex;
-    SDL_RenderGetClipRect(r, &c.clip);
-    SDL_GetTextureColorMod(tex, &c.r, &c.g, &c.b);
-    SDL_GetTextureAlphaMod(tex, &c.a);
-    return c;
-}
+// Looks are baked only where that saves more than it costs: a tint for a
+// large picture (small ones modulate cheaply), a turn for small pieces
+// (large ones would show the rounding to the turn step).
+constexpr int kTintMinArea = 64 * 64;
+constexpr int kTurnMaxSide = 96;
 
 struct Quad {
     int x, y, w, h;  // destination in output pixels, texture is w x h
 };
 
-void Rotate(float& x, float& y, float c, float s) {
-    float rx = x * c - y * s, ry = x * s + y * c;
-    x = rx;
-    y = ry;
+// The rectangle of `inner` (texture pixels of src) on the output, cut to dst.
+SDL_Rect OnOutput(const SDL_Rect& inner, const SDL_Rect& src, const SDL_Rect& dst) {
+    const SDL_Rect moved{inner.x - src.x + dst.x, inner.y - src.y + dst.y, inner.w, inner.h};
+    SDL_Rect out{};
+    if (!SDL_IntersectRect(&moved, &dst, &out)) return {};
+    return out;
 }
 
-// Clockwise pie from 12 o'clock covering `fill` of the turn, as a triangle
-// fan over the texture. Corners of the box are fan points so the texture
-// maps linearly.
-void DrawRadial(SDL_Renderer* r, SDL_Texture* tex, const Quad& q, float fill, bool flip, float angle_deg,
-                SDL_Color color) {
-    const float end = fill * 360.0f;
-    float angles[7];
-    int n = 0;
-    angles[n++] = 0;
-    for (float corner : {45.0f, 135.0f, 225.0f, 315.0f})
-        if (corner < end) angles[n++] = corner;
-    angles[n++] = end;
-    const float cx = q.x + q.w * 0.5f, cy = q.y + q.h * 0.5f;
-    const float rad = angle_deg * float(M_PI) / 180.0f, c = std::cos(rad), s = std::sin(rad);
-    auto vertex = [&](float nx, float ny) {  // nx, ny in -0.5..0.5, y down
-        float x = nx * q.w, y = ny * q.h;
-        Rotate(x, y, c, s);
-        float u = flip ? 0.5f - nx : nx + 0.5f;
-        return SDL_Vertex{{cx + x, cy + y}, color, {u, ny + 0.5f}};
-    };
-    SDL_Vertex v[8];
-    v[0] = vertex(0, 0);
-    for (int i = 0; i < n; ++i) {
-        float a = angles[i] * float(M_PI) / 180.0f;
-        float dx = std::sin(a), dy = -std::cos(a);
-        float t = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
-        v[i + 1] = vertex(dx * t, dy * t);
-    }
-    int idx[18];
-    int m = 0;
-    for (int i = 1; i < n; ++i) {
-        idx[m++] = 0;
-        idx[m++] = i;
-        idx[m++] = i + 1;
-    }
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    if (g_draw_log) {
-        DrawCall& call = LogCall(r, tex);
-        call.vertices.assign(v, v + n + 1);
-        call.indices.assign(idx, idx + m);
-    }
-    SDL_RenderGeometry(r, tex, v, n + 1, idx, m);
-}
-
-void Copy(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst, float angle,
-          SDL_Point centre, SDL_RendererFlip flip) {
-    if (g_draw_log) {
-        DrawCall& c = LogCall(r, tex);
-        c.src = src;
-        c.dst = dst;
-        c.angle = angle;
-        c.centre = centre;
-        c.flip = flip;
-    }
-    if (angle == 0 && flip == SDL_FLIP_NONE)
-        SDL_RenderCopy(r, tex, &src, &dst);
-    else
-        SDL_RenderCopyEx(r, tex, &src, &dst, angle, &centre, flip);
+// The box a copy turned by angle_deg about dst + centre can touch, with pixels to spare.
+SDL_Rect TurnedBox(const SDL_Rect& dst, double angle_deg, SDL_Point centre) {
+    const double rad = angle_deg * M_PI / 180.0, c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
+    const double cx = dst.x + centre.x, cy = dst.y + centre.y;
+    // Corners relative to the turning point; the farthest reach on each axis.
+    const double l = centre.x, r = dst.w - centre.x, t = centre.y, b = dst.h - centre.y;
+    const double hx = std::max(l, r), hy = std::max(t, b);
+    const double ex = hx * c + hy * s, ey = hx * s + hy * c;
+    const int x0 = int(std::floor(cx - ex)) - 2, y0 = int(std::floor(cy - ey)) - 2;
+    const int x1 = int(std::ceil(cx + ex)) + 2, y1 = int(std::ceil(cy + ey)) + 2;
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace
-
-void SetDrawLog(std::vector<DrawCall>* log) { g_draw_log = log; }
 
 void Renderer::DrawSprite(eng::Node& node, const Layer& view, float sx, float sy, eng::Vec2 scale) {
     const float fw = std::fabs(node.size.x * scale.x) * view.ppu;
@@ -227,36 +186,73 @@ void Renderer::DrawSprite(eng::Node& node, const Layer& view, float sx, float sy
         Record(node, float(q.x), float(q.y), float(q.x + q.w), float(q.y + q.h));
         return;
     }
-    SDL_Texture* tex = svgs_.Get(node.sprite, q.w, q.h);
-    if (!tex) return;
-    ++stats_.sprites;
-    Record(node, float(q.x), float(q.y), float(q.x + q.w), float(q.y + q.h));
     const bool flip = node.flip_x != (node.size.x * scale.x < 0);
     const bool flip_v = node.size.y * scale.y < 0;
     const float angle = -node.WorldRotation();  // ours is counter-clockwise with y up, SDL's clockwise with y down
     const eng::Color c = node.color;
-    if (node.fill_method == eng::FillMethod::Radial && fill < 1) {
-        DrawRadial(target_, tex, q, fill, flip, angle, SDL_Color{c.r, c.g, c.b, c.a});
+    const bool pie = node.fill_method == eng::FillMethod::Radial && fill < 1;
+    const bool partial = fill < 1;
+
+    SpriteLook look;
+    if (shortcuts_ && !pie) {
+        if ((c.r & c.g & c.b) != 255 && q.w * q.h >= kTintMinArea) {
+            look.r = c.r;
+            look.g = c.g;
+            look.b = c.b;
+        }
+        look.flip_x = flip;
+        look.flip_y = flip_v;
+        if (angle != 0 && !partial && std::max(q.w, q.h) <= kTurnMaxSide) {
+            const int steps = SpriteLook::kTurnSteps;
+            look.turn = ((int(std::lround(angle / 360.0f * steps)) % steps) + steps) % steps;
+        }
+    }
+    const SpriteImage img = svgs_.Image(node.sprite, q.w, q.h, look);
+    if (!img.texture) return;
+    ++stats_.sprites;
+    Record(node, float(q.x), float(q.y), float(q.x + q.w), float(q.y + q.h));
+    if (pie) {
+        QueuePie(img.texture, q.x, q.y, q.w, q.h, fill, flip, angle, SDL_Color{c.r, c.g, c.b, c.a});
         return;
     }
-    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(tex, c.a);
-    SDL_Rect src{0, 0, q.w, q.h}, dst{q.x, q.y, q.w, q.h};
-    SDL_Point centre{q.w / 2, q.h / 2};
-    if (node.fill_method == eng::FillMethod::Horizontal && fill < 1) {
+
+    Op op;
+    op.tex = img.texture;
+    const bool tinted = look.r != 255 || look.g != 255 || look.b != 255;
+    op.r = tinted ? 255 : c.r;
+    op.g = tinted ? 255 : c.g;
+    op.b = tinted ? 255 : c.b;
+    op.a = c.a;
+    const bool mirrored_in = look.flip_x || look.flip_y;  // the texture is already the mirror image
+    op.flip = mirrored_in ? 0 : (flip ? SDL_FLIP_HORIZONTAL : 0) | (flip_v ? SDL_FLIP_VERTICAL : 0);
+    op.angle = look.turn != 0 ? 0 : angle;
+    op.src = {0, 0, q.w, q.h};
+    op.dst = {q.x, q.y, q.w, q.h};
+    op.centre = {q.w / 2, q.h / 2};
+    if (look.turn != 0) {  // the turned picture is larger, centred where the sprite is
+        op.src = {0, 0, img.w, img.h};
+        op.dst = {q.x - (img.w - q.w) / 2, q.y - (img.h - q.h) / 2, img.w, img.h};
+        op.centre = {img.w / 2, img.h / 2};
+    } else if (node.fill_method == eng::FillMethod::Horizontal && partial) {
         int keep = int(std::lround(q.w * fill));
         if (keep < 1) return;
-        src = {flip ? q.w - keep : 0, 0, keep, q.h};
-        dst.w = keep;
-    } else if (node.fill_method == eng::FillMethod::Vertical && fill < 1) {
+        op.src = {flip && !mirrored_in ? q.w - keep : 0, 0, keep, q.h};
+        op.dst.w = keep;
+    } else if (node.fill_method == eng::FillMethod::Vertical && partial) {
         int keep = int(std::lround(q.h * fill));
         if (keep < 1) return;
-        src = {0, flip_v ? 0 : q.h - keep, q.w, keep};
-        dst = {q.x, q.y + q.h - keep, q.w, keep};
-        centre.y = q.h / 2 - (q.h - keep);
+        op.src = {0, flip_v && !mirrored_in ? 0 : q.h - keep, q.w, keep};
+        op.dst = {q.x, q.y + q.h - keep, q.w, keep};
+        op.centre.y = q.h / 2 - (q.h - keep);
     }
-    auto sdl_flip = SDL_RendererFlip((flip ? SDL_FLIP_HORIZONTAL : 0) | (flip_v ? SDL_FLIP_VERTICAL : 0));
-    Copy(target_, tex, src, dst, angle, centre, sdl_flip);
+    op.plain = op.angle == 0 && op.flip == 0;
+    if (op.plain) {
+        op.seen = OnOutput(img.bounds.trim, op.src, op.dst);
+        if (op.a == 255 && (op.r & op.g & op.b) == 255) op.solid = OnOutput(img.bounds.solid, op.src, op.dst);
+    } else {
+        op.seen = TurnedBox(op.dst, op.angle, op.centre);
+    }
+    Queue(op);
 }
 
 void Renderer::DrawText(eng::Node& node, const Layer& view, float sx, float sy, eng::Vec2 scale) {
@@ -326,10 +322,16 @@ void Renderer::DrawText(eng::Node& node, const Layer& view, float sx, float sy, 
                           (sx + box_w * 0.5f - box_.x) * k, (sy + box_h * 0.5f - box_.y) * k};
     }
     if (measure_only_) return;
-    SDL_SetTextureColorMod(img.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(img.texture, node.color.a);
-    const SDL_Rect src{0, 0, img.w, img.h};
-    Copy(target_, img.texture, src, dst, -node.WorldRotation(), SDL_Point{img.w / 2, img.h / 2}, SDL_FLIP_NONE);
+    Op op;
+    op.tex = img.texture;
+    op.a = node.color.a;
+    op.src = {0, 0, img.w, img.h};
+    op.dst = dst;
+    op.angle = -node.WorldRotation();
+    op.centre = {img.w / 2, img.h / 2};
+    op.plain = op.angle == 0;
+    op.seen = op.plain ? dst : TurnedBox(dst, op.angle, op.centre);
+    Queue(op);
 }
 
 }  // namespace plat

@@ -2,6 +2,12 @@
 // Draws an eng::Scene with SDL: the world layer through the camera, then the
 // 640x960 canvas on top, letterboxed into the output with black bars. The
 // same code draws the window and offscreen pictures.
+//
+// A frame's copies are queued and issued at its end, so that the software
+// renderer does only the pixel work one can see: what a later opaque picture
+// hides is not drawn, see-through margins are skipped, opaque middles are
+// copied without blending, and tints, mirrors and small rotations come baked
+// into their own textures instead of being worked out per pixel every frame.
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,8 +19,8 @@
 #include "platform/svg_cache.h"
 #include "platform/text.h"
 
-struct SDL_Renderer;
-struct SDL_Surface;
+#include <SDL2/SDL_render.h>
+
 
 namespace plat {
 
@@ -35,6 +41,7 @@ public:
         int nodes = 0;    // active nodes visited
         int sprites = 0;  // sprite draw calls
         int texts = 0;    // text draw calls
+        int hidden = 0;   // sprite and text calls wholly under later opaque pictures, not issued
     };
 
     // Throws FontError when the game's fonts cannot be found.
@@ -60,10 +67,37 @@ public:
         texts_.DropTextures();
     }
     SvgCache& sprites() { return svgs_; }
+    // Off: every call is issued whole, as the scene hands it, with no baked
+    // looks and nothing skipped; for checking that the savings change nothing.
+    void set_shortcuts(bool on) { shortcuts_ = on; }
     TextCache& texts() { return texts_; }
 
 private:
+    // One queued copy (or pie fill) of the frame.
+    struct Op {
+        SDL_Texture* tex = nullptr;
+        SDL_Rect src{}, dst{};
+        double angle = 0;
+        SDL_Point centre{};
+        int flip = 0;  // SDL_RendererFlip
+        uint8_t r = 255, g = 255, b = 255, a = 255;
+        SDL_Rect seen{};     // output pixels it may change: trimmed, or a box around it when turned
+        SDL_Rect solid{};    // output pixels it covers with opaque colour; empty when none
+        bool plain = false;  // an unturned, unmirrored 1:1 copy, which may be cut into parts
+        int pie = -1;        // a pie fill: its vertices in pies_
+        int first = 0, count = 0;  // its visible parts in parts_
+    };
+    struct Pie {  // a triangle fan over the texture
+        SDL_Vertex v[8];
+        int idx[18];
+        int nv = 0, ni = 0;
+    };
     struct Layer;
+    void Queue(Op op);
+    void QueuePie(SDL_Texture* tex, int x, int y, int w, int h, float fill, bool flip, float angle_deg,
+                  SDL_Color color);
+    void Flush();
+    void Issue(const Op& op);
     void Walk(eng::Scene& scene, int out_w, int out_h);
     void Record(eng::Node& node, float x0, float y0, float x1, float y1);
     void DrawLayer(eng::Node& layer, const Layer& view);
@@ -81,6 +115,11 @@ private:
     bool measure_only_ = false;
     uint64_t frame_ = 0;
     std::vector<eng::Node*> order_;  // scratch of the draw-order walk, reused every frame
+    bool shortcuts_ = true;
+    SDL_Rect clip_{};  // the letterbox, in output pixels
+    std::vector<Op> ops_;
+    std::vector<Pie> pies_;
+    std::vector<SDL_Rect> parts_, occluders_, scratch_;
 };
 
 // Draws into a memory surface with SDL's software renderer; needs no display.

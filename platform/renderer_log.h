@@ -14,6 +14,7 @@ struct DrawCall {
     SDL_Point centre{};
     SDL_RendererFlip flip = SDL_FLIP_NONE;
     Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices;  // a pie fill: drawn as geometry, not a copy
     std::vector<int> indices;
 };

@@ -104,14 +104,35 @@ SvgCache::SvgCache(SDL_Renderer* renderer, std::string art_dir, size_t max_bytes
     : renderer_(renderer), art_dir_(std::move(art_dir)), max_bytes_(max_bytes) {}
 
 SvgCache::~SvgCache() {
-    for (auto& e : lru_) SDL_DestroyTexture(e.texture);
+    DropTextures();
+    Release();
 }
 
 void SvgCache::DropTextures() {
-    for (auto& e : lru_) SDL_DestroyTexture(e.texture);
+    for (auto& e : lru_) Forget(e);
     lru_.clear();
     index_.clear();
     bytes_ = 0;
+}
+
+void SvgCache::Destroy(SDL_Texture* t) {
+    if (!t) return;
+    if (holding_)
+        held_.push_back(t);
+    else
+        SDL_DestroyTexture(t);
+}
+
+void SvgCache::Release() {
+    holding_ = false;
+    for (SDL_Texture* t : held_) SDL_DestroyTexture(t);
+    held_.clear();
+}
+
+void SvgCache::Forget(Entry& e) {
+    Destroy(e.image.texture);
+    if (e.pixels) SDL_FreeSurface(e.pixels);
+    e.pixels = nullptr;
 }
 
 const std::string* SvgCache::Source(std::string_view name) {
@@ -133,41 +154,91 @@ const std::string* SvgCache::Source(std::string_view name) {
 
 namespace {
 
-uint64_t KeyOf(std::string_view name, int w, int h) {
+uint64_t KeyOf(std::string_view name, int w, int h, const SpriteLook& look) {
     uint64_t k = std::hash<std::string_view>{}(name);
     k ^= (uint64_t(uint32_t(w)) << 32 | uint32_t(h)) * 0x9E3779B97F4A7C15ull;
+    const uint64_t l = uint64_t(look.r) | uint64_t(look.g) << 8 | uint64_t(look.b) << 16 |
+                       uint64_t(look.flip_x) << 24 | uint64_t(look.flip_y) << 25 | uint64_t(uint32_t(look.turn)) << 32;
+    k ^= (l + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
     return k;
 }
 
 }  // namespace
 
-SDL_Texture* SvgCache::Get(std::string_view name, int w, int h) {
-    w = std::clamp(w, 1, kMaxSide);
-    h = std::clamp(h, 1, kMaxSide);
-    const uint64_t key = KeyOf(name, w, h);
-    if (auto it = index_.find(key); it != index_.end()) {
-        Entry& e = *it->second;
-        if (e.w == w && e.h == h && e.name == name) {
-            lru_.splice(lru_.begin(), lru_, it->second);
-            return e.texture;
-        }
-        bytes_ -= size_t(e.w) * e.h * 4;  // hash collision: the newcomer takes the slot
-        SDL_DestroyTexture(e.texture);
-        lru_.erase(it->second);
-        index_.erase(it);
+SvgCache::Slot SvgCache::Find(uint64_t key, std::string_view name, int w, int h, const SpriteLook& look) {
+    auto it = index_.find(key);
+    if (it == index_.end()) return lru_.end();
+    Entry& e = *it->second;
+    if (e.w == w && e.h == h && e.look == look && e.name == name) {
+        lru_.splice(lru_.begin(), lru_, it->second);
+        return lru_.begin();
     }
-    const std::string* svg = Source(name);
-    if (!svg) return nullptr;
-    SDL_Texture* tex = Rasterise(*svg, name, w, h);
-    if (!tex) return nullptr;
-    lru_.push_front({key, std::string(name), w, h, tex});
-    index_[key] = lru_.begin();
-    bytes_ += size_t(w) * h * 4;
-    Evict();
-    return tex;
+    bytes_ -= e.bytes;  // hash collision: the newcomer takes the slot
+    Forget(e);
+    lru_.erase(it->second);
+    index_.erase(it);
+    return lru_.end();
 }
 
-SDL_Texture* SvgCache::Rasterise(const std::string& svg, std::string_view name, int w, int h) {
+SvgCache::Slot SvgCache::Insert(uint64_t key, std::string_view name, int w, int h, const SpriteLook& look,
+                                SDL_Surface* pixels) {
+    SpriteImage image;
+    image.bounds = Measure(pixels);
+    image.w = pixels->w;
+    image.h = pixels->h;
+    image.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+    SDL_FreeSurface(pixels);
+    if (!image.texture) return lru_.end();
+    SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+    const size_t bytes = size_t(image.w) * image.h * 4;
+    lru_.push_front({key, std::string(name), w, h, look, image, nullptr, bytes});
+    index_[key] = lru_.begin();
+    bytes_ += bytes;
+    Evict();
+    return lru_.begin();
+}
+
+SpriteImage SvgCache::Image(std::string_view name, int w, int h, const SpriteLook& look) {
+    w = std::clamp(w, 1, kMaxSide);
+    h = std::clamp(h, 1, kMaxSide);
+    const uint64_t key = KeyOf(name, w, h, look);
+    if (Slot hit = Find(key, name, w, h, look); hit != lru_.end()) return hit->image;
+    const std::string* svg = Source(name);
+    if (!svg) return {};
+    if (look.plain()) {
+        SDL_Surface* pixels = Rasterise(*svg, name, w, h);
+        if (!pixels) return {};
+        Slot made = Insert(key, name, w, h, look, pixels);
+        return made == lru_.end() ? SpriteImage{} : made->image;
+    }
+    // A look is made from the plain picture's pixels, kept beside its texture.
+    const SpriteLook plain;
+    const uint64_t base_key = KeyOf(name, w, h, plain);
+    Slot base = Find(base_key, name, w, h, plain);
+    if (base == lru_.end() || !base->pixels) {
+        SDL_Surface* pixels = Rasterise(*svg, name, w, h);
+        if (!pixels) return {};
+        if (base == lru_.end()) {
+            SDL_Surface* copy = SDL_DuplicateSurface(pixels);
+            base = Insert(base_key, name, w, h, plain, pixels);
+            pixels = copy;
+            if (base == lru_.end()) {
+                SDL_FreeSurface(pixels);
+                return {};
+            }
+        }
+        base->pixels = pixels;
+        base->bytes += size_t(w) * h * 4;
+        bytes_ += size_t(w) * h * 4;
+    }
+    ++looks_made_;
+    SDL_Surface* looked = base->pixels ? ApplyLook(base->pixels, look) : nullptr;
+    if (!looked) return {};
+    Slot made = Insert(key, name, w, h, look, looked);
+    return made == lru_.end() ? SpriteImage{} : made->image;
+}
+
+SDL_Surface* SvgCache::Rasterise(const std::string& svg, std::string_view name, int w, int h) {
     ++rasterised_;
     std::string sized = StretchSvg(svg, w, h);
     SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), int(sized.size()));
@@ -181,18 +252,14 @@ SDL_Texture* SvgCache::Rasterise(const std::string& svg, std::string_view name, 
     // Same format as the targets, so drawing is a plain blit.
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(raw);
-    if (!argb) return nullptr;
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, argb);
-    SDL_FreeSurface(argb);
-    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    return tex;
+    return argb;
 }
 
 void SvgCache::Evict() {
     while (bytes_ > max_bytes_ && lru_.size() > 1) {
         Entry& e = lru_.back();
-        bytes_ -= size_t(e.w) * e.h * 4;
-        SDL_DestroyTexture(e.texture);
+        bytes_ -= e.bytes;
+        Forget(e);
         index_.erase(e.hash);
         lru_.pop_back();
     }

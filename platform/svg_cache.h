@@ -10,9 +10,9 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
-struct SDL_Renderer;
-struct SDL_Texture;
+#include "platform/sprite_pixels.h"
 
 namespace plat {
 
@@ -27,6 +27,13 @@ bool IsSafeSpriteName(std::string_view name);
 // w x h pixels (its loader otherwise keeps the aspect ratio).
 std::string StretchSvg(std::string_view svg, int w, int h);
 
+// A texture and what is known of its pixels (see PixelBounds).
+struct SpriteImage {
+    SDL_Texture* texture = nullptr;  // null when the sprite cannot be had
+    int w = 0, h = 0;                // texture size; a turned look is larger than the sprite
+    PixelBounds bounds;
+};
+
 class SvgCache {
 public:
     static constexpr int kMaxSide = 4096;
@@ -38,31 +45,51 @@ public:
 
     // The texture of art_dir/<name>.svg at w x h pixels (each clamped to
     // 1..kMaxSide), or null when the sprite cannot be had.
-    SDL_Texture* Get(std::string_view name, int w, int h);
+    SDL_Texture* Get(std::string_view name, int w, int h) { return Image(name, w, h).texture; }
+    // The same picture with a look baked in, made from the plain one's pixels
+    // (kept once a look of it is asked for, and counted in the budget).
+    SpriteImage Image(std::string_view name, int w, int h, const SpriteLook& look = {});
+    // While held, textures the cache lets go of stay alive until Release, so
+    // a frame can queue draws of them and issue the draws later.
+    void Hold() { holding_ = true; }
+    void Release();
     // Whether art_dir/<name>.svg can be read, without rasterising it.
     bool Has(std::string_view name) { return Source(name) != nullptr; }
     // Forgets every texture (the GPU lost them, or memory is short); each is
     // rasterised again when next drawn.
     void DropTextures();
 
+    void set_max_bytes(size_t max_bytes) {
+        max_bytes_ = max_bytes;
+        Evict();
+    }
     const std::string& art_dir() const { return art_dir_; }
     size_t bytes() const { return bytes_; }
     size_t entries() const { return lru_.size(); }
     size_t rasterised() const { return rasterised_; }  // cache misses so far
+    size_t looks_made() const { return looks_made_; }  // looks baked so far
 
 private:
     struct Entry {
         uint64_t hash;
         std::string name;
         int w, h;
-        SDL_Texture* texture;
+        SpriteLook look;
+        SpriteImage image;
+        SDL_Surface* pixels = nullptr;  // the plain picture's pixels, once a look needs them
+        size_t bytes = 0;
     };
+    using Slot = std::list<Entry>::iterator;
     struct StringHash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     const std::string* Source(std::string_view name);
-    SDL_Texture* Rasterise(const std::string& svg, std::string_view name, int w, int h);
+    Slot Find(uint64_t key, std::string_view name, int w, int h, const SpriteLook& look);
+    SDL_Surface* Rasterise(const std::string& svg, std::string_view name, int w, int h);
+    Slot Insert(uint64_t key, std::string_view name, int w, int h, const SpriteLook& look, SDL_Surface* pixels);
+    void Forget(Entry& e);
+    void Destroy(SDL_Texture* t);
     void Evict();
 
     SDL_Renderer* renderer_;
@@ -70,6 +97,9 @@ private:
     size_t max_bytes_;
     size_t bytes_ = 0;
     size_t rasterised_ = 0;
+    size_t looks_made_ = 0;
+    bool holding_ = false;
+    std::vector<SDL_Texture*> held_;
     std::list<Entry> lru_;
     std::unordered_map<uint64_t, std::list<Entry>::iterator> index_;
     // file text per name; nullopt once the name failed (reported once)

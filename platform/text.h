@@ -101,6 +101,11 @@ public:
     // The answer is cached; it stays valid until the next Fit.
     const FittedText& Fit(std::string_view text, const TextStyle& style, int box_w, int box_h, int min_px);
 
+    // While held, textures the cache lets go of stay alive until Release, so
+    // a frame can queue draws of them and issue the draws later.
+    void Hold() { holding_ = true; }
+    void Release();
+
     size_t bytes() const { return bytes_; }
     size_t entries() const { return lru_.size(); }
     size_t renders() const { return renders_; }  // cache misses so far
@@ -116,9 +121,12 @@ private:
     std::vector<TextLine> Lines(std::string_view text, const TextStyle& style);
     FittedText FitUncached(std::string_view text, const TextStyle& style, int box_w, int box_h, int min_px);
     void Evict();
+    void Destroy(SDL_Texture* t);
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
+    bool holding_ = false;
+    std::vector<SDL_Texture*> held_;
     size_t max_bytes_;
     size_t bytes_ = 0;
     size_t renders_ = 0;
