@@ -218,7 +218,7 @@ void Renderer::DrawSprite(eng::Node& node, const Layer& view, float sx, float sy
 
     Op op;
     op.tex = img.texture;
-    const bool tinted = look.r != 255 || look.g != 255 || look.b != 255;
+    const bool tinted = img.tinted;
     op.r = tinted ? 255 : c.r;
     op.g = tinted ? 255 : c.g;
     op.b = tinted ? 255 : c.b;

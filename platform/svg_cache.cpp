@@ -186,6 +186,7 @@ SvgCache::Slot SvgCache::Insert(uint64_t key, std::string_view name, int w, int 
     image.bounds = Measure(pixels);
     image.w = pixels->w;
     image.h = pixels->h;
+    image.tinted = look.r != 255 || look.g != 255 || look.b != 255;
     image.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
     SDL_FreeSurface(pixels);
     if (!image.texture) return lru_.end();
@@ -231,6 +232,13 @@ SpriteImage SvgCache::Image(std::string_view name, int w, int h, const SpriteLoo
         base->bytes += size_t(w) * h * 4;
         bytes_ += size_t(w) * h * 4;
     }
+    const bool tint = look.r != 255 || look.g != 255 || look.b != 255;
+    if (tint && base->tints >= kMaxTints) {
+        SpriteLook untinted = look;
+        untinted.r = untinted.g = untinted.b = 255;
+        return Image(name, w, h, untinted);
+    }
+    if (tint) ++base->tints;
     ++looks_made_;
     SDL_Surface* looked = base->pixels ? ApplyLook(base->pixels, look) : nullptr;
     if (!looked) return {};

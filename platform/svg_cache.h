@@ -31,12 +31,16 @@ std::string StretchSvg(std::string_view svg, int w, int h);
 struct SpriteImage {
     SDL_Texture* texture = nullptr;  // null when the sprite cannot be had
     int w = 0, h = 0;                // texture size; a turned look is larger than the sprite
+    bool tinted = false;             // the look's colour is in the pixels (else it is for the copy to apply)
     PixelBounds bounds;
 };
 
 class SvgCache {
 public:
     static constexpr int kMaxSide = 4096;
+    // A picture whose tint keeps changing (a colour animation) would bake a
+    // texture every frame; past this many tints its copies are modulated instead.
+    static constexpr int kMaxTints = 32;
 
     SvgCache(SDL_Renderer* renderer, std::string art_dir = DefaultArtDir(), size_t max_bytes = 64u << 20);
     ~SvgCache();
@@ -78,6 +82,7 @@ private:
         SpriteImage image;
         SDL_Surface* pixels = nullptr;  // the plain picture's pixels, once a look needs them
         size_t bytes = 0;
+        int tints = 0;  // tinted looks made from these pixels
     };
     using Slot = std::list<Entry>::iterator;
     struct StringHash {

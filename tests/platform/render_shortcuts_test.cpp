@@ -112,7 +112,7 @@ const Case kCases[] = {
      }, 0},
     {"a panel larger than the screen hides the world under it", [](eng::Scene& s) {
          AddSprite(s.world(), "red", {0, 0}, {100, 100});
-         Sprite(s, "blue", {0, 0}, {2000, 2000});
+         Sprite(s, "blue", {0, 0}, {700, 1000});
      }, 1},
     {"a pie fill under a panel is clipped, not skipped", [](eng::Scene& s) {
          auto* p = Sprite(s, "red", {0, 0}, {200, 200});
@@ -175,6 +175,23 @@ TEST(RenderShortcutsCache, EvictionWithinAFrameKeepsQueuedTexturesAlive) {
     whole.Draw(scene);
     EXPECT_LE(Compare(small, whole).max, 2);
     EXPECT_LT(small.renderer().sprites().entries(), 12u);
+}
+
+// A colour animation on a large picture must not bake a texture every frame
+// for ever: past a few tints its copies are modulated by SDL, and look the same.
+TEST(RenderShortcutsCache, AChangingTintStopsBeingBaked) {
+    const std::string art = MakeArtDir();
+    eng::Scene scene("fade");
+    auto* n = AddSprite(scene.canvas(), "white", {0, 0}, {300, 300});
+    plat::OffscreenTarget fast(640, 960, art), whole(640, 960, art);
+    whole.renderer().set_shortcuts(false);
+    for (int i = 0; i < 100; ++i) {
+        n->color = {uint8_t(255 - 2 * i), uint8_t(60 + i), 200, 255};
+        fast.Draw(scene);
+    }
+    whole.Draw(scene);
+    EXPECT_LE(fast.renderer().sprites().looks_made(), size_t(plat::SvgCache::kMaxTints));
+    EXPECT_LE(Compare(fast, whole).max, 2);
 }
 
 }  // namespace
