@@ -85,6 +85,10 @@ void Scene::StartPending() {
 }
 
 void Scene::FlushDestroyed() {
+    // Read before the walk: what a Hidden() below destroys waits for the next frame.
+    const uint64_t marks = Node::TreeMarks();
+    if (marks == flushed_marks_) return;
+    flushed_marks_ = marks;
     for (Node* n : Marked(*root_)) {
         if (n == root_.get() || n == world_ || n == canvas_) continue;  // the layers stay
         if (started_ && n->active_in_hierarchy()) {
