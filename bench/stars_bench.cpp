@@ -1,10 +1,18 @@
 // A six-draw of the star draw from the press to its last reveal, frame by
-// frame, over the real game scene (logic only, no drawing). The press is
+// frame, over the real game scene: app.Frame only, no drawing. The press is
 // timed with the frame it falls in. Target: no frame over 1 ms.
+//
+// Each draw's worst frame is what the target speaks of. One stray frame in
+// 20 x 372 is as often the machine (a preemption, a page fault) as the game,
+// so the median over the draws of that worst is the figure to hold to 1 ms
+// (worst_frame_ms_median); the worst of all draws is shown beside it
+// (worst_frame_ms_max), with the mean frame (mean_frame_ms). A draw's slow
+// frames are its press and each star breaking open with its prize.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "bench/bench_game.h"
 
@@ -33,11 +41,20 @@ StarGame& Game() {
 
 double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
 void BM_SixDrawFrames(benchmark::State& state) {
     StarGame& g = Game();
-    double worst = 0, total = 0;
+    std::vector<double> draw_worst;  // per draw, its slowest frame
+    double total = 0;
     int frames = 0;
     for (auto _ : state) {
+        double worst = 0;
         GameVar::STAR = 16;
         eng::Messages::Send("ui_manager", "SetStarTxt");
         eng::Messages::Send("ui_manager", "kok_icon_touch");
@@ -53,10 +70,17 @@ void BM_SixDrawFrames(benchmark::State& state) {
             ++frames;
         }
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - run_start).count());
+        draw_worst.push_back(worst);
+        if (GameVar::STAR != 0) {
+            state.SkipWithError("the six-draw did not take its 16 stars");
+            break;
+        }
         eng::Messages::Send("GachaPop", "Gacha_Total_x");
         g.Run(0.3f);
     }
-    state.counters["worst_frame_ms"] = worst;
+    state.counters["worst_frame_ms_median"] = Median(draw_worst);
+    state.counters["worst_frame_ms_max"] =
+        draw_worst.empty() ? 0 : *std::max_element(draw_worst.begin(), draw_worst.end());
     state.counters["mean_frame_ms"] = frames ? total / frames : 0;
 }
 BENCHMARK(BM_SixDrawFrames)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);

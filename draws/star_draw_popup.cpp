@@ -24,7 +24,17 @@ void SetText(eng::Node* n, const std::string& s) {
 
 void Play(const char* name) { SoundManager::GetInstance()->PlaySound(name, false); }
 
+// The popup a node of the draw belongs to (the node itself included).
+GachaTotal* PopupOf(eng::Node* n) {
+    for (; n; n = n->parent())
+        if (GachaTotal* t = n->Get<GachaTotal>()) return t;
+    return nullptr;
+}
+
 void Send(eng::Node* from, const std::string& target, const std::string& op, const std::string& arg = {}) {
+    if (GachaTotal* pop = PopupOf(from))
+        if (eng::Node* to = pop->Peer(target))
+            if (eng::Messages::Send(to, op, arg).found_op) return;
     if (eng::Scene* s = from->scene()) eng::Messages::Send(*s, target, op, arg);
     else eng::Messages::Send(target, op, arg);
 }
@@ -61,6 +71,14 @@ void GachaTotal::Attached() {
     eng::Messages::RegisterAction(node, "Gacha_1_Time_Btn", [this] { Gacha_1_Time_Btn(); });
     eng::Messages::RegisterAction(node, "Gacha_6_Time_Btn", [this] { Gacha_6_Time_Btn(); });
     eng::Messages::RegisterAction(node, "Gacha_Total_x", [this] { Gacha_Total_x(); });
+}
+
+eng::Node* GachaTotal::Peer(const std::string& tag) {
+    eng::Node** slot = tag == "ui_manager" ? &ui_ : tag == "front_manager" ? &front_ : nullptr;
+    if (!slot) return nullptr;
+    if (!*slot || (*slot)->destroyed())
+        if (eng::Scene* s = node->scene()) *slot = s->FindWithTag(tag);
+    return *slot;
 }
 
 eng::Node* GachaTotal::Find(const std::string& path) const {
@@ -265,7 +283,11 @@ void StarsContents::Created() {
     if (!parent) parent = pop;
     if (!pop->FindDescendant("gacha_contents") && scene->layout && scene->layout->HasTemplate("gacha_contents"))
         scene->layout->Instantiate("gacha_contents", *parent);
-    if (!pop->Get<GachaTotal>()) pop->Add<GachaTotal>();
+    GachaTotal* total = pop->Get<GachaTotal>();
+    if (!total) total = pop->Add<GachaTotal>();
+    // Found while the scene starts, not in the frame of the first draw.
+    total->Peer("ui_manager");
+    total->Peer("front_manager");
     // The frame's close button is the draw's own exit: it restores the star
     // gauge, introduces the drill when due, saves and hides the popup.
     if (eng::Node* close = pop->Find("close_btn")) close->on_press = "GachaPop.Gacha_Total_x";

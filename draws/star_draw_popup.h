@@ -26,8 +26,15 @@ public:
 
     eng::Node* rate_txt = nullptr;
 
+    // The HUD ("ui_manager") or the front scene ("front_manager") the draw
+    // talks to, found once: a tag search walks the whole scene, and a
+    // six-draw sends a dozen messages. Null when the scene has none.
+    eng::Node* Peer(const std::string& tag);
+
 private:
     void Draw(int stars, int count, int sort);
+    eng::Node* ui_ = nullptr;
+    eng::Node* front_ = nullptr;
     eng::Node* Find(const std::string& path) const;
 };
 

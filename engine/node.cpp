@@ -9,6 +9,8 @@
 namespace eng {
 namespace {
 
+uint64_t g_tree_marks = 0;
+
 std::vector<std::string> SplitPath(const std::string& path) {
     std::vector<std::string> parts;
     size_t start = 0;
@@ -56,6 +58,7 @@ Node::~Node() {
 Node* Node::AddChild(std::unique_ptr<Node> child) {
     Node* raw = child.get();
     raw->parent_ = this;
+    ++g_tree_marks;  // the subtree may hold a node destroyed while it was detached
     children_.push_back(std::move(child));
     Scene* s = scene();
     if (s && s->started() && raw->active_in_hierarchy()) {
@@ -86,7 +89,12 @@ std::unique_ptr<Node> Node::Detach() {
     return nullptr;
 }
 
-void Node::Destroy() { destroyed_ = true; }
+void Node::Destroy() {
+    destroyed_ = true;
+    ++g_tree_marks;
+}
+
+uint64_t Node::TreeMarks() { return g_tree_marks; }
 
 bool Node::active_in_hierarchy() const {
     for (const Node* n = this; n; n = n->parent_)

@@ -153,6 +153,9 @@ public:
     std::unique_ptr<Node> Detach();  // removes this node from its parent
     void Destroy();                  // marks for removal at the end of the frame
     bool destroyed() const { return destroyed_; }
+    // Counts every Destroy() and AddChild() in the process: while it stands
+    // still, no tree can have gained a node marked for removal.
+    static uint64_t TreeMarks();
 
     // activity
     bool active_self() const { return active_; }

@@ -5,22 +5,25 @@
 namespace eng {
 namespace {
 
-void Walk(Node& n, bool active_only, const std::function<void(Node&)>& fn) {
+// A template, not a std::function: the loop walks the tree several times a frame.
+template <class Fn>
+void Walk(Node& n, bool active_only, Fn&& fn) {
     if (n.destroyed() || (active_only && !n.active_self())) return;
     fn(n);
     for (auto& c : n.children()) Walk(*c, active_only, fn);
 }
 
+void CollectMarked(Node& n, std::vector<Node*>& out) {
+    if (n.destroyed()) {
+        out.push_back(&n);
+        return;
+    }
+    for (auto& c : n.children()) CollectMarked(*c, out);
+}
+
 std::vector<Node*> Marked(Node& root) {
     std::vector<Node*> out;
-    std::function<void(Node&)> visit = [&](Node& n) {
-        if (n.destroyed()) {
-            out.push_back(&n);
-            return;
-        }
-        for (auto& c : n.children()) visit(*c);
-    };
-    visit(root);
+    CollectMarked(root, out);
     return out;
 }
 
@@ -85,6 +88,10 @@ void Scene::StartPending() {
 }
 
 void Scene::FlushDestroyed() {
+    // Read before the walk: what a Hidden() below destroys waits for the next frame.
+    const uint64_t marks = Node::TreeMarks();
+    if (marks == flushed_marks_) return;
+    flushed_marks_ = marks;
     for (Node* n : Marked(*root_)) {
         if (n == root_.get() || n == world_ || n == canvas_) continue;  // the layers stay
         if (started_ && n->active_in_hierarchy()) {

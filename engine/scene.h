@@ -42,7 +42,8 @@ public:
     // The game loop calls this at the start of every frame.
     void StartPending();
     // Removes the nodes marked with Destroy(); the loop calls this at the end
-    // of every frame. Active ones are told Hidden() first.
+    // of every frame. Active ones are told Hidden() first. A frame in which
+    // nothing was destroyed or added costs no walk of the tree.
     void FlushDestroyed();
 
     // Every behaviour of active nodes, in tree order (parents first, children
@@ -64,6 +65,7 @@ public:
 private:
     std::string name_;
     bool started_ = false;
+    uint64_t flushed_marks_ = ~uint64_t(0);  // Node::TreeMarks() at the last walk
     std::unique_ptr<Node> root_;
     Node* world_;
     Node* canvas_;

@@ -96,6 +96,41 @@ TEST_F(Tree, DestroyWaitsForTheEndOfTheFrameAndCancelsTimers) {
     EXPECT_FALSE(fired);
 }
 
+// Marks for removal that come by a side road still get removed: one made in
+// a detached subtree before it joins the scene, one made by a Hidden() while
+// the end of a frame is already removing others.
+TEST_F(Tree, EveryDestroyedNodeLeavesByTheNextFlush) {
+    struct DestroysOnHide : eng::Behaviour {
+        Node* victim = nullptr;
+        void Hidden() override {
+            if (victim) victim->Destroy();
+        }
+    };
+    Node* keep = Child(scene.world(), "keep");
+    Node* first = Child(scene.world(), "first");
+    Node* second = Child(scene.world(), "second");
+    first->Add<DestroysOnHide>()->victim = second;
+    scene.Start();
+    scene.FlushDestroyed();  // nothing marked: nothing goes
+    ASSERT_EQ(scene.world().children().size(), 3u);
+
+    auto loose = std::make_unique<Node>("loose");
+    loose->AddChild(std::make_unique<Node>("gone"))->Destroy();
+    scene.FlushDestroyed();
+    Node* joined = scene.world().AddChild(std::move(loose));
+    scene.FlushDestroyed();
+    EXPECT_TRUE(joined->children().empty());
+
+    first->Destroy();
+    scene.FlushDestroyed();
+    ASSERT_EQ(scene.world().children().size(), 3u);  // "second" was marked during that flush
+    EXPECT_TRUE(second->destroyed());
+    scene.FlushDestroyed();
+    ASSERT_EQ(scene.world().children().size(), 2u);
+    EXPECT_EQ(scene.world().children()[0].get(), keep);
+    EXPECT_EQ(scene.world().children()[1].get(), joined);
+}
+
 TEST_F(Tree, FindByNamePathAndTag) {
     Node* ui = Child(scene.canvas(), "ui");
     Node* pop = Child(*ui, "Pop_store");
