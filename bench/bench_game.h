@@ -59,12 +59,18 @@ inline void DiggingPlayer() {
 // Times only the drawing: each frame the game steps, with a tap, untimed first.
 template <class Game>
 void TimeDrawingTappedFrames(benchmark::State& state, Game& g, plat::OffscreenTarget& target) {
+    double sprites = 0;
+    long frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
         g.Frame(true);
         state.ResumeTiming();
         target.Draw(*g.app.scene());
+        sprites += target.renderer().last_stats().sprites;
+        ++frames;
     }
+    // What the timed frames drew, so a run whose scene went quiet shows it.
+    state.counters["sprites_mean"] = frames ? sprites / double(frames) : 0;
 }
 
 }  // namespace bench

@@ -10,6 +10,7 @@ namespace eng {
 namespace {
 
 uint64_t g_tree_marks = 0;
+uint64_t g_tree_version = 0;
 
 std::vector<std::string> SplitPath(const std::string& path) {
     std::vector<std::string> parts;
@@ -59,6 +60,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
     Node* raw = child.get();
     raw->parent_ = this;
     ++g_tree_marks;  // the subtree may hold a node destroyed while it was detached
+    ++g_tree_version;
     children_.push_back(std::move(child));
     Scene* s = scene();
     if (s && s->started() && raw->active_in_hierarchy()) {
@@ -84,6 +86,7 @@ std::unique_ptr<Node> Node::Detach() {
         std::unique_ptr<Node> me = std::move(*it);
         sib.erase(it);
         parent_ = nullptr;
+        ++g_tree_version;
         return me;
     }
     return nullptr;
@@ -92,9 +95,12 @@ std::unique_ptr<Node> Node::Detach() {
 void Node::Destroy() {
     destroyed_ = true;
     ++g_tree_marks;
+    ++g_tree_version;
 }
 
 uint64_t Node::TreeMarks() { return g_tree_marks; }
+uint64_t Node::Version() { return g_tree_version; }
+void Node::Changed() { ++g_tree_version; }
 
 bool Node::active_in_hierarchy() const {
     for (const Node* n = this; n; n = n->parent_)
@@ -106,6 +112,7 @@ void Node::SetActive(bool on) {
     if (active_ == on) return;
     const bool was = active_in_hierarchy();
     active_ = on;
+    ++g_tree_version;
     NotifyActivity(was);
 }
 

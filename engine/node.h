@@ -156,6 +156,10 @@ public:
     // Counts every Destroy() and AddChild() in the process: while it stands
     // still, no tree can have gained a node marked for removal.
     static uint64_t TreeMarks();
+    // Counts every change to any tree's shape, activity or behaviours: while
+    // it stands still, a walk over a tree finds what the last one found.
+    static uint64_t Version();
+    static void Changed();
 
     // activity
     bool active_self() const { return active_; }
@@ -182,6 +186,7 @@ public:
         T* raw = b.get();
         raw->node = this;
         behaviours_.push_back(std::move(b));
+        Changed();
         raw->Attached();
         return raw;
     }

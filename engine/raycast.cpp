@@ -12,11 +12,14 @@ bool Takes(const Node& n, RayTargets t) {
     return n.touch || (t == RayTargets::TouchableOrTagged && !n.tag.empty());
 }
 
+// The last one drawn that takes the touch is the one on top.
 Node* TopHit(Node& layer, Vec2 p, RayTargets t) {
-    const std::vector<Node*> order = DrawOrder(layer);
-    for (auto it = order.rbegin(); it != order.rend(); ++it)
-        if (Takes(**it, t) && BoxContains(**it, p)) return *it;
-    return nullptr;
+    static std::vector<Node*> scratch;  // a touch or three per frame walk the whole scene
+    Node* top = nullptr;
+    ForEachInDrawOrder(layer, scratch, [&](Node& n) {
+        if (Takes(n, t) && BoxContains(n, p)) top = &n;
+    });
+    return top;
 }
 
 }  // namespace

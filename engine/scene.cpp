@@ -110,11 +110,14 @@ void Scene::FlushDestroyed() {
 }
 
 std::vector<Behaviour*> Scene::ActiveBehaviours() {
-    std::vector<Behaviour*> out;
-    Walk(*root_, true, [&](Node& n) {
-        for (auto& b : n.behaviours()) out.push_back(b.get());
-    });
-    return out;
+    if (active_version_ != Node::Version()) {
+        active_.clear();
+        Walk(*root_, true, [&](Node& n) {
+            for (auto& b : n.behaviours()) active_.push_back(b.get());
+        });
+        active_version_ = Node::Version();
+    }
+    return active_;
 }
 
 std::vector<Behaviour*> Scene::AllBehaviours() {

@@ -66,6 +66,10 @@ private:
     std::string name_;
     bool started_ = false;
     uint64_t flushed_marks_ = ~uint64_t(0);  // Node::TreeMarks() at the last walk
+    // The loop asks for the active behaviours several times a frame; while
+    // no tree changed, the last walk's answer stands.
+    std::vector<Behaviour*> active_;
+    uint64_t active_version_ = ~uint64_t(0);
     std::unique_ptr<Node> root_;
     Node* world_;
     Node* canvas_;

@@ -25,6 +25,14 @@ void Scheduler::Add(const void* owner, const std::string& name, double delay, do
     t->born_pass = advancing_ ? pass_ : 0;
     t->fn = std::move(fn);
     timers_.push_back(std::move(t));
+    ++owners_[owner];
+}
+
+void Scheduler::Kill(Timer& t) {
+    if (!t.alive) return;
+    t.alive = false;
+    auto it = owners_.find(t.owner);
+    if (it != owners_.end() && --it->second == 0) owners_.erase(it);
 }
 
 void Scheduler::Invoke(const void* owner, const std::string& name, float delay, Callback fn) {
@@ -51,23 +59,27 @@ bool Scheduler::InvokeRepeatingUnlessPending(const void* owner, const std::strin
 }
 
 void Scheduler::Cancel(const void* owner, const std::string& name) {
+    if (!Owns(owner)) return;
     for (auto& t : timers_)
-        if (t->owner == owner && t->name == name) t->alive = false;
+        if (t->owner == owner && t->name == name) Kill(*t);
     if (!advancing_) Compact();
 }
 
 void Scheduler::CancelAll(const void* owner) {
+    if (!Owns(owner)) return;
     for (auto& t : timers_)
-        if (t->owner == owner) t->alive = false;
+        if (t->owner == owner) Kill(*t);
     if (!advancing_) Compact();
 }
 
 void Scheduler::Clear() {
     for (auto& t : timers_) t->alive = false;
+    owners_.clear();
     if (!advancing_) Compact();
 }
 
 bool Scheduler::IsPending(const void* owner, const std::string& name) const {
+    if (!Owns(owner)) return false;
     for (auto& t : timers_)
         if (t->alive && t->owner == owner && t->name == name) return true;
     return false;
@@ -94,7 +106,7 @@ Scheduler::Timer* Scheduler::NextDue(double until) {
 void Scheduler::RunOne(Timer& t) {
     now_ = std::max(now_, t.due);
     if (t.period <= 0) {
-        t.alive = false;
+        Kill(t);
         Callback fn = std::move(t.fn);
         fn();
         return;

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/time.h"
@@ -61,11 +62,16 @@ private:
         bool alive = true;
     };
     void Add(const void* owner, const std::string& name, double delay, double period, Callback fn);
+    void Kill(Timer& t);
+    bool Owns(const void* owner) const { return owners_.count(owner) != 0; }
     Timer* NextDue(double until);
     void RunOne(Timer& t);
     void Compact();
 
     std::vector<std::unique_ptr<Timer>> timers_;
+    // Live timers per owner: a node that dies owning none (most do) costs no
+    // walk over every timer of the game.
+    std::unordered_map<const void*, uint32_t> owners_;
     double now_ = 0;
     uint64_t next_seq_ = 1;
     uint64_t pass_ = 0;

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/draw_order.h"
 #include "platform/renderer_log.h"
-#include "platform/renderer_order.h"
 
 namespace plat {
 
@@ -120,7 +120,7 @@ void Renderer::Walk(eng::Scene& scene, int out_w, int out_h) {
 }
 
 void Renderer::DrawLayer(eng::Node& layer, const Layer& view) {
-    ForEachInDrawOrder(layer, order_, [&](eng::Node& n) { DrawNode(n, view); });
+    eng::ForEachInDrawOrder(layer, order_, [&](eng::Node& n) { DrawNode(n, view); });
 }
 
 void Renderer::DrawNode(eng::Node& node, const Layer& view) {
@@ -139,9 +139,13 @@ namespace {
 
 // Looks are baked only where that saves more than it costs: a tint for a
 // large picture (small ones modulate cheaply), a turn for small pieces
-// (large ones would show the rounding to the turn step).
+// (large ones would show the rounding to the turn step), a fade for small
+// pieces (SDL's alpha modulation is its slowest copy; a fading full-screen
+// picture would bake a large texture every frame), rounded to kFadeLevels.
 constexpr int kTintMinArea = 64 * 64;
 constexpr int kTurnMaxSide = 96;
+constexpr int kFadeMaxArea = 128 * 128;
+constexpr int kFadeLevels = 64;
 
 struct Quad {
     int x, y, w, h;  // destination in output pixels, texture is w x h
@@ -200,6 +204,8 @@ void Renderer::DrawSprite(eng::Node& node, const Layer& view, float sx, float sy
             look.g = c.g;
             look.b = c.b;
         }
+        if (c.a < 255 && q.w * q.h <= kFadeMaxArea)
+            look.a = uint8_t(std::lround(std::lround(c.a * (kFadeLevels - 1) / 255.0) * 255.0 / (kFadeLevels - 1)));
         look.flip_x = flip;
         look.flip_y = flip_v;
         if (angle != 0 && !partial && std::max(q.w, q.h) <= kTurnMaxSide) {
@@ -218,11 +224,11 @@ void Renderer::DrawSprite(eng::Node& node, const Layer& view, float sx, float sy
 
     Op op;
     op.tex = img.texture;
-    const bool tinted = img.tinted;
+    const bool tinted = img.look.tinted();
     op.r = tinted ? 255 : c.r;
     op.g = tinted ? 255 : c.g;
     op.b = tinted ? 255 : c.b;
-    op.a = c.a;
+    op.a = img.look.a != 255 ? 255 : c.a;
     const bool mirrored_in = look.flip_x || look.flip_y;  // the texture is already the mirror image
     op.flip = mirrored_in ? 0 : (flip ? SDL_FLIP_HORIZONTAL : 0) | (flip_v ? SDL_FLIP_VERTICAL : 0);
     op.angle = look.turn != 0 ? 0 : angle;

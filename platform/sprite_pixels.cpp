@@ -72,7 +72,7 @@ PixelBounds Measure(const SDL_Surface* s) {
 
 namespace {
 
-// The base pixel (x, y) as the look shows it before turning: mirrored, tinted.
+// The base pixel (x, y) as the look shows it before turning: mirrored, tinted, faded.
 struct Fetch {
     const SDL_Surface* s;
     const SpriteLook& look;
@@ -81,11 +81,11 @@ struct Fetch {
         if (look.flip_x) x = s->w - 1 - x;
         if (look.flip_y) y = s->h - 1 - y;
         const uint32_t p = PixelOf(s, x, y);
-        if (look.r == 255 && look.g == 255 && look.b == 255) return p;
-        // The same integer product SDL's colour modulation uses.
-        const uint32_t r = ((p >> 16) & 0xFF) * look.r / 255, g = ((p >> 8) & 0xFF) * look.g / 255,
-                       b = (p & 0xFF) * look.b / 255;
-        return (p & 0xFF000000u) | r << 16 | g << 8 | b;
+        if (!look.tinted() && look.a == 255) return p;
+        // The same integer products SDL's colour and alpha modulation use.
+        const uint32_t a = (p >> 24) * look.a / 255, r = ((p >> 16) & 0xFF) * look.r / 255,
+                       g = ((p >> 8) & 0xFF) * look.g / 255, b = (p & 0xFF) * look.b / 255;
+        return a << 24 | r << 16 | g << 8 | b;
     }
 };
 

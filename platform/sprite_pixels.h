@@ -14,10 +14,12 @@ struct SpriteLook {
     static constexpr int kTurnSteps = 128;  // a baked rotation is a multiple of 360/128 degrees
 
     uint8_t r = 255, g = 255, b = 255;  // multiplied into the colour
+    uint8_t a = 255;                    // multiplied into the opacity
     bool flip_x = false, flip_y = false;
     int turn = 0;  // clockwise on screen, in steps of 360/kTurnSteps; 0..kTurnSteps-1
 
-    bool plain() const { return r == 255 && g == 255 && b == 255 && !flip_x && !flip_y && turn == 0; }
+    bool tinted() const { return r != 255 || g != 255 || b != 255; }
+    bool plain() const { return !tinted() && a == 255 && !flip_x && !flip_y && turn == 0; }
     bool operator==(const SpriteLook&) const = default;
 };
 
@@ -31,7 +33,7 @@ struct PixelBounds {
 PixelBounds Measure(const SDL_Surface* surface);
 
 // A new ARGB8888 surface: `base` (ARGB8888) with the look applied, the way
-// SDL's colour modulation, flips and rotation would draw it. A turned
+// SDL's colour and alpha modulation, flips and rotation would draw it. A turned
 // picture is larger than the base and shares its centre. Null on failure.
 SDL_Surface* ApplyLook(const SDL_Surface* base, const SpriteLook& look);
 

@@ -158,7 +158,8 @@ uint64_t KeyOf(std::string_view name, int w, int h, const SpriteLook& look) {
     uint64_t k = std::hash<std::string_view>{}(name);
     k ^= (uint64_t(uint32_t(w)) << 32 | uint32_t(h)) * 0x9E3779B97F4A7C15ull;
     const uint64_t l = uint64_t(look.r) | uint64_t(look.g) << 8 | uint64_t(look.b) << 16 |
-                       uint64_t(look.flip_x) << 24 | uint64_t(look.flip_y) << 25 | uint64_t(uint32_t(look.turn)) << 32;
+                       uint64_t(look.flip_x) << 24 | uint64_t(look.flip_y) << 25 | uint64_t(look.a) << 26 |
+                       uint64_t(uint32_t(look.turn)) << 34;
     k ^= (l + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
     return k;
 }
@@ -186,7 +187,7 @@ SvgCache::Slot SvgCache::Insert(uint64_t key, std::string_view name, int w, int 
     image.bounds = Measure(pixels);
     image.w = pixels->w;
     image.h = pixels->h;
-    image.tinted = look.r != 255 || look.g != 255 || look.b != 255;
+    image.look = look;
     image.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
     SDL_FreeSurface(pixels);
     if (!image.texture) return lru_.end();
@@ -232,13 +233,14 @@ SpriteImage SvgCache::Image(std::string_view name, int w, int h, const SpriteLoo
         base->bytes += size_t(w) * h * 4;
         bytes_ += size_t(w) * h * 4;
     }
-    const bool tint = look.r != 255 || look.g != 255 || look.b != 255;
-    if (tint && base->tints >= kMaxTints) {
-        SpriteLook untinted = look;
-        untinted.r = untinted.g = untinted.b = 255;
-        return Image(name, w, h, untinted);
+    if ((look.tinted() && base->tints >= kMaxTints) || (look.a != 255 && base->looks >= kMaxLooks)) {
+        SpriteLook less = look;  // the copy modulates what is not baked
+        if (base->tints >= kMaxTints) less.r = less.g = less.b = 255;
+        if (base->looks >= kMaxLooks) less.a = 255;
+        return Image(name, w, h, less);
     }
-    if (tint) ++base->tints;
+    if (look.tinted()) ++base->tints;
+    ++base->looks;
     ++looks_made_;
     SDL_Surface* looked = base->pixels ? ApplyLook(base->pixels, look) : nullptr;
     if (!looked) return {};

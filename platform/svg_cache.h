@@ -31,7 +31,7 @@ std::string StretchSvg(std::string_view svg, int w, int h);
 struct SpriteImage {
     SDL_Texture* texture = nullptr;  // null when the sprite cannot be had
     int w = 0, h = 0;                // texture size; a turned look is larger than the sprite
-    bool tinted = false;             // the look's colour is in the pixels (else it is for the copy to apply)
+    SpriteLook look;                 // what of the asked look is in the pixels; the copy applies the rest
     PixelBounds bounds;
 };
 
@@ -39,8 +39,10 @@ class SvgCache {
 public:
     static constexpr int kMaxSide = 4096;
     // A picture whose tint keeps changing (a colour animation) would bake a
-    // texture every frame; past this many tints its copies are modulated instead.
+    // texture every frame; past this many tints its copies are modulated
+    // instead. Likewise past kMaxLooks looks of any kind, fades included.
     static constexpr int kMaxTints = 32;
+    static constexpr int kMaxLooks = 256;
 
     SvgCache(SDL_Renderer* renderer, std::string art_dir = DefaultArtDir(), size_t max_bytes = 64u << 20);
     ~SvgCache();
@@ -83,6 +85,7 @@ private:
         SDL_Surface* pixels = nullptr;  // the plain picture's pixels, once a look needs them
         size_t bytes = 0;
         int tints = 0;  // tinted looks made from these pixels
+        int looks = 0;  // looks of any kind made from them
     };
     using Slot = std::list<Entry>::iterator;
     struct StringHash {

@@ -26,7 +26,7 @@ void rock::SetText(const std::string& a) {
     world::SetText(t ? t : node, a);
 }
 
-void Debris::Created() {
-    eng::Node* n = node;
-    eng::Timers().Invoke(this, "remove", life, [n] { n->Destroy(); });
+void Debris::Update(float dt) {
+    life -= dt;
+    if (life <= 0) node->Destroy();
 }

@@ -13,9 +13,10 @@ public:
 };
 
 // A fragment of a broken block or tombstone: a falling body that removes
-// itself after a while.
+// itself after a while. It counts its own life down rather than keep a
+// timer: a busy shaft has a thousand of them in the air.
 class Debris : public eng::Behaviour {
 public:
-    void Created() override;
+    void Update(float dt) override;
     float life = 1.5f;
 };

@@ -206,3 +206,35 @@ TEST_F(Tree, ScreenPointsMapToBothLayers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The loop asks for the active behaviours several times a frame and the
+// answer is kept while nothing changed: every kind of change must show in
+// the next answer.
+TEST_F(Tree, ActiveBehavioursSeeEveryChangeOfTheTree) {
+    Node* a = Child(scene.world(), "a", &log);
+    Node* b = Child(*a, "b", &log);
+    scene.Start();
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (eng::Behaviour* x : scene.ActiveBehaviours()) out.push_back(x->node->name);
+        return out;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(names(), (V{"a", "b"}));
+    EXPECT_EQ(names(), (V{"a", "b"}));  // unchanged
+    b->Add<Probe>(&log);
+    EXPECT_EQ(names(), (V{"a", "b", "b"}));
+    Node* c = Child(scene.canvas(), "c", &log);
+    EXPECT_EQ(names(), (V{"a", "b", "b", "c"}));
+    a->SetActive(false);
+    EXPECT_EQ(names(), (V{"c"}));
+    a->SetActive(true);
+    c->Destroy();
+    EXPECT_EQ(names(), (V{"a", "b", "b"}));
+    std::unique_ptr<Node> gone = b->Detach();
+    EXPECT_EQ(names(), (V{"a"}));
+}
+
+}  // namespace

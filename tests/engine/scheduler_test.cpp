@@ -141,4 +141,26 @@ TEST(Scheduler, CancelAllLeavesOtherOwnersAlone) {
     EXPECT_EQ(t.log, std::vector<std::string>{"bx"});
 }
 
+// An owner whose timers all ran, were cancelled or cleared owns none, and
+// what it starts afterwards runs as any new timer does.
+TEST(Scheduler, AnOwnerEmptiedInEveryWayStartsAfresh) {
+    TimerLog t;
+    t.s.Invoke(&kA, "ran", 0.1f, t.Note("ran"));
+    t.s.Invoke(&kA, "cut", 0.5f, t.Note("cut"));
+    t.s.Advance(0.2);
+    EXPECT_FALSE(t.s.IsPending(&kA, "ran"));
+    EXPECT_TRUE(t.s.IsPending(&kA, "cut"));
+    t.s.Cancel(&kA, "cut");
+    EXPECT_EQ(t.s.PendingCount(), 0u);
+    t.s.CancelAll(&kA);  // owning nothing: nothing to do
+    t.s.Invoke(&kA, "again", 0.1f, t.Note("again"));
+    t.s.Clear();
+    EXPECT_FALSE(t.s.IsPending(&kA, "again"));
+    t.s.InvokeRepeating(&kA, "last", 0.1f, 0.1f, t.Note("last"));
+    t.s.Advance(0.25);
+    EXPECT_EQ(t.log, (std::vector<std::string>{"ran", "last", "last"}));
+    t.s.CancelAll(&kA);
+    EXPECT_FALSE(t.s.IsPending(&kA, "last"));
+}
+
 }  // namespace

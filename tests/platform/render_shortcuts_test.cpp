@@ -110,6 +110,13 @@ const Case kCases[] = {
          v->fill = 0.3f;
          Sprite(s, "left_red", {0, -200}, {-120, 80});  // mirrored by a negative size
      }, 0},
+    {"fading small pieces, one of them tinted and mirrored", [](eng::Scene& s) {
+         Sprite(s, "white", {0, 0}, {400, 300})->color = {40, 90, 160, 255};
+         Sprite(s, "red", {-100, 0}, {60, 60})->color.a = 37;
+         Sprite(s, "left_red", {0, 0}, {90, 80})->color.a = 128;
+         auto* f = Sprite(s, "left_red", {100, 0}, {-100, 100});
+         f->color = {255, 200, 90, 201};
+     }, 0},
     {"a panel larger than the screen hides the world under it", [](eng::Scene& s) {
          AddSprite(s.world(), "red", {0, 0}, {100, 100});
          Sprite(s, "blue", {0, 0}, {700, 1000});
