@@ -54,6 +54,9 @@ inline void DiggingPlayer() {
     GameVar::BASE_POWER_KIM = 60;
     GameVar::BASE_HP_KIM = BigInt(1) * 1000000000;
     GameVar::current_hp = GameVar::BASE_HP_KIM;
+    // Every breakthrough claimed: its popup would stop the dig a few
+    // kilometres down, and a long run would time a still scene.
+    GameVar::DOLPA_INDEX = int32_t(GameVar::DOLPA_METER.size());
 }
 
 // Times only the drawing: each frame the game steps, with a tap, untimed first.

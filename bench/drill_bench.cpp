@@ -29,9 +29,6 @@ struct DrillGame : bench::BenchGame {
         GameVar::drill_index = 16;
         GameVar::DRILL_AVAIL = GameVar::SKILL_AVAIL = true;
         GameVar::DRILL_PLUS_PER_TAP = 0.05f;
-        // Every breakthrough claimed: its popup would stop the dig a few
-        // kilometres down, and the later runs would time a still scene.
-        GameVar::DOLPA_INDEX = int32_t(GameVar::DOLPA_METER.size());
         GameVar::AUTO_OPEN_BUY = true;
         GameVar::STAR_RATE_1 = GameVar::STAR_RATE_2 = GameVar::STAR_RATE_3 = true;  // half the boxes hold stars
         GameVar::FIRST_STAR_FULL = true;  // a full star gauge's first notice would stop the dig

@@ -23,8 +23,11 @@ bool Live(const Node* n) {
 
 template <class Fn>
 void ForActive(Scene& scene, Fn fn) {
-    for (Behaviour* b : scene.ActiveBehaviours())
-        if (Live(b->node)) fn(*b);
+    const std::vector<Behaviour*> list = scene.ActiveBehaviours();
+    // Until a tree changes, every behaviour of the list is still live.
+    const uint64_t version = Node::Version();
+    for (Behaviour* b : list)
+        if (Node::Version() == version || Live(b->node)) fn(*b);
 }
 }  // namespace
 

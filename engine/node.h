@@ -217,6 +217,7 @@ private:
     Scene* scene_ = nullptr;
     bool active_ = true;
     bool destroyed_ = false;
+    bool leaving_ = false;  // being removed by the scene's end of frame
     std::optional<Space> space_;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;

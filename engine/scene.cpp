@@ -92,8 +92,10 @@ void Scene::FlushDestroyed() {
     const uint64_t marks = Node::TreeMarks();
     if (marks == flushed_marks_) return;
     flushed_marks_ = marks;
-    for (Node* n : Marked(*root_)) {
+    std::vector<Node*> leaving = Marked(*root_);
+    for (Node* n : leaving) {
         if (n == root_.get() || n == world_ || n == canvas_) continue;  // the layers stay
+        n->leaving_ = true;
         if (started_ && n->active_in_hierarchy()) {
             // Walk skips destroyed nodes, so the marked node itself is taken by hand.
             std::vector<Behaviour*> bs;
@@ -105,8 +107,29 @@ void Scene::FlushDestroyed() {
             for (Behaviour* b : bs)
                 if (b->created()) b->Hidden();
         }
-        n->Detach();  // deletes it
     }
+    // Out of their parents in one pass per parent (a busy layer loses dozens
+    // of a thousand children a frame), then deleted.
+    std::vector<std::unique_ptr<Node>> gone;
+    for (Node* n : leaving) {
+        Node* p = n->leaving_ ? n->parent_ : nullptr;
+        if (!p) continue;  // a layer, or already taken out with its siblings
+        auto& kids = p->children_;
+        size_t kept = 0;
+        for (size_t i = 0; i < kids.size(); ++i) {
+            if (kids[i]->leaving_) {
+                kids[i]->parent_ = nullptr;
+                gone.push_back(std::move(kids[i]));
+            } else {
+                if (kept != i) kids[kept] = std::move(kids[i]);
+                ++kept;
+            }
+        }
+        kids.resize(kept);
+    }
+    for (Node* n : leaving) n->leaving_ = false;  // one a Hidden() took elsewhere stays as it is
+    if (!gone.empty()) Node::Changed();
+    gone.clear();
 }
 
 std::vector<Behaviour*> Scene::ActiveBehaviours() {

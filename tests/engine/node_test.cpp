@@ -238,3 +238,22 @@ TEST_F(Tree, ActiveBehavioursSeeEveryChangeOfTheTree) {
 }
 
 }  // namespace
+
+namespace {
+
+// Many siblings leave in one frame: each is told Hidden(), in tree order, and
+// the others keep their places.
+TEST_F(Tree, SiblingsLeavingTogetherLeaveTheRestInOrder) {
+    std::vector<Node*> kids;
+    for (int i = 0; i < 6; ++i) kids.push_back(Child(scene.world(), "k" + std::to_string(i), &log));
+    scene.Start();
+    log.clear();
+    for (int i : {4, 1, 3}) kids[size_t(i)]->Destroy();
+    scene.FlushDestroyed();
+    std::vector<std::string> left;
+    for (auto& c : scene.world().children()) left.push_back(c->name);
+    EXPECT_EQ(left, (std::vector<std::string>{"k0", "k2", "k5"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"k1:Hidden", "k3:Hidden", "k4:Hidden"}));
+}
+
+}  // namespace
