@@ -195,8 +195,8 @@ void Renderer::Issue(const Op& op) {
     }
     // Turned, mirrored and pie copies are cut by the clip rectangle instead.
     const SDL_Rect all = Meet(op.seen, clip_);
+    const bool clipped = !(op.count == 1 && SDL_RectEquals(&parts[0], &all));  // else drawn whole
     for (int k = 0; k < op.count; ++k) {
-        const bool clipped = !(op.count == 1 && SDL_RectEquals(&parts[0], &all));
         if (clipped) SDL_RenderSetClipRect(target_, &parts[k]);
         if (op.pie >= 0) {
             const Pie& p = pies_[size_t(op.pie)];

@@ -105,7 +105,6 @@ SvgCache::SvgCache(SDL_Renderer* renderer, std::string art_dir, size_t max_bytes
 
 SvgCache::~SvgCache() {
     DropTextures();
-    Release();
 }
 
 void SvgCache::DropTextures() {
@@ -115,22 +114,8 @@ void SvgCache::DropTextures() {
     bytes_ = 0;
 }
 
-void SvgCache::Destroy(SDL_Texture* t) {
-    if (!t) return;
-    if (holding_)
-        held_.push_back(t);
-    else
-        SDL_DestroyTexture(t);
-}
-
-void SvgCache::Release() {
-    holding_ = false;
-    for (SDL_Texture* t : held_) SDL_DestroyTexture(t);
-    held_.clear();
-}
-
 void SvgCache::Forget(Entry& e) {
-    Destroy(e.image.texture);
+    hold_.Destroy(e.image.texture);
     if (e.pixels) SDL_FreeSurface(e.pixels);
     e.pixels = nullptr;
 }

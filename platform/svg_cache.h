@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/sprite_pixels.h"
+#include "platform/texture_hold.h"
 
 namespace plat {
 
@@ -57,8 +58,8 @@ public:
     SpriteImage Image(std::string_view name, int w, int h, const SpriteLook& look = {});
     // While held, textures the cache lets go of stay alive until Release, so
     // a frame can queue draws of them and issue the draws later.
-    void Hold() { holding_ = true; }
-    void Release();
+    void Hold() { hold_.Hold(); }
+    void Release() { hold_.Release(); }
     // Whether art_dir/<name>.svg can be read, without rasterising it.
     bool Has(std::string_view name) { return Source(name) != nullptr; }
     // Forgets every texture (the GPU lost them, or memory is short); each is
@@ -97,7 +98,6 @@ private:
     SDL_Surface* Rasterise(const std::string& svg, std::string_view name, int w, int h);
     Slot Insert(uint64_t key, std::string_view name, int w, int h, const SpriteLook& look, SDL_Surface* pixels);
     void Forget(Entry& e);
-    void Destroy(SDL_Texture* t);
     void Evict();
 
     SDL_Renderer* renderer_;
@@ -106,8 +106,7 @@ private:
     size_t bytes_ = 0;
     size_t rasterised_ = 0;
     size_t looks_made_ = 0;
-    bool holding_ = false;
-    std::vector<SDL_Texture*> held_;
+    TextureHold hold_;
     std::list<Entry> lru_;
     std::unordered_map<uint64_t, std::list<Entry>::iterator> index_;
     // file text per name; nullopt once the name failed (reported once)

@@ -310,25 +310,10 @@ TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t max_byte
 
 TextCache::~TextCache() {
     DropTextures();
-    Release();
-}
-
-void TextCache::Destroy(SDL_Texture* t) {
-    if (!t) return;
-    if (holding_)
-        held_.push_back(t);
-    else
-        SDL_DestroyTexture(t);
-}
-
-void TextCache::Release() {
-    holding_ = false;
-    for (SDL_Texture* t : held_) SDL_DestroyTexture(t);
-    held_.clear();
 }
 
 void TextCache::DropTextures() {
-    for (auto& e : lru_) Destroy(e.image.texture);
+    for (auto& e : lru_) hold_.Destroy(e.image.texture);
     lru_.clear();
     index_.clear();
     bytes_ = 0;
@@ -343,7 +328,7 @@ TextImage TextCache::Get(std::string_view text, const TextStyle& style) {
             lru_.splice(lru_.begin(), lru_, it->second);
             return e.image;
         }
-        Destroy(e.image.texture);  // hash collision: replace
+        hold_.Destroy(e.image.texture);  // hash collision: replace
         bytes_ -= size_t(e.image.w) * e.image.h * 4;
         lru_.erase(it->second);
         index_.erase(it);
@@ -361,7 +346,7 @@ void TextCache::Evict() {
     while (bytes_ > max_bytes_ && lru_.size() > 1) {
         Entry& e = lru_.back();
         bytes_ -= size_t(e.image.w) * e.image.h * 4;
-        Destroy(e.image.texture);
+        hold_.Destroy(e.image.texture);
         index_.erase(e.hash);
         lru_.pop_back();
     }

@@ -12,6 +12,7 @@
 
 #include "engine/node.h"
 #include "platform/font.h"
+#include "platform/texture_hold.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -103,8 +104,8 @@ public:
 
     // While held, textures the cache lets go of stay alive until Release, so
     // a frame can queue draws of them and issue the draws later.
-    void Hold() { holding_ = true; }
-    void Release();
+    void Hold() { hold_.Hold(); }
+    void Release() { hold_.Release(); }
 
     size_t bytes() const { return bytes_; }
     size_t entries() const { return lru_.size(); }
@@ -121,12 +122,10 @@ private:
     std::vector<TextLine> Lines(std::string_view text, const TextStyle& style);
     FittedText FitUncached(std::string_view text, const TextStyle& style, int box_w, int box_h, int min_px);
     void Evict();
-    void Destroy(SDL_Texture* t);
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
-    bool holding_ = false;
-    std::vector<SDL_Texture*> held_;
+    TextureHold hold_;
     size_t max_bytes_;
     size_t bytes_ = 0;
     size_t renders_ = 0;

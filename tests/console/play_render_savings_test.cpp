@@ -20,29 +20,14 @@
 #include "platform/audio_library.h"
 #include "platform/audio_null.h"
 #include "platform/renderer.h"
+#include "tests/platform/render_fixture.h"
 
 namespace {
 
+using render_test::Compare;
+using render_test::PictureDiff;
+
 constexpr float kFrame = 1.0f / 60;
-
-struct Diff {
-    int max = 0;
-    long over = 0;  // pixels differing by more than 2
-};
-
-// Inside [x0, x1) x [y0, y1) of the two pictures.
-Diff Compare(const plat::OffscreenTarget& a, const plat::OffscreenTarget& b, int x0 = 0, int y0 = 0, int x1 = 640,
-             int y1 = 960) {
-    Diff d;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const eng::Color p = a.PixelAt(x, y), q = b.PixelAt(x, y);
-            const int m = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
-            d.max = std::max(d.max, m);
-            if (m > 2) ++d.over;
-        }
-    return d;
-}
 
 class RenderSavings : public ::testing::Test {
 protected:
@@ -99,7 +84,7 @@ TEST_F(RenderSavings, PopupsOverTheSurfaceLookTheSame) {
         Run(0.5f);
         Draw();
         // The popup's frame covers the middle of the screen; nothing turns in it.
-        const Diff inside = Compare(fast_, whole_, 40, 200, 600, 820);
+        const PictureDiff inside = Compare(fast_, whole_, 40, 200, 600, 820);
         EXPECT_LE(inside.max, 2) << p.open << ": " << inside.over << " pixels differ by more";
         EXPECT_GT(fast_.renderer().last_stats().hidden, 0) << p.open << ": the world behind is drawn for nothing";
         eng::Messages::Send("ui_manager", p.close);
@@ -110,10 +95,10 @@ TEST_F(RenderSavings, PopupsOverTheSurfaceLookTheSame) {
 TEST_F(RenderSavings, DiggingWithDebrisInTheAirLooksTheSame) {
     Run(1.0f, true);  // taps break blocks: debris flies, turning
     Draw();
-    const Diff d = Compare(fast_, whole_);
+    const PictureDiff d = Compare(fast_, whole_);
     // Away from the turned pieces every pixel matches; they cover a small part of the screen.
     EXPECT_LT(d.over, 640 * 960 / 20) << "max " << d.max;
-    const Diff top = Compare(fast_, whole_, 0, 0, 640, 150);  // the top bar never turns
+    const PictureDiff top = Compare(fast_, whole_, 0, 0, 640, 150);  // the top bar never turns
     EXPECT_LE(top.max, 2);
 }
 

@@ -6,8 +6,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/node.h"
 #include "engine/scene.h"
+#include "platform/renderer.h"
 
 namespace render_test {
 
@@ -61,5 +65,27 @@ inline eng::Node* AddText(eng::Node& parent, const std::string& text, eng::Vec2 
 // Canvas point to output pixel of a 640x960 output.
 inline int ScreenX(float canvas_x) { return int(320 + canvas_x); }
 inline int ScreenY(float canvas_y) { return int(480 - canvas_y); }
+
+// How far two pictures drawn of one scene differ.
+struct PictureDiff {
+    int max = 0;    // largest channel difference
+    long over = 0;  // pixels differing by more than 2
+};
+
+// Over [x0, x1) x [y0, y1) of two pictures of the same size; the whole picture by default.
+inline PictureDiff Compare(const plat::OffscreenTarget& a, const plat::OffscreenTarget& b, int x0 = 0, int y0 = 0,
+                           int x1 = -1, int y1 = -1) {
+    if (x1 < 0) x1 = a.width();
+    if (y1 < 0) y1 = a.height();
+    PictureDiff d;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const eng::Color p = a.PixelAt(x, y), q = b.PixelAt(x, y);
+            const int m = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+            d.max = std::max(d.max, m);
+            if (m > 2) ++d.over;
+        }
+    return d;
+}
 
 }  // namespace render_test

@@ -18,23 +18,6 @@ using namespace render_test;
 
 namespace {
 
-struct Diff {
-    int max = 0;       // largest channel difference
-    long over = 0;     // pixels differing by more than 2
-};
-
-Diff Compare(const plat::OffscreenTarget& a, const plat::OffscreenTarget& b) {
-    Diff d;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const eng::Color p = a.PixelAt(x, y), q = b.PixelAt(x, y);
-            const int m = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
-            d.max = std::max(d.max, m);
-            if (m > 2) ++d.over;
-        }
-    return d;
-}
-
 struct Case {
     const char* what;
     std::function<void(eng::Scene&)> build;
@@ -57,7 +40,7 @@ TEST_P(RenderShortcuts, DrawTheSamePictureAsEveryCallWhole) {
     whole.renderer().set_shortcuts(false);
     fast.Draw(scene);
     whole.Draw(scene);
-    const Diff d = Compare(fast, whole);
+    const PictureDiff d = Compare(fast, whole);
     // Rounding of a baked tint against SDL's own may differ by a step or two.
     EXPECT_LE(d.max, 2) << c.what << ": " << d.over << " pixels differ by more";
     EXPECT_EQ(fast.renderer().last_stats().hidden, c.hidden) << c.what;
