@@ -15,6 +15,7 @@
 #include "engine/messages.h"
 #include "engine/raycast.h"
 #include "engine/scene.h"
+#include "engine/scenes.h"
 
 using nlohmann::json;
 
@@ -121,6 +122,7 @@ void Console::RegisterCommands() {
     Add("tap", 0, 1, bind(&Console::Tap));
     Add("press", 1, 1, bind(&Console::Press));
     Add("touch", 2, 2, bind(&Console::TouchAt));
+    Add("screen", 2, 2, bind(&Console::ScreenShape));
     Add("send", 2, 3, bind(&Console::Send));
     Add("call", 1, 16, bind(&Console::Call));
     Add("get", 1, 1, bind(&Console::Get));
@@ -226,8 +228,9 @@ json Console::Press(const Args& a) {
 }
 
 json Console::TouchAt(const Args& a) {
-    const double x = ParseNumber(a[0], "x", 0, eng::kDesignWidth);
-    const double y = ParseNumber(a[1], "y", 0, eng::kDesignHeight);
+    const eng::Screen& s = eng::Scenes::screen();
+    const double x = ParseNumber(a[0], "x", 0, s.w);
+    const double y = ParseNumber(a[1], "y", 0, s.h);
     EnsureBooted();
     return PressAt({float(x), float(y)});
 }
@@ -332,11 +335,23 @@ json Console::PrefsSet(const Args& a) {
     return Ok();
 }
 
+// The window the game is shown in, in pixels: its shape sets the screen
+// points of `touch`, `bounds` and `pressables`, and the size of `screenshot`.
+json Console::ScreenShape(const Args& a) {
+    const int w = int(ParseCount(a[0], "width", 1, 4096));
+    const int h = int(ParseCount(a[1], "height", 1, 4096));
+    const eng::Screen s = eng::FitScreen(w, h);
+    shot_w_ = w;
+    shot_h_ = h;
+    app_.SetScreenShape(s.w, s.h);
+    return json{{"ok", true}, {"w", s.w}, {"h", s.h}};
+}
+
 json Console::Screenshot(const Args& a) {
-    // An optional output size in pixels shows the design space letterboxed into a phone's shape.
+    // An optional output size in pixels shows the game in another window's shape.
     if (a.size() == 2) return Fail("screenshot takes FILE or FILE WIDTH HEIGHT");
-    const int w = a.size() == 3 ? int(ParseCount(a[1], "width", 1, 4096)) : 640;
-    const int h = a.size() == 3 ? int(ParseCount(a[2], "height", 1, 4096)) : 960;
+    const int w = a.size() == 3 ? int(ParseCount(a[1], "width", 1, 4096)) : shot_w_;
+    const int h = a.size() == 3 ? int(ParseCount(a[2], "height", 1, 4096)) : shot_h_;
     std::string error;
     if (!TakeScreenshot(app_, a[0], error, w, h)) return Fail(error);
     return Ok();

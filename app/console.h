@@ -40,6 +40,7 @@ private:
     nlohmann::json Tap(const Args& a);
     nlohmann::json Press(const Args& a);
     nlohmann::json TouchAt(const Args& a);
+    nlohmann::json ScreenShape(const Args& a);
     nlohmann::json PressAt(eng::Vec2 screen_point);
     nlohmann::json Send(const Args& a);
     nlohmann::json Call(const Args& a);
@@ -68,6 +69,7 @@ private:
     std::map<std::string, Command> commands_;
     bool booted_ = false;
     bool quit_ = false;
+    int shot_w_ = 640, shot_h_ = 960;  // the window's pixels (`screen`)
 };
 
 // Splits a command line into words; double quotes group words and "\"" escapes.

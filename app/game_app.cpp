@@ -2,6 +2,7 @@
 
 #include "app/register_all.h"
 #include "core/boot.h"
+#include "core/game_settings.h"
 #include "core/game_var.h"
 #include "core/protected_prefs.h"
 #include "core/scene_builders.h"
@@ -40,6 +41,7 @@ GameApp::~GameApp() {
 
 void GameApp::Boot() {
     booted_ = true;
+    SetScreenShape(eng::Scenes::screen().w, eng::Scenes::screen().h);  // the settings' insets
     eng::Scenes::LoadNow("Logo");
 }
 
@@ -61,9 +63,19 @@ void GameApp::OnQuit() {
 
 eng::Scene* GameApp::scene() const { return eng::Scenes::Current(); }
 
+void GameApp::SetScreenShape(float w, float h) {
+    eng::Screen s;
+    s.w = w;
+    s.h = h;
+    s.inset_top = float(GameSettings().safe_inset_top);
+    s.inset_bottom = float(GameSettings().safe_inset_bottom);
+    if (!(eng::Scenes::screen() == s)) eng::Scenes::SetScreen(s);
+}
+
 eng::Vec2 GameApp::DigFieldPoint() {
     // The middle of the shaft, below the top bar and above the bottom bar.
-    return {eng::kDesignWidth / 2, eng::kDesignHeight * 0.55f};
+    const eng::Screen& s = eng::Scenes::screen();
+    return {s.w / 2, s.h / 2 + eng::kDesignHeight * 0.05f};
 }
 
 std::optional<eng::Vec2> GameApp::ScreenPointOf(const std::string& name) const {

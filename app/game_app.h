@@ -55,7 +55,11 @@ public:
     eng::AudioDevice& audio() const { return *services_.audio; }
     eng::RecordingAudio* recorder() const { return services_.recorder; }
 
-    // Where a tap on the digging field lands, in screen design pixels.
+    // The shape of the window the game is shown in, in design units
+    // (eng::FitScreen); the safe insets come from the settings.
+    void SetScreenShape(float w, float h);
+
+    // Where a tap on the digging field lands, as a screen point.
     static eng::Vec2 DigFieldPoint();
     // The screen point of a named node, for presses; nullopt when unknown.
     std::optional<eng::Vec2> ScreenPointOf(const std::string& name) const;

@@ -54,6 +54,8 @@ bool WindowStep(GameApp& app, plat::Window& window, float dt) {
     PassNotices(app, in);
     // In the background the game stands still, as it does on a phone.
     if (in.background) return !app.quit_requested();
+    const eng::Screen shape = window.ScreenShape();
+    app.SetScreenShape(shape.w, shape.h);
     app.Frame(dt, ToFrameInput(in));
     if (eng::Scene* s = app.scene()) window.Render(*s);
     return !app.quit_requested();

@@ -71,12 +71,15 @@ std::vector<Override>& Overrides() {
 
 // Fields a file may leave out but an override may still set.
 const char* const kOptionalSwitches[] = {"video_ready_1", "video_ready_2"};
-const char* const kOptionalCounts[] = {"offerwall_points"};
+const char* const kOptionalCounts[] = {"offerwall_points", "safe_inset_top", "safe_inset_bottom"};
 
 template <size_t N>
 bool Among(const char* const (&names)[N], const std::string& name) {
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
+
+// More would leave no room between the bars.
+constexpr int kMaxSafeInset = 200;
 
 // A whole number of at least 0 that fits an int.
 int Count(const json& j, const char* name, const std::string& origin) {
@@ -182,6 +185,11 @@ Settings ParseSettings(const std::string& json_text, const std::string& origin) 
     s.video_ready_1 = Switch(j, "video_ready_1", true, origin);
     s.video_ready_2 = Switch(j, "video_ready_2", true, origin);
     s.offerwall_points = Count(j, "offerwall_points", origin);
+    s.safe_inset_top = Count(j, "safe_inset_top", origin);
+    s.safe_inset_bottom = Count(j, "safe_inset_bottom", origin);
+    for (const char* name : {"safe_inset_top", "safe_inset_bottom"})
+        if (Count(j, name, origin) > kMaxSafeInset)
+            Fail(origin, std::string("\"") + name + "\" must be at most " + std::to_string(kMaxSafeInset));
     return s;
 }
 

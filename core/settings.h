@@ -24,6 +24,9 @@ struct Settings {
     bool video_ready_1 = true, video_ready_2 = true;
     // points waiting at the stand-in offerwalls (optional, default 0, at least 0)
     int offerwall_points = 0;
+    // design units kept clear at the screen's top and bottom edge for a notch
+    // or a gesture bar, until a phone reports its own (optional, 0 to 200)
+    int safe_inset_top = 0, safe_inset_bottom = 0;
 };
 
 // KEY=VALUE overrides of the file's values (`toseong --setting`), applied by

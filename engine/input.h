@@ -1,8 +1,8 @@
 #pragma once
 // Touch input and the back key, as one frame sees them. A platform (or the
 // console) feeds the touches of a frame before the frame runs; the loop
-// clears them at the end of the frame. Screen points are design pixels,
-// origin top-left, y down (640x960).
+// clears them at the end of the frame. Screen points are design units from
+// the window's top-left, y down (eng::Screen).
 #include <map>
 #include <optional>
 #include <vector>

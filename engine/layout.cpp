@@ -139,6 +139,10 @@ void Builder::Apply(Node& n, const std::string& key, const json& v, const std::s
                                             {"vertical", FillMethod::Vertical},
                                             {"radial", FillMethod::Radial}},
                                            where, key);
+    else if (key == "anchor")
+        n.anchor = Choice<Anchor>(
+            v, {{"none", Anchor::None}, {"top", Anchor::Top}, {"bottom", Anchor::Bottom}, {"cover", Anchor::Cover}},
+            where, key);
     else if (key == "text") n.text = Str(v, where, key);
     else if (key == "font_size") n.font_size = Num(v, where, key);
     else if (key == "bold") n.bold = Bool(v, where, key);

@@ -16,6 +16,9 @@
 //   rotation    number                    degrees, counter-clockwise
 //   sprite      string                    asset name without extension
 //   size        [w, h]                    drawn size, also the touch box
+//   anchor      "none" | "top" | "bottom" | "cover"   canvas nodes: keep to the
+//                                         screen's top or bottom edge, or grow
+//                                         to cover the whole screen
 //   color       [r, g, b] or [r, g, b, a] (0-255) or "#RRGGBB" / "#RRGGBBAA"
 //   order       integer                   sorting order among siblings
 //   flip_x      bool

@@ -1,5 +1,6 @@
 #include "engine/node.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/routine.h"
@@ -218,11 +219,31 @@ float Node::WorldRotation() const {
     return r;
 }
 
+Vec2 Node::AnchorShift() const {
+    if (anchor != Anchor::Top && anchor != Anchor::Bottom) return {};
+    const Scene* s = scene();
+    if (!s || space() != Space::Canvas) return {};
+    return {0, anchor == Anchor::Top ? s->screen.TopShift() : -s->screen.BottomShift()};
+}
+
+Vec2 Node::ShownSize() const {
+    if (anchor != Anchor::Cover || size.x <= 0 || size.y <= 0) return size;
+    const Scene* s = scene();
+    if (!s || space() != Space::Canvas) return size;
+    const Vec2 ws = WorldScale();
+    const float w = std::fabs(size.x * ws.x), h = std::fabs(size.y * ws.y);
+    if (w <= 0 || h <= 0) return size;
+    // A pixel to spare on every side, so rounding never shows a seam.
+    const float k = std::max({1.0f, (s->screen.w + 2) / w, (s->screen.h + 2) / h});
+    return {size.x * k, size.y * k};
+}
+
 Vec3 Node::WorldPos() const {
     if (!parent_) return pos;
     const Vec3 pp = parent_->WorldPos();
     const Vec2 ps = parent_->WorldScale();
-    const Vec2 local = Rotate({pos.x * ps.x, pos.y * ps.y}, parent_->WorldRotation());
+    const Vec2 shift = AnchorShift();
+    const Vec2 local = Rotate({(pos.x + shift.x) * ps.x, (pos.y + shift.y) * ps.y}, parent_->WorldRotation());
     return {pp.x + local.x, pp.y + local.y, pp.z + pos.z};
 }
 
@@ -234,8 +255,9 @@ void Node::SetWorldPos(Vec3 p) {
     const Vec3 pp = parent_->WorldPos();
     const Vec2 ps = parent_->WorldScale();
     const Vec2 d = Rotate({p.x - pp.x, p.y - pp.y}, -parent_->WorldRotation());
-    pos.x = ps.x != 0 ? d.x / ps.x : 0;
-    pos.y = ps.y != 0 ? d.y / ps.y : 0;
+    const Vec2 shift = AnchorShift();
+    pos.x = (ps.x != 0 ? d.x / ps.x : 0) - shift.x;
+    pos.y = (ps.y != 0 ? d.y / ps.y : 0) - shift.y;
     pos.z = p.z - pp.z;
 }
 

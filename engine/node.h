@@ -85,6 +85,13 @@ enum class TextAlign : uint8_t { Left, Center, Right };
 // the 640x960 design space with the origin at the centre, y up.
 enum class Space : uint8_t { World, Canvas };
 
+// How a canvas node follows the screen's shape. The 640x960 design sits in
+// the middle of every screen; a screen taller than it has room above and
+// below, a wider one at the sides. Top and Bottom keep a node at that edge
+// (inside the safe inset), Cover grows a backdrop until it covers the whole
+// screen, keeping its proportions.
+enum class Anchor : uint8_t { None, Top, Bottom, Cover };
+
 class Node {
 public:
     explicit Node(std::string name = {});
@@ -104,6 +111,7 @@ public:
     // look
     std::string sprite;   // asset name without extension, empty for none
     Vec2 size;            // drawn size in local units; also the touch box
+    Anchor anchor = Anchor::None;  // canvas nodes only
     Color color;          // multiplies the sprite; alpha fades text too
     int order = 0;        // sorting order among siblings' subtrees
     bool flip_x = false;
@@ -205,6 +213,8 @@ public:
     Vec3 WorldPos() const;
     Vec2 WorldScale() const;
     float WorldRotation() const;     // degrees, summed over the parents
+    // The size as drawn and touched: `size`, grown for an Anchor::Cover node.
+    Vec2 ShownSize() const;
     void SetWorldPos(Vec3 p);
 
     Scene* scene() const;
@@ -213,6 +223,7 @@ public:
 private:
     friend class Scene;
     void NotifyActivity(bool was_active);
+    Vec2 AnchorShift() const;  // what Top and Bottom add to pos, in the parent's units
     Node* parent_ = nullptr;
     Scene* scene_ = nullptr;
     bool active_ = true;

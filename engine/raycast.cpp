@@ -27,7 +27,8 @@ Node* TopHit(Node& layer, Vec2 p, RayTargets t) {
 bool BoxContains(const Node& n, Vec2 p) {
     const Vec3 c = n.WorldPos();
     const Vec2 s = n.WorldScale();
-    const float hw = std::fabs(n.size.x * s.x) / 2, hh = std::fabs(n.size.y * s.y) / 2;
+    const Vec2 size = n.ShownSize();
+    const float hw = std::fabs(size.x * s.x) / 2, hh = std::fabs(size.y * s.y) / 2;
     return p.x >= c.x - hw && p.x <= c.x + hw && p.y >= c.y - hh && p.y <= c.y + hh;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace eng {
@@ -151,19 +152,33 @@ std::vector<Behaviour*> Scene::AllBehaviours() {
     return out;
 }
 
-Vec2 Scene::ScreenToWorld(Vec2 s) const {
-    const float k = WorldUnitsPerPixel(camera);
-    return {camera.pos.x + (s.x - kDesignWidth / 2) * k, camera.pos.y + (kDesignHeight / 2 - s.y) * k};
+Screen FitScreen(int out_w, int out_h, float* scale) {
+    Screen s;
+    if (out_w <= 0 || out_h <= 0) {
+        if (scale) *scale = 0;
+        return s;
+    }
+    const float k = std::min(out_w / kDesignWidth, out_h / kDesignHeight);
+    // The axis the design fills exactly stays exact; the other takes the rest.
+    s.w = out_w / k >= kDesignWidth + 0.01f ? out_w / k : kDesignWidth;
+    s.h = out_h / k >= kDesignHeight + 0.01f ? out_h / k : kDesignHeight;
+    if (scale) *scale = k;
+    return s;
 }
 
-Vec2 Scene::ScreenToCanvas(Vec2 s) const { return {s.x - kDesignWidth / 2, kDesignHeight / 2 - s.y}; }
+Vec2 Scene::ScreenToWorld(Vec2 s) const {
+    const float k = WorldUnitsPerPixel(camera);
+    return {camera.pos.x + (s.x - screen.w / 2) * k, camera.pos.y + (screen.h / 2 - s.y) * k};
+}
+
+Vec2 Scene::ScreenToCanvas(Vec2 s) const { return {s.x - screen.w / 2, screen.h / 2 - s.y}; }
 
 Vec2 Scene::WorldToScreen(Vec2 w) const {
     const float k = WorldUnitsPerPixel(camera);
-    if (k == 0) return {kDesignWidth / 2, kDesignHeight / 2};
-    return {(w.x - camera.pos.x) / k + kDesignWidth / 2, kDesignHeight / 2 - (w.y - camera.pos.y) / k};
+    if (k == 0) return {screen.w / 2, screen.h / 2};
+    return {(w.x - camera.pos.x) / k + screen.w / 2, screen.h / 2 - (w.y - camera.pos.y) / k};
 }
 
-Vec2 Scene::CanvasToScreen(Vec2 c) const { return {c.x + kDesignWidth / 2, kDesignHeight / 2 - c.y}; }
+Vec2 Scene::CanvasToScreen(Vec2 c) const { return {c.x + screen.w / 2, screen.h / 2 - c.y}; }
 
 }  // namespace eng

@@ -16,6 +16,22 @@ struct Camera {
 
 class Layout;
 
+// The window the scene is shown in, in design units: the 640x960 design
+// fitted whole into it, with what is left over on one axis added to that
+// axis (a 9:20 phone is 640 x 1422, a landscape window 1707 x 960). Screen
+// points are in these units with the origin at the window's top-left; the
+// canvas origin stays at the window's centre.
+struct Screen {
+    float w = 640, h = 960;
+    float inset_top = 0, inset_bottom = 0;  // kept clear for a notch or a gesture bar
+    // What the top edge (Anchor::Top) and the bottom edge move by from the design's.
+    float TopShift() const { return (h - 960) / 2 - inset_top; }
+    float BottomShift() const { return (h - 960) / 2 - inset_bottom; }
+    bool operator==(const Screen&) const = default;
+};
+// The design units of a w x h pixel output, and its pixels per design unit.
+Screen FitScreen(int out_w, int out_h, float* scale = nullptr);
+
 class Scene {
 public:
     explicit Scene(std::string name);
@@ -28,6 +44,7 @@ public:
     Node& world() { return *world_; }    // moves with the camera
     Node& canvas() { return *canvas_; }  // 640x960 design space, on top
     Camera camera;
+    Screen screen;
 
     // Lookup over the whole tree; "a/b" paths start at a uniquely named node.
     Node* Find(const std::string& name_or_path);
@@ -56,7 +73,7 @@ public:
     // the layout loader.
     std::shared_ptr<const Layout> layout;
 
-    // Screen (design-space pixels, origin top-left, y down) to layer points.
+    // Screen (design units of the window, origin top-left, y down) to layer points.
     Vec2 ScreenToWorld(Vec2 screen) const;
     Vec2 ScreenToCanvas(Vec2 screen) const;
     Vec2 WorldToScreen(Vec2 world) const;

@@ -10,6 +10,7 @@ struct State {
     std::map<std::string, Scenes::Builder> builders;
     std::unique_ptr<Scene> current;
     std::optional<std::string> pending;
+    Screen screen;
 };
 
 State& S() {
@@ -40,6 +41,7 @@ bool Scenes::LoadNow(const std::string& name) {
     S().pending.reset();
     Unload();  // the old scene goes first: its timers must not see the new one
     auto scene = std::make_unique<Scene>(name);
+    scene->screen = S().screen;
     Scene* raw = scene.get();
     S().current = std::move(scene);
     Builder build = it->second;
@@ -63,6 +65,13 @@ void Scenes::SetCurrent(std::unique_ptr<Scene> scene) {
     Unload();
     S().current = std::move(scene);
 }
+
+void Scenes::SetScreen(const Screen& screen) {
+    S().screen = screen;
+    if (S().current) S().current->screen = screen;
+}
+
+const Screen& Scenes::screen() { return S().screen; }
 
 void Scenes::Unload() {
     std::unique_ptr<Scene> old = std::move(S().current);

@@ -33,6 +33,9 @@ public:
     static Scene* Current();
     // Installs a scene made elsewhere (tests), replacing the current one.
     static void SetCurrent(std::unique_ptr<Scene> scene);
+    // The window's shape, given to the current scene and every one loaded later.
+    static void SetScreen(const Screen& screen);
+    static const Screen& screen();
     static void Unload();    // deletes the current scene
     static void Reset();     // forgets the builders too
 };

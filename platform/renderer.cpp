@@ -11,23 +11,20 @@
 
 namespace plat {
 
-Letterbox FitLetterbox(int out_w, int out_h) {
-    Letterbox box;
-    if (out_w <= 0 || out_h <= 0) return box;
-    box.scale = std::min(out_w / eng::kDesignWidth, out_h / eng::kDesignHeight);
-    box.w = std::max(1, int(std::lround(eng::kDesignWidth * box.scale)));
-    box.h = std::max(1, int(std::lround(eng::kDesignHeight * box.scale)));
-    box.x = (out_w - box.w) / 2;
-    box.y = (out_h - box.h) / 2;
-    return box;
+OutputFit FitOutput(int out_w, int out_h) {
+    OutputFit fit;
+    if (out_w <= 0 || out_h <= 0) return fit;
+    fit.w = out_w;
+    fit.h = out_h;
+    fit.screen = eng::FitScreen(out_w, out_h, &fit.scale);
+    return fit;
 }
 
-std::optional<eng::Vec2> OutputToDesign(const Letterbox& box, float x, float y) {
-    if (box.w <= 0 || box.h <= 0) return std::nullopt;
-    if (x < box.x || y < box.y || x >= box.x + box.w || y >= box.y + box.h) return std::nullopt;
-    float dx = (x - box.x) * eng::kDesignWidth / box.w;
-    float dy = (y - box.y) * eng::kDesignHeight / box.h;
-    return eng::Vec2{std::min(dx, eng::kDesignWidth), std::min(dy, eng::kDesignHeight)};
+eng::Vec2 OutputToDesign(const OutputFit& fit, float x, float y) {
+    if (fit.w <= 0 || fit.h <= 0) return {};
+    const float dx = std::clamp(x / fit.scale, 0.0f, fit.screen.w);
+    const float dy = std::clamp(y / fit.scale, 0.0f, fit.screen.h);
+    return {dx, dy};
 }
 
 // How one layer's units map to output pixels.
@@ -70,9 +67,13 @@ void Renderer::Measure(eng::Scene& scene, int out_w, int out_h) {
     measure_only_ = false;
 }
 
+void Renderer::Measure(eng::Scene& scene) {
+    Measure(scene, int(std::lround(scene.screen.w)), int(std::lround(scene.screen.h)));
+}
+
 void Renderer::Record(eng::Node& node, float x0, float y0, float x1, float y1) {
     const float k = box_.scale > 0 ? 1.0f / box_.scale : 1.0f;
-    const eng::Rect r{(x0 - box_.x) * k, (y0 - box_.y) * k, (x1 - box_.x) * k, (y1 - box_.y) * k};
+    const eng::Rect r{x0 * k, y0 * k, x1 * k, y1 * k};
     eng::Node::Drawn& d = node.drawn;
     if (d.frame == frame_) {  // a sprite and its text: both
         d.bounds = {std::min(d.bounds.x0, r.x0), std::min(d.bounds.y0, r.y0), std::max(d.bounds.x1, r.x1),
@@ -89,14 +90,25 @@ void Renderer::Record(eng::Node& node, float x0, float y0, float x1, float y1) {
 void Renderer::Walk(eng::Scene& scene, int out_w, int out_h) {
     stats_ = {};
     frame_ = ++g_frames;
-    box_ = FitLetterbox(out_w, out_h);
+    box_ = FitOutput(out_w, out_h);
     if (!measure_only_) {
         SDL_RenderSetClipRect(target_, nullptr);
         SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
         SDL_RenderClear(target_);
     }
     if (box_.w <= 0) return;
-    const SDL_Rect clip{box_.x, box_.y, box_.w, box_.h};
+    // The anchored parts and the screen points follow this output's shape
+    // while it is drawn; the scene keeps its own shape for everything else.
+    struct ScreenFor {
+        eng::Scene& scene;
+        eng::Screen kept;
+        ScreenFor(eng::Scene& s, const eng::Screen& shape) : scene(s), kept(s.screen) {
+            scene.screen.w = shape.w;
+            scene.screen.h = shape.h;
+        }
+        ~ScreenFor() { scene.screen = kept; }
+    } screen_for(scene, box_.screen);
+    const SDL_Rect clip{0, 0, box_.w, box_.h};
     clip_ = clip;
     if (!measure_only_) {
         SDL_RenderSetClipRect(target_, &clip);
@@ -106,7 +118,7 @@ void Renderer::Walk(eng::Scene& scene, int out_w, int out_h) {
         ops_.clear();
         pies_.clear();
     }
-    const float cx = box_.x + box_.w * 0.5f, cy = box_.y + box_.h * 0.5f;
+    const float cx = box_.w * 0.5f, cy = box_.h * 0.5f;
     const float cam_h = scene.camera.height > 0 ? scene.camera.height : eng::kDesignHeight;
     const Layer world{cx, cy, scene.camera.pos.x, scene.camera.pos.y, box_.scale * eng::kDesignHeight / cam_h, clip};
     const Layer canvas{cx, cy, 0, 0, box_.scale, clip};
@@ -175,8 +187,9 @@ SDL_Rect TurnedBox(const SDL_Rect& dst, double angle_deg, SDL_Point centre) {
 }  // namespace
 
 void Renderer::DrawSprite(eng::Node& node, const Layer& view, float sx, float sy, eng::Vec2 scale) {
-    const float fw = std::fabs(node.size.x * scale.x) * view.ppu;
-    const float fh = std::fabs(node.size.y * scale.y) * view.ppu;
+    const eng::Vec2 size = node.ShownSize();
+    const float fw = std::fabs(size.x * scale.x) * view.ppu;
+    const float fh = std::fabs(size.y * scale.y) * view.ppu;
     if (fw < 0.5f || fh < 0.5f) return;
     if (view.Outside(sx, sy, 0.5f * std::hypot(fw, fh))) return;
     float fill = node.fill_method == eng::FillMethod::None ? 1.0f : std::clamp(node.fill, 0.0f, 1.0f);
@@ -324,8 +337,8 @@ void Renderer::DrawText(eng::Node& node, const Layer& view, float sx, float sy, 
         const float k = 1.0f / box_.scale;
         node.drawn.has_box = true;
         node.drawn.cut = cut;
-        node.drawn.box = {(sx - box_w * 0.5f - box_.x) * k, (sy - box_h * 0.5f - box_.y) * k,
-                          (sx + box_w * 0.5f - box_.x) * k, (sy + box_h * 0.5f - box_.y) * k};
+        node.drawn.box = {(sx - box_w * 0.5f) * k, (sy - box_h * 0.5f) * k, (sx + box_w * 0.5f) * k,
+                          (sy + box_h * 0.5f) * k};
     }
     if (measure_only_) return;
     Op op;

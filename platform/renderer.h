@@ -1,7 +1,9 @@
 #pragma once
 // Draws an eng::Scene with SDL: the world layer through the camera, then the
-// 640x960 canvas on top, letterboxed into the output with black bars. The
-// same code draws the window and offscreen pictures.
+// canvas on top, over the whole output: the 640x960 design fitted whole in
+// its middle and the world and the anchored parts of the canvas reaching to
+// its edges (see eng::Screen). The same code draws the window and offscreen
+// pictures.
 //
 // A frame's copies are queued and issued at its end, so that the software
 // renderer does only the pixel work one can see: what a later opaque picture
@@ -24,16 +26,17 @@
 
 namespace plat {
 
-// Where the design space lands in an output of some pixel size.
-struct Letterbox {
-    int x = 0, y = 0, w = 0, h = 0;  // the design area, in output pixels
-    float scale = 1;                 // output pixels per design unit
+// How an output of some pixel size shows the game.
+struct OutputFit {
+    int w = 0, h = 0;   // the output, in pixels
+    float scale = 1;    // output pixels per design unit
+    eng::Screen screen; // the output in design units (insets left at 0)
 };
-Letterbox FitLetterbox(int out_w, int out_h);
+OutputFit FitOutput(int out_w, int out_h);
 
-// An output point (e.g. a mouse position) to design pixels (origin top-left,
-// y down); nullopt inside the bars.
-std::optional<eng::Vec2> OutputToDesign(const Letterbox& box, float x, float y);
+// An output point (e.g. a mouse position) to a screen point: design units,
+// origin the output's top-left, y down. Every point of the output is one.
+eng::Vec2 OutputToDesign(const OutputFit& fit, float x, float y);
 
 class Renderer {
 public:
@@ -50,13 +53,15 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Clears the whole output to black and draws the scene into the
-    // letterbox of an out_w x out_h output. Does not present. Every node that
-    // drew gets its Node::drawn record stamped with frame().
+    // Clears the whole output to black and draws the scene over an out_w x
+    // out_h output, the scene's screen taking that shape for the walk (its
+    // insets kept). Does not present. Every node that drew gets its
+    // Node::drawn record stamped with frame().
     void Draw(eng::Scene& scene, int out_w, int out_h);
     // The same walk and the same records, with the real font metrics, but
     // nothing drawn: needs no target (a Renderer made on nullptr measures).
-    void Measure(eng::Scene& scene, int out_w = 640, int out_h = 960);
+    void Measure(eng::Scene& scene, int out_w, int out_h);
+    void Measure(eng::Scene& scene);  // at the scene's own screen, one pixel a design unit
     // The stamp of the latest Draw or Measure; unique across renderers.
     uint64_t frame() const { return frame_; }
 
@@ -109,14 +114,14 @@ private:
     FontLibrary fonts_;
     SvgCache svgs_;
     TextCache texts_;
-    Letterbox box_;
+    OutputFit box_;
     Stats stats_;
     bool font_error_reported_ = false;
     bool measure_only_ = false;
     uint64_t frame_ = 0;
     std::vector<eng::Node*> order_;  // scratch of the draw-order walk, reused every frame
     bool shortcuts_ = true;
-    SDL_Rect clip_{};  // the letterbox, in output pixels
+    SDL_Rect clip_{};  // the whole output
     std::vector<Op> ops_;
     std::vector<Pie> pies_;
     std::vector<SDL_Rect> parts_, occluders_, scratch_;

@@ -67,11 +67,13 @@ void Window::Render(eng::Scene& scene) {
     SDL_RenderPresent(sdl_);
 }
 
-Letterbox Window::WindowBox() const {
+OutputFit Window::WindowBox() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);  // mouse events come in window points
-    return FitLetterbox(w, h);
+    return FitOutput(w, h);
 }
+
+eng::Screen Window::ScreenShape() const { return WindowBox().screen; }
 
 const FrameInput& Window::PollEvents() {
     input_.touches.clear();
@@ -176,19 +178,19 @@ void Window::HandleFinger(const SDL_Event& e) {
     if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse, already taken
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    const auto p = OutputToDesign(WindowBox(), e.tfinger.x * float(w), e.tfinger.y * float(h));
+    const eng::Vec2 p = OutputToDesign(WindowBox(), e.tfinger.x * float(w), e.tfinger.y * float(h));
     const std::pair<int64_t, int64_t> key{int64_t(e.tfinger.touchId), int64_t(e.tfinger.fingerId)};
     auto it = fingers_.find(key);
     if (e.type == SDL_FINGERDOWN) {
-        if (it != fingers_.end() || !p) return;  // a finger in the bars is not a touch
+        if (it != fingers_.end()) return;
         const int id = next_finger_++;
         if (next_finger_ > 1 << 20) next_finger_ = TouchPoint::kFirstFinger;
-        fingers_[key] = {id, *p};
-        input_.touches.push_back({TouchPhase::Began, *p, id});
+        fingers_[key] = {id, p};
+        input_.touches.push_back({TouchPhase::Began, p, id});
     } else if (it != fingers_.end()) {
-        if (p) it->second.last = *p;
+        it->second.last = p;
         if (e.type == SDL_FINGERMOTION) {
-            if (p) input_.touches.push_back({TouchPhase::Moved, *p, it->second.id});
+            input_.touches.push_back({TouchPhase::Moved, p, it->second.id});
         } else {
             input_.touches.push_back({TouchPhase::Ended, it->second.last, it->second.id});
             fingers_.erase(it);
@@ -202,28 +204,27 @@ void Window::EndAllTouches() {
     fingers_.clear();
 }
 
+// Every point of the window is on the screen: there are no bars.
 void Window::Press(float x, float y) {
     if (pressed_) return;
-    auto p = OutputToDesign(WindowBox(), x, y);
-    if (!p) return;  // presses in the black bars are not touches
     pressed_ = true;
-    last_ = *p;
-    input_.touches.push_back({TouchPhase::Began, *p, TouchPoint::kMouseTouch});
+    last_ = OutputToDesign(WindowBox(), x, y);
+    input_.touches.push_back({TouchPhase::Began, last_, TouchPoint::kMouseTouch});
 }
 
 void Window::Drag(float x, float y) {
-    auto p = OutputToDesign(WindowBox(), x, y);
-    if (!p) return;
-    last_ = *p;
-    input_.touches.push_back({TouchPhase::Moved, *p, TouchPoint::kMouseTouch});
+    last_ = OutputToDesign(WindowBox(), x, y);
+    input_.touches.push_back({TouchPhase::Moved, last_, TouchPoint::kMouseTouch});
 }
 
-// A touch that began always ends, at the last point inside the design area
-// if the button comes up over a bar.
+// A touch that began always ends; a release outside the window (the
+// coordinates are then made up) ends it where it was last seen.
 void Window::Release(float x, float y) {
     if (!pressed_) return;
     pressed_ = false;
-    if (auto p = OutputToDesign(WindowBox(), x, y)) last_ = *p;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (x >= 0 && y >= 0 && x <= w && y <= h) last_ = OutputToDesign(WindowBox(), x, y);
     input_.touches.push_back({TouchPhase::Ended, last_, TouchPoint::kMouseTouch});
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The game window: the 640x960 design space letterboxed into a window of
-// any size and density. Fingers are touches, each with its own id; on the
+// The game window, of any size, shape and density: the 640x960 design
+// fitted whole in its middle, the game drawn over all of it (eng::Screen). Fingers are touches, each with its own id; on the
 // desktop the mouse stands in for one more finger.
 #include <map>
 #include <utility>
@@ -22,7 +22,7 @@ enum class TouchPhase : uint8_t { Began, Moved, Ended };
 
 struct TouchPoint {
     TouchPhase phase;
-    eng::Vec2 pos;  // design pixels, origin top-left, y down
+    eng::Vec2 pos;  // screen point: design units, origin the window's top-left, y down
     int id = kMouseTouch;
 
     static constexpr int kMouseTouch = 0;  // the mouse; fingers count from kFirstFinger
@@ -60,6 +60,7 @@ public:
     const FrameInput& PollEvents();
     const FrameInput& input() const { return input_; }  // the latest PollEvents
     void Render(eng::Scene& scene);  // draw and present
+    eng::Screen ScreenShape() const;  // the window in design units, for the scene
 
     Renderer& renderer() { return *renderer_; }
     SDL_Window* sdl_window() const { return window_; }
@@ -73,14 +74,14 @@ private:
     void Drag(float x, float y);
     void Release(float x, float y);
     void EndAllTouches();
-    Letterbox WindowBox() const;
+    OutputFit WindowBox() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     FrameInput input_;
     bool pressed_ = false;  // a mouse touch is in progress
-    eng::Vec2 last_{};      // its last point inside the design area
+    eng::Vec2 last_{};      // its last point
     struct Finger {
         int id;
         eng::Vec2 last;

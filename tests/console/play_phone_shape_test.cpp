@@ -1,61 +1,127 @@
-// The game at phone shapes: the 640x960 picture letterboxed whole into a tall
-// phone and a tablet, black bars outside it and the game inside.
+// The game on every phone shape: the whole window drawn, the top bar at the
+// top edge and the bottom menu at the bottom edge (inside the safe insets),
+// every HUD rectangle inside the window, and a touch on a button of each bar
+// landing on it.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <cmath>
 #include <string>
 
 #include "tests/console/play_support.h"
 
 namespace {
 
-TEST(PlayPhoneShape, ThePictureFillsTheLetterboxAndOnlyIt) {
-    struct Shape {
-        int w, h;
-        SDL_Rect area;  // where the design space lands
-    } shapes[] = {
-        {1080, 2520, {0, 450, 1080, 1620}},  // 9:21: bars above and below
-        {768, 1024, {42, 0, 683, 1024}},     // 3:4: bars left and right
-    };
-    const auto dir = console_test::TempDir();
-    std::string script = "set STORY_SEE true\nwait 3\nsend ui_manager Btn_Title\nwait 2\n";
-    for (const Shape& s : shapes)
-        script += "screenshot " + (dir / ("shape_" + std::to_string(s.w) + ".png")).string() + " " +
-                  std::to_string(s.w) + " " + std::to_string(s.h) + "\n";
+using json = nlohmann::json;
+
+struct Shape {
+    const char* name;
+    int w, h;      // window pixels
+    float dw, dh;  // the window in design units
+};
+
+const Shape kShapes[] = {
+    {"9x16", 1080, 1920, 640, 1137.8f},  {"9x20", 1080, 2400, 640, 1422.2f}, {"9x21", 1080, 2520, 640, 1493.3f},
+    {"3x4", 1536, 2048, 720, 960},       {"2x3", 640, 960, 640, 960},        {"landscape", 1920, 1080, 1706.7f, 960},
+};
+
+// The share of sampled pixels along a line that are not black.
+double LitShare(SDL_Surface* pic, int x0, int y0, int x1, int y1) {
+    int lit = 0, all = 0;
+    const int steps = 200;
+    for (int i = 0; i <= steps; ++i) {
+        const int x = x0 + (x1 - x0) * i / steps, y = y0 + (y1 - y0) * i / steps;
+        const auto* px = static_cast<const uint8_t*>(pic->pixels) + y * pic->pitch + x * 4;
+        lit += px[0] + px[1] + px[2] > 0;
+        ++all;
+    }
+    return double(lit) / all;
+}
+
+std::string ShapeScript(const Shape& s, const std::string& shot, const std::string& extra_lines) {
+    return "screen " + std::to_string(s.w) + " " + std::to_string(s.h) + "\n" + extra_lines +
+           "#> top\nnode top_bar\n#> bottom\nnode bottom_bar\n#> coin_icon\nnode coin_icon\n#> star_plate\nnode "
+           "star_plate\n#> env\nnode env\n#> upgrade\nnode menu_upgrade\n#> pressables\npressables\nscreenshot " +
+           shot + "\n";
+}
+
+class PlayPhoneShape : public ::testing::TestWithParam<Shape> {};
+
+TEST_P(PlayPhoneShape, TheWholeWindowIsTheGameAndTheBarsKeepToItsEdges) {
+    const Shape& s = GetParam();
+    const std::string shot = (console_test::TempDir() / (std::string("shape_") + s.name + ".png")).string();
+    const std::string script = "set STORY_SEE true\nwait 3\nsend ui_manager Btn_Title\nwait 2\n" +
+                               ShapeScript(s, shot, "#> shape\nframes 1\n");
     const play::Played p(script);
     p.ExpectAllOk();
-    for (const Shape& s : shapes) {
-        SCOPED_TRACE(testing::Message() << s.w << "x" << s.h);
-        SDL_Surface* raw = IMG_Load((dir / ("shape_" + std::to_string(s.w) + ".png")).string().c_str());
-        ASSERT_NE(raw, nullptr);
-        SDL_Surface* pic = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(raw);
-        ASSERT_EQ(pic->w, s.w);
-        ASSERT_EQ(pic->h, s.h);
-        auto lit = [&](int x, int y) {
-            const auto* px = static_cast<const uint8_t*>(pic->pixels) + y * pic->pitch + x * 4;
-            return px[0] + px[1] + px[2] > 0;
-        };
-        // Every pixel outside the area is black; the area's edges and middle are drawn.
-        int bar_lit = 0, area_dark_lines = 0;
-        for (int y = 0; y < s.h; y += 3)
-            for (int x = 0; x < s.w; x += 3) {
-                const bool inside = x >= s.area.x && x < s.area.x + s.area.w && y >= s.area.y && y < s.area.y + s.area.h;
-                if (!inside && lit(x, y)) ++bar_lit;
-            }
-        const int mid_x = s.area.x + s.area.w / 2, mid_y = s.area.y + s.area.h / 2;
-        for (int y : {s.area.y + 2, mid_y, s.area.y + s.area.h - 3}) {
-            int row_lit = 0;
-            for (int x = s.area.x; x < s.area.x + s.area.w; ++x) row_lit += lit(x, y);
-            if (row_lit < s.area.w / 2) ++area_dark_lines;
-        }
-        int column_lit = 0;
-        for (int y = s.area.y; y < s.area.y + s.area.h; ++y) column_lit += lit(mid_x, y);
-        EXPECT_EQ(bar_lit, 0);
-        EXPECT_EQ(area_dark_lines, 0);
-        EXPECT_GT(column_lit, s.area.h * 9 / 10);
-        SDL_FreeSurface(pic);
+    const float eps = 1.5f;
+    const json top = p.Field("top", "bounds"), bottom = p.Field("bottom", "bounds");
+    ASSERT_TRUE(top.is_array() && bottom.is_array());
+    EXPECT_NEAR(top[1].get<float>(), 0, eps) << top;
+    EXPECT_NEAR(bottom[3].get<float>(), s.dh, eps) << bottom;
+    // The bars are at design size, centred.
+    EXPECT_NEAR(top[2].get<float>() - top[0].get<float>(), 640, eps);
+    EXPECT_NEAR((top[0].get<float>() + top[2].get<float>()) / 2, s.dw / 2, eps);
+    // Inside the window, and not only just.
+    EXPECT_GE(p.Field("coin_icon", "bounds")[0].get<float>(), (s.dw - 640) / 2) << p["coin_icon"];
+    EXPECT_LE(p.Field("star_plate", "bounds")[2].get<float>(), (s.dw + 640) / 2) << p["star_plate"];
+    // Every pressable HUD object lies inside the window.
+    for (const json& o : p.Value("pressables")) {
+        const std::string path = o["path"];
+        if (path.rfind("UIManager/obj_", 0) != 0) continue;
+        EXPECT_GE(o["x"].get<float>(), 0) << path;
+        EXPECT_LE(o["x"].get<float>(), s.dw) << path;
+        EXPECT_GE(o["y"].get<float>(), 0) << path;
+        EXPECT_LE(o["y"].get<float>(), s.dh) << path;
     }
+
+    SDL_Surface* raw = IMG_Load(shot.c_str());
+    ASSERT_NE(raw, nullptr);
+    SDL_Surface* pic = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    ASSERT_EQ(pic->w, s.w);
+    ASSERT_EQ(pic->h, s.h);
+    // No black bands: the edges of the picture are drawn along their length.
+    EXPECT_GT(LitShare(pic, 0, 1, s.w - 1, 1), 0.95) << "top edge";
+    EXPECT_GT(LitShare(pic, 0, s.h - 2, s.w - 1, s.h - 2), 0.95) << "bottom edge";
+    EXPECT_GT(LitShare(pic, 1, 0, 1, s.h - 1), 0.95) << "left edge";
+    EXPECT_GT(LitShare(pic, s.w - 2, 0, s.w - 2, s.h - 1), 0.95) << "right edge";
+    SDL_FreeSurface(pic);
+}
+
+// A touch at the middle of a button of each bar, in every shape, lands on it.
+TEST_P(PlayPhoneShape, ATouchOnEachBarsButtonLandsOnIt) {
+    const Shape& s = GetParam();
+    std::string script = "set STORY_SEE true\nwait 3\nsend ui_manager Btn_Title\nwait 2\nscreen " +
+                         std::to_string(s.w) + " " + std::to_string(s.h) + "\n#> env\nnode env\n#> upgrade\nnode "
+                         "menu_upgrade\n";
+    const play::Played where(script);
+    const json env = where.Field("env", "bounds"), up = where.Field("upgrade", "bounds");
+    ASSERT_TRUE(env.is_array() && up.is_array());
+    auto mid = [](const json& b, int i) { return std::to_string((b[i].get<float>() + b[i + 2].get<float>()) / 2); };
+    script += "#> touch_upgrade\ntouch " + mid(up, 0) + " " + mid(up, 1) +
+              "\nwait 1\n#> upgrade_pop\nnode Pop_Upgrade\nsend ui_manager Btn_Upgrade_Icon_x\nwait 1\n#> touch_env\ntouch " +
+              mid(env, 0) + " " + mid(env, 1) + "\nwait 1\n#> env_pop\nnode Env\n";
+    const play::Played p(script);
+    p.ExpectAllOk();
+    EXPECT_EQ(p.Field("touch_upgrade", "hit"), "menu_upgrade");
+    EXPECT_TRUE(p.Shown("upgrade_pop"));
+    EXPECT_EQ(p.Field("touch_env", "hit"), "env");
+    EXPECT_TRUE(p.Shown("env_pop"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PlayPhoneShape, ::testing::ValuesIn(kShapes),
+                         [](const auto& info) { return std::string(info.param.name).replace(1, 1, "_"); });
+
+// The safe insets of the settings keep the bars that far from the edges.
+TEST(PlayPhoneShapeInsets, TheBarsKeepClearOfTheInsets) {
+    const Shape tall = kShapes[1];
+    const play::Played p("set STORY_SEE true\nwait 3\nsend ui_manager Btn_Title\nwait 2\n" +
+                             ShapeScript(tall, (console_test::TempDir() / "shape_insets.png").string(), ""),
+                         "--setting safe_inset_top=48 --setting safe_inset_bottom=30");
+    p.ExpectAllOk();
+    EXPECT_NEAR(p.Field("top", "bounds")[1].get<float>(), 48, 1.5f);
+    EXPECT_NEAR(p.Field("bottom", "bounds")[3].get<float>(), tall.dh - 30, 1.5f);
 }
 
 }  // namespace

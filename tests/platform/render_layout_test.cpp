@@ -1,4 +1,4 @@
-// The pure parts of drawing: letterbox mapping, colour markup, line breaking
+// The pure parts of drawing: window-to-screen mapping, colour markup, line breaking
 // and the SVG root rewrite.
 #include <gtest/gtest.h>
 
@@ -14,46 +14,48 @@ namespace {
 struct BoxCase {
     int out_w, out_h;
     float x, y;
-    std::optional<eng::Vec2> want;
+    eng::Vec2 want;
 };
 
-class LetterboxMapping : public ::testing::TestWithParam<BoxCase> {};
+class ScreenMapping : public ::testing::TestWithParam<BoxCase> {};
 
-TEST_P(LetterboxMapping, WindowPointToDesignPoint) {
+// Every window point is a screen point: the design's units, from the window's top-left.
+TEST_P(ScreenMapping, WindowPointToScreenPoint) {
     const BoxCase& c = GetParam();
-    auto got = plat::OutputToDesign(plat::FitLetterbox(c.out_w, c.out_h), c.x, c.y);
-    ASSERT_EQ(got.has_value(), c.want.has_value()) << c.out_w << "x" << c.out_h << " at " << c.x << "," << c.y;
-    if (got) {
-        EXPECT_NEAR(got->x, c.want->x, 0.6f);
-        EXPECT_NEAR(got->y, c.want->y, 0.6f);
-    }
+    const eng::Vec2 got = plat::OutputToDesign(plat::FitOutput(c.out_w, c.out_h), c.x, c.y);
+    EXPECT_NEAR(got.x, c.want.x, 0.6f) << c.out_w << "x" << c.out_h << " at " << c.x << "," << c.y;
+    EXPECT_NEAR(got.y, c.want.y, 0.6f) << c.out_w << "x" << c.out_h << " at " << c.x << "," << c.y;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, LetterboxMapping,
+    Cases, ScreenMapping,
     ::testing::Values(
         BoxCase{640, 960, 0, 0, eng::Vec2{0, 0}},              // exact fit
         BoxCase{640, 960, 639, 959, eng::Vec2{639, 959}},
         BoxCase{540, 810, 270, 405, eng::Vec2{320, 480}},       // default window, centre
-        BoxCase{540, 810, 0, 810 - 1, eng::Vec2{0, 958.8f}},
-        BoxCase{1000, 960, 180, 0, eng::Vec2{0, 0}},            // wide: bars left and right
-        BoxCase{1000, 960, 179, 480, std::nullopt},
-        BoxCase{1000, 960, 820, 480, std::nullopt},
-        BoxCase{1000, 960, 500, 480, eng::Vec2{320, 480}},
-        BoxCase{640, 1200, 320, 119, std::nullopt},             // tall: bars top and bottom
-        BoxCase{640, 1200, 320, 120, eng::Vec2{320, 0}},
-        BoxCase{640, 1200, 320, 1080, std::nullopt},
+        BoxCase{1000, 960, 0, 480, eng::Vec2{0, 480}},          // wide: room at the sides
+        BoxCase{1000, 960, 999, 0, eng::Vec2{999, 0}},
+        BoxCase{640, 1200, 320, 0, eng::Vec2{320, 0}},          // tall: room above and below
+        BoxCase{640, 1200, 320, 1199, eng::Vec2{320, 1199}},
+        BoxCase{1080, 2400, 540, 1200, eng::Vec2{320, 711.1f}}, // a 9:20 phone, centre
         BoxCase{1280, 1920, 640, 960, eng::Vec2{320, 480}},     // double size
-        BoxCase{1280, 1920, -1, 10, std::nullopt},
-        BoxCase{0, 0, 0, 0, std::nullopt}));                     // minimised window
+        BoxCase{1280, 1920, -1, 10, eng::Vec2{0, 5}},           // outside the window: its edge
+        BoxCase{0, 0, 0, 0, eng::Vec2{0, 0}}));                  // minimised window
 
-TEST(Letterbox, BarsAreEvenAndTheAreaKeepsTheShape) {
-    for (auto [w, h] : {std::pair{1000, 960}, {640, 1200}, {541, 811}, {1920, 1080}}) {
-        plat::Letterbox b = plat::FitLetterbox(w, h);
-        EXPECT_LE(std::abs((w - b.w) - 2 * b.x), 1) << w << "x" << h;
-        EXPECT_LE(std::abs((h - b.h) - 2 * b.y), 1) << w << "x" << h;
-        EXPECT_NEAR(float(b.w) / b.h, 640.0f / 960.0f, 0.01f) << w << "x" << h;
-        EXPECT_TRUE(b.w == w || b.h == h) << w << "x" << h;
+TEST(ScreenFit, TheDesignFitsWholeAndTheRestGoesToOneAxis) {
+    struct Case {
+        int w, h;
+        float sw, sh;
+    } cases[] = {{640, 960, 640, 960}, {1080, 1920, 640, 1137.8f}, {1080, 2520, 640, 1493.3f},
+                 {1536, 2048, 720, 960}, {1920, 1080, 1706.7f, 960}, {541, 811, 640, 959.4f}};
+    for (const Case& c : cases) {
+        float scale = 0;
+        const eng::Screen s = eng::FitScreen(c.w, c.h, &scale);
+        EXPECT_NEAR(s.w, c.sw, 0.6f) << c.w << "x" << c.h;
+        EXPECT_NEAR(s.h, c.sh, 0.6f) << c.w << "x" << c.h;
+        EXPECT_GE(s.w, 639.9f);
+        EXPECT_NEAR(s.w * scale, c.w, 0.5f) << c.w << "x" << c.h;
+        EXPECT_NEAR(s.h * scale, c.h, 0.5f) << c.w << "x" << c.h;
     }
 }
 

@@ -354,16 +354,32 @@ TEST(RenderToPng, WritesAPictureOfTheRequestedSize) {
     unsetenv("TOSEONG_ASSETS");
 }
 
-TEST(RenderLetterbox, DrawingStaysOutOfTheBars) {
+// A wider or taller window shows more of the canvas around the design; the
+// anchored parts keep to its edges and a cover backdrop fills it.
+TEST(RenderScreenShape, TheWholeWindowIsDrawnAndAnchorsKeepToTheEdges) {
     std::string art = MakeArtDir();
-    eng::Scene scene("bars");
-    AddSprite(scene.canvas(), "red", {0, 0}, {2000, 2000});
-    plat::OffscreenTarget target(1000, 960, art);  // 180 px bars left and right
-    target.Draw(scene);
-    EXPECT_EQ(HueOf(target.PixelAt(90, 480)), Hue::Black);
-    EXPECT_EQ(HueOf(target.PixelAt(910, 480)), Hue::Black);
-    EXPECT_EQ(HueOf(target.PixelAt(185, 480)), Hue::Red);
-    EXPECT_EQ(HueOf(target.PixelAt(814, 10)), Hue::Red);
+    struct Case {
+        int w, h;
+    } cases[] = {{1000, 960}, {640, 1400}, {640, 960}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        eng::Scene scene("shape");
+        eng::Node* back = AddSprite(scene.canvas(), "red", {0, 0}, {640, 960});
+        back->anchor = eng::Anchor::Cover;
+        eng::Node* top = AddSprite(scene.canvas(), "white", {0, 460}, {100, 40});
+        top->anchor = eng::Anchor::Top;
+        top->color = {0, 255, 0, 255};
+        eng::Node* bottom = AddSprite(scene.canvas(), "white", {0, -460}, {100, 40});
+        bottom->anchor = eng::Anchor::Bottom;
+        bottom->color = {0, 255, 0, 255};
+        plat::OffscreenTarget target(c.w, c.h, art);
+        target.Draw(scene);
+        for (auto [x, y] : {std::pair{2, c.h / 2}, {c.w - 3, c.h / 2}, {10, 2}, {c.w - 10, c.h - 3}})
+            EXPECT_EQ(HueOf(target.PixelAt(x, y)), Hue::Red) << x << "," << y;
+        EXPECT_EQ(HueOf(target.PixelAt(c.w / 2, 10)), Hue::Green);
+        EXPECT_EQ(HueOf(target.PixelAt(c.w / 2, c.h - 10)), Hue::Green);
+        EXPECT_EQ(scene.screen.w, 640.0f) << "the scene keeps its own shape";
+    }
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         try {
-            // 700x810: the 540x810 design area with 80-pixel bars either side
+            // 700x810: wider than the design; the game reaches its sides
             window_ = std::make_unique<plat::Window>(plat::WindowOptions{700, 810, "Toseong", false});
         } catch (const std::exception& e) {
             GTEST_SKIP() << "no window: " << e.what();
@@ -67,31 +67,36 @@ void ExpectTouch(const plat::TouchPoint& t, plat::TouchPhase phase, float x, flo
     EXPECT_NEAR(t.pos.y, y, 1.0f);
 }
 
-TEST_F(WindowInput, MouseIsTheFingerInDesignPixels) {
+// 700x810 shows the design 0.84375 to a point: 829.6 x 960 design units, the
+// design's 640 in the middle and the rest at the sides.
+constexpr float kUnits = 960.0f / 810.0f;
+
+TEST_F(WindowInput, MouseIsTheFingerInScreenPoints) {
     const auto& in = Feed({Mouse(SDL_MOUSEBUTTONDOWN, 350, 405), Mouse(SDL_MOUSEMOTION, 80, 0),
                            Mouse(SDL_MOUSEBUTTONUP, 619, 809)});
     ASSERT_EQ(in.touches.size(), 3u);
-    ExpectTouch(in.touches[0], plat::TouchPhase::Began, 320, 480);
-    ExpectTouch(in.touches[1], plat::TouchPhase::Moved, 0, 0);
-    ExpectTouch(in.touches[2], plat::TouchPhase::Ended, 639, 959);
+    ExpectTouch(in.touches[0], plat::TouchPhase::Began, 350 * kUnits, 480);
+    ExpectTouch(in.touches[1], plat::TouchPhase::Moved, 80 * kUnits, 0);
+    ExpectTouch(in.touches[2], plat::TouchPhase::Ended, 619 * kUnits, 809 * kUnits);
     EXPECT_TRUE(Feed({Mouse(SDL_MOUSEMOTION, 300, 300)}).touches.empty());  // not held: no touch
 }
 
-TEST_F(WindowInput, PressesInTheBarsAreIgnored) {
-    const auto& in = Feed({Mouse(SDL_MOUSEBUTTONDOWN, 40, 400), Mouse(SDL_MOUSEMOTION, 300, 400),
-                           Mouse(SDL_MOUSEBUTTONUP, 300, 400)});
-    EXPECT_TRUE(in.touches.empty());
+TEST_F(WindowInput, PressesBesideTheDesignAreTouchesToo) {
+    const auto& in = Feed({Mouse(SDL_MOUSEBUTTONDOWN, 40, 400), Mouse(SDL_MOUSEBUTTONUP, 40, 400)});
+    ASSERT_EQ(in.touches.size(), 2u);
+    ExpectTouch(in.touches[0], plat::TouchPhase::Began, 40 * kUnits, 400 * kUnits);
 }
 
 TEST_F(WindowInput, ATouchThatBeganAlwaysEnds) {
-    auto& a = Feed({Mouse(SDL_MOUSEBUTTONDOWN, 350, 405), Mouse(SDL_MOUSEMOTION, 90, 405),
-                    Mouse(SDL_MOUSEMOTION, 20, 405), Mouse(SDL_MOUSEBUTTONUP, 20, 405)});
-    ASSERT_EQ(a.touches.size(), 3u);  // the move into the bar is dropped
-    ExpectTouch(a.touches[2], plat::TouchPhase::Ended, 10 * 640.0f / 540, 480);
+    // A release outside the window ends the touch where it was last seen.
+    auto& a = Feed({Mouse(SDL_MOUSEBUTTONDOWN, 350, 405), Mouse(SDL_MOUSEMOTION, 20, 405),
+                    Mouse(SDL_MOUSEBUTTONUP, -30, 405)});
+    ASSERT_EQ(a.touches.size(), 3u);
+    ExpectTouch(a.touches[2], plat::TouchPhase::Ended, 20 * kUnits, 480);
 
     auto& b = Feed({Mouse(SDL_MOUSEBUTTONDOWN, 350, 405), WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)});
     ASSERT_EQ(b.touches.size(), 2u);
-    ExpectTouch(b.touches[1], plat::TouchPhase::Ended, 320, 480);
+    ExpectTouch(b.touches[1], plat::TouchPhase::Ended, 350 * kUnits, 480);
     ASSERT_EQ(b.notices.size(), 1u);
     EXPECT_EQ(b.notices[0], plat::AppNotice::FocusLost);
 }

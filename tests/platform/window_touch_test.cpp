@@ -160,16 +160,17 @@ TEST_F(PhoneWindow, LostTexturesAreMadeAgain) {
     }
 }
 
-// Phone shapes from 9:21 to 3:4 at several densities: a finger on a corner
-// of the design area lands on that corner, and one in the bars is nothing.
+// Phone shapes from 9:21 to 3:4 and landscape at several densities: every
+// point of the window is a touch, at the screen point of the same place
+// (design units, from the window's top-left).
 struct Shape {
     int w, h;
-    float box_x, box_y, box_w, box_h;  // where the 640x960 area sits, window points
+    float sw, sh;  // the window in design units
 };
 
 class PhoneShapes : public ::testing::TestWithParam<Shape> {};
 
-TEST_P(PhoneShapes, FingersMapIntoTheDesignSpace) {
+TEST_P(PhoneShapes, FingersMapOntoTheWholeScreen) {
     const Shape s = GetParam();
     std::unique_ptr<plat::Window> window;
     try {
@@ -180,42 +181,30 @@ TEST_P(PhoneShapes, FingersMapIntoTheDesignSpace) {
     auto at = [&](float x, float y) { return Finger(SDL_FINGERDOWN, 1, x / s.w, y / s.h); };
     auto up = [&](float x, float y) { return Finger(SDL_FINGERUP, 1, x / s.w, y / s.h); };
     struct Case {
-        float x, y;           // window points
-        bool touch;           // inside the design area
-        float dx, dy;         // expected design point
-    } cases[] = {
-        {s.box_x + 1.5f, s.box_y + 1.5f, true, 0, 0},
-        {s.box_x + s.box_w - 1.5f, s.box_y + s.box_h - 1.5f, true, 640, 960},
-        {s.box_x + s.box_w / 2, s.box_y + s.box_h / 2, true, 320, 480},
-        {s.box_x - 3, s.box_y + s.box_h / 2, false, 0, 0},  // left bar, when there is one
-        {s.box_x + s.box_w / 2, s.box_y - 3, false, 0, 0},  // top bar, when there is one
-    };
+        float fx, fy;  // where in the window, as fractions
+    } cases[] = {{0.002f, 0.002f}, {0.998f, 0.998f}, {0.5f, 0.5f}, {0.002f, 0.5f}, {0.5f, 0.002f}, {0.25f, 0.9f}};
+    const eng::Screen shape = window->ScreenShape();
+    EXPECT_NEAR(shape.w, s.sw, 0.6f);
+    EXPECT_NEAR(shape.h, s.sh, 0.6f);
     for (const Case& c : cases) {
-        if (c.x < 0 || c.y < 0) continue;  // no bar on that side
-        SCOPED_TRACE(testing::Message() << s.w << "x" << s.h << " at " << c.x << "," << c.y);
-        SDL_Event down = at(c.x, c.y), lift = up(c.x, c.y);
+        const float x = c.fx * s.w, y = c.fy * s.h;
+        SCOPED_TRACE(testing::Message() << s.w << "x" << s.h << " at " << x << "," << y);
+        SDL_Event down = at(x, y), lift = up(x, y);
         SDL_PushEvent(&down);
         const plat::FrameInput& in = window->PollEvents();
-        if (!c.touch) {
-            EXPECT_TRUE(in.touches.empty());
-            continue;
-        }
         ASSERT_EQ(in.touches.size(), 1u);
-        const float tolerance = 640.0f / s.box_w * 2.5f;  // a window point or two
-        EXPECT_NEAR(in.touches[0].pos.x, c.dx, tolerance);
-        EXPECT_NEAR(in.touches[0].pos.y, c.dy, tolerance);
+        const float tolerance = s.sw / s.w * 2.5f;  // a window point or two
+        EXPECT_NEAR(in.touches[0].pos.x, c.fx * s.sw, tolerance);
+        EXPECT_NEAR(in.touches[0].pos.y, c.fy * s.sh, tolerance);
         SDL_PushEvent(&lift);
         window->PollEvents();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, PhoneShapes,
-                         ::testing::Values(
-                             // 9:21, a tall phone: bars above and below
-                             Shape{1080, 2520, 0, (2520 - 1620) / 2.0f, 1080, 1620},
-                             // 3:4, a tablet: bars left and right
-                             Shape{768, 1024, (768 - 1024 * 2 / 3.0f) / 2, 0, 1024 * 2 / 3.0f, 1024},
-                             // 9:16 at a low density
-                             Shape{360, 640, 0, (640 - 540) / 2.0f, 360, 540}));
+                         ::testing::Values(Shape{1080, 2520, 640, 1493.3f},  // 9:21, a tall phone
+                                           Shape{768, 1024, 720, 960},      // 3:4, a tablet
+                                           Shape{360, 640, 640, 1137.8f},   // 9:16 at a low density
+                                           Shape{960, 540, 1706.7f, 960}));  // landscape
 
 }  // namespace

@@ -96,10 +96,10 @@ def banner():
     # Above the bottom menu and right of the settings button; under the HUD's
     # popups, which cover it with their backdrop.
     return {
-        "name": "ad_banner", "space": "canvas", "order": 5, "tag": "UI",
-        "sprite": "rewards/banner", "pos": [88, -328], "size": [440, 56], "touch": True,
+        "name": "ad_banner", "space": "canvas", "anchor": "bottom", "order": 5, "tag": "UI",
+        "sprite": "rewards/banner", "pos": [40, -328], "size": [340, 56], "touch": True,
         "children": [
-            txt("ad_banner_txt", [24, 0], "토성 탐사대 모집 중!", 18, [300, 40], color=WHITE, outline=DARK,
+            txt("ad_banner_txt", [20, 0], "토성 탐사대 모집 중!", 18, [240, 40], color=WHITE, outline=DARK,
                 order=1, min_size=12),
         ],
     }
