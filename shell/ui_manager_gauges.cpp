@@ -47,7 +47,10 @@ void UIManager::Set_BupumManager() {}
 
 void UIManager::Kok_icon_setting(int plus) {
     HudPart& h = *hud_;
-    if (plus > 0) GameVar::STAR = SaturatingAdd(GameVar::STAR, plus);
+    if (plus > 0) {
+        GameVar::STAR = SaturatingAdd(GameVar::STAR, plus);
+        SetStar();  // the top bar's counter shows the star as it arrives, with the gauge
+    }
     if (h.kok_icon_txt) h.kok_icon_txt->text = std::to_string(GameVar::STAR);
     if (GameVar::STAR >= h.star_full_num) {
         if (h.kok_cooldownImg) h.kok_cooldownImg->fill = 1.0f;

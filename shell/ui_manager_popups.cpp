@@ -90,9 +90,23 @@ void UIManager::Btn_Store_Icon() {
 }
 HUD_CLOSER(Btn_Store_Icon_x, hud_->Pop_Store, hud_->Popup_Mak)
 
+namespace {
+// What each blessing received gave; before the first, where it waits.
+void ShowBlessings(eng::Node* pop) {
+    if (!pop) return;
+    const bool got[3] = {GameVar::BISUK_1_DESTROY, GameVar::BISUK_2_DESTROY, GameVar::BISUK_3_DESTROY};
+    ShowNode(pop->FindDescendant("not"), !got[0]);
+    if (eng::Node* t = pop->FindDescendant("not_txt"))
+        t->text = "아직 받은 축복이 없습니다.\n\n첫번째 비석은 " + GameVar::Get_km(GameVar::bisuk_1_meter) +
+                  " 부근에 묻혀 있습니다.";
+    for (int i = 0; i < 3; ++i) ShowNode(pop->FindDescendant("chuck_" + std::to_string(i + 1)), got[i]);
+}
+}  // namespace
+
 void UIManager::Btn_ChukbokPop() {
     if (GateOrMinerBusy(*this, *hud_)) return;
     hud::PlaySound("jong");
+    ShowBlessings(hud_->ChukbokPop);
     OpenMenu(hud_->ChukbokPop, nullptr);
 }
 HUD_CLOSER(Btn_ChukbokPop_x, hud_->ChukbokPop)

@@ -73,6 +73,9 @@ TEST(PlayBoxes, TheStarFliesIntoTheStarButtonAndFillsTheGauge) {
     EXPECT_EQ(p.Value("stars_in_flight"), 2);
     EXPECT_EQ(p.Value("stars_after"), 3);
     EXPECT_EQ(p.Text("gauge_txt"), "3");
+    // The top bar's counter shows the star the moment it lands, not at the next draw.
+    EXPECT_EQ(p.Text("counter_in_flight"), "2");
+    EXPECT_EQ(p.Text("counter_txt"), "3");
     EXPECT_FLOAT_EQ(p.Field("gauge_fill", "fill").get<float>(), 1.0f);
     EXPECT_TRUE(play::Contains(p.Value("arrive_sounds"), "bolloc"));
     EXPECT_TRUE(play::Contains(p.Value("arrive_sounds"), "gang_up")) << "the third star fills the gauge";
