@@ -123,6 +123,7 @@ void Console::RegisterCommands() {
     Add("press", 1, 1, bind(&Console::Press));
     Add("touch", 2, 2, bind(&Console::TouchAt));
     Add("screen", 2, 2, bind(&Console::ScreenShape));
+    Add("drag", 4, 5, bind(&Console::Drag));
     Add("send", 2, 3, bind(&Console::Send));
     Add("call", 1, 16, bind(&Console::Call));
     Add("get", 1, 1, bind(&Console::Get));
@@ -333,6 +334,26 @@ json Console::PrefsSet(const Args& a) {
     std::string error;
     if (!SetRawPref(app_.store(), a[0], a[1], a[2], error)) return Fail(error);
     return Ok();
+}
+
+// A finger down at the first point, moved in a straight line to the second
+// over FRAMES frames (one move a frame), and up there on the frame after.
+json Console::Drag(const Args& a) {
+    const eng::Screen& s = eng::Scenes::screen();
+    const float x1 = float(ParseNumber(a[0], "x1", 0, s.w)), y1 = float(ParseNumber(a[1], "y1", 0, s.h));
+    const float x2 = float(ParseNumber(a[2], "x2", 0, s.w)), y2 = float(ParseNumber(a[3], "y2", 0, s.h));
+    const int frames = a.size() == 5 ? int(ParseCount(a[4], "frame count", 1, 600)) : 12;
+    EnsureBooted();
+    json hit = nullptr;
+    if (eng::Scene* sc = app_.scene())
+        if (eng::RayHit h = eng::Raycast(*sc, {x1, y1})) hit = h.node->name;
+    app_.Frame(kFrame, PressFrame({x1, y1}));
+    for (int i = 1; i <= frames; ++i) {
+        const float k = float(i) / float(frames);
+        app_.Frame(kFrame, MoveFrame({x1 + (x2 - x1) * k, y1 + (y2 - y1) * k}));
+    }
+    app_.Frame(kFrame, LiftFrame({x2, y2}));
+    return json{{"ok", true}, {"hit", hit}};
 }
 
 // The window the game is shown in, in pixels: its shape sets the screen

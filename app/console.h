@@ -41,6 +41,7 @@ private:
     nlohmann::json Press(const Args& a);
     nlohmann::json TouchAt(const Args& a);
     nlohmann::json ScreenShape(const Args& a);
+    nlohmann::json Drag(const Args& a);
     nlohmann::json PressAt(eng::Vec2 screen_point);
     nlohmann::json Send(const Args& a);
     nlohmann::json Call(const Args& a);

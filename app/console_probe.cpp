@@ -79,6 +79,7 @@ json OwningPopup(const eng::Node& n) {
 
 FrameInput TapFrame(eng::Vec2 p) { return Touch(p, {eng::TouchPhase::Began, eng::TouchPhase::Ended}); }
 FrameInput PressFrame(eng::Vec2 p) { return Touch(p, {eng::TouchPhase::Began}); }
+FrameInput MoveFrame(eng::Vec2 p) { return Touch(p, {eng::TouchPhase::Moved}); }
 FrameInput LiftFrame(eng::Vec2 p) { return Touch(p, {eng::TouchPhase::Ended}); }
 
 json FieldJson(const std::string& field, const std::string& text) {

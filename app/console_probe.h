@@ -12,6 +12,7 @@
 FrameInput TapFrame(eng::Vec2 point);
 // A finger that lands on a point and stays down.
 FrameInput PressFrame(eng::Vec2 point);
+FrameInput MoveFrame(eng::Vec2 point);  // the finger of PressFrame, moved
 // The same finger lifting.
 FrameInput LiftFrame(eng::Vec2 point);
 

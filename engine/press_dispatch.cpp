@@ -1,10 +1,13 @@
 #include "engine/press_dispatch.h"
 
+#include <cmath>
 #include <functional>
 
+#include "engine/drag_area.h"
 #include "engine/input.h"
 #include "engine/raycast.h"
 #include "engine/scene.h"
+#include "engine/time.h"
 
 namespace eng {
 namespace {
@@ -31,9 +34,39 @@ void PressDispatcher::Dispatch(Scene& scene) {
             // Recorded before anything reacts: whoever looks at this finger
             // later in the frame sees the scene as the finger found it.
             Input::RecordPress(t.id, hit.node);
+            // Inside a list that scrolls, the press waits to see whether the finger drags.
+            if (DragArea* area = DragArea::At(scene, t.pos)) {
+                held_[t.id] = Held{hit.node, area, t.pos, t.pos, {}, FrameCount(), false};
+                continue;
+            }
             if (!hit) continue;
             pressed_[t.id] = hit.node;
             Send(scene, hit.node, hit.node->on_press);
+        } else if (auto h = held_.find(t.id); h != held_.end()) {
+            Held& d = h->second;
+            const bool alive = DragArea::Alive(d.area);
+            if (!d.dragging && std::hypot(t.pos.x - d.start.x, t.pos.y - d.start.y) >= DragArea::kSlop) {
+                d.dragging = true;
+                d.last = d.start;
+            }
+            if (d.dragging && (t.pos.x != d.last.x || t.pos.y != d.last.y)) {
+                d.step = {t.pos.x - d.last.x, t.pos.y - d.last.y};
+                d.moved_frame = FrameCount();
+                if (alive) d.area->DragBy(d.step);
+                d.last = t.pos;
+            }
+            if (t.phase != TouchPhase::Ended) continue;
+            // A finger that rested before it lifted lets go without a push.
+            if (FrameCount() > d.moved_frame + 1) d.step = {};
+            const Held done = d;
+            held_.erase(h);
+            if (done.dragging) {
+                if (alive) done.area->DragEnd(done.step);
+            } else if (done.hit && InTree(scene.root(), done.hit) && !done.hit->destroyed()) {
+                // A press that stayed put: it presses and lifts now.
+                Send(scene, done.hit, done.hit->on_press);
+                if (InTree(scene.root(), done.hit) && !done.hit->destroyed()) Send(scene, done.hit, done.hit->on_release);
+            }
         } else if (t.phase == TouchPhase::Ended) {
             auto it = pressed_.find(t.id);
             if (it == pressed_.end()) continue;

@@ -2,7 +2,8 @@
 // Turns this frame's touches into button messages: a touch that begins on a
 // touchable node (engine/raycast.h) sends its on_press; when that finger
 // lifts, the node it pressed sends its on_release, wherever the finger is.
-// Holding a finger sends nothing more.
+// Holding a finger sends nothing more. Inside a list that scrolls
+// (engine/drag_area.h) a touch presses only when it lifts without dragging.
 #include <map>
 #include <string>
 
@@ -12,13 +13,17 @@
 namespace eng {
 
 class Scene;
+class DragArea;
 struct Touch;
 
 class PressDispatcher {
 public:
     // Handles the touches of this frame (Input::Touches()).
     void Dispatch(Scene& scene);
-    void Reset() { pressed_.clear(); }
+    void Reset() {
+        pressed_.clear();
+        held_.clear();
+    }
 
     // Every message sent, for the console and tests.
     struct Sent {
@@ -31,6 +36,14 @@ public:
 private:
     void Send(Scene& scene, Node* n, const std::string& command);
     std::map<int, Node*> pressed_;  // finger -> node it pressed
+    struct Held {  // a finger down in a drag area: a press or a drag, not known yet
+        Node* hit;
+        DragArea* area;
+        Vec2 start, last, step;  // step: its last move
+        uint64_t moved_frame;    // when it last moved
+        bool dragging;
+    };
+    std::map<int, Held> held_;
     std::vector<Sent> last_;
 };
 

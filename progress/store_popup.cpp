@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "core/game_var.h"
 #include "dig/touch_gather.h"
@@ -263,6 +264,61 @@ int Pop_store::last_first_row() const {
 }
 
 void Pop_store::ScrollBy(int rows) { ScrollTo(first_row_ + rows); }
+
+eng::Node* Pop_store::DragBox() {
+    FindRefs();
+    return page == 0 ? Scroll_0 : nullptr;
+}
+
+void Pop_store::DragBy(eng::Vec2 delta) {
+    glide_ = 0;
+    Follow(delta.y);
+}
+
+void Pop_store::DragEnd(eng::Vec2 step) {
+    glide_ = std::clamp(step.y, -60.0f, 60.0f);
+    if (std::fabs(glide_) < 2) {  // let go slowly: it rests on the row it shows
+        glide_ = 0;
+        drag_travel_ = 0;
+    }
+}
+
+void Pop_store::Update(float) {
+    if (glide_ == 0) return;
+    Follow(glide_);
+    glide_ *= 0.9f;
+    if (std::fabs(glide_) < 1) {
+        glide_ = 0;
+        drag_travel_ = 0;
+    }
+}
+
+// A finger moving up (dy < 0) brings the later rows in.
+void Pop_store::Follow(float dy) {
+    FindRefs();
+    if (!grid_t || grid_t->children().empty()) return;
+    const auto& rows = grid_t->children();
+    auto height = [&](int i) {
+        const size_t k = size_t(std::clamp(i, 0, int(rows.size()) - 1));
+        return std::max(1.0f, rows[k]->size.y);
+    };
+    drag_travel_ += dy;
+    const int before = first_row_;
+    while (drag_travel_ <= -height(first_row_) / 2 && first_row_ < last_first_row()) {
+        drag_travel_ += height(first_row_);
+        ++first_row_;
+    }
+    while (drag_travel_ >= height(first_row_ - 1) / 2 && first_row_ > 0) {
+        drag_travel_ -= height(first_row_ - 1);
+        --first_row_;
+    }
+    // At either end the page stops and the glide with it.
+    if ((first_row_ == 0 && drag_travel_ > 0) || (first_row_ == last_first_row() && drag_travel_ < 0)) {
+        drag_travel_ = 0;
+        glide_ = 0;
+    }
+    if (first_row_ != before) LayoutRows();
+}
 
 void Pop_store::ScrollTo(int first) {
     FindRefs();

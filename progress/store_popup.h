@@ -9,18 +9,26 @@
 #include <string>
 
 #include "core/big_int.h"
+#include "engine/drag_area.h"
 #include "engine/node.h"
 
 class UIManager;
 class FrontManager;
 class TouchGather;
 
-class Pop_store : public eng::Behaviour {
+class Pop_store : public eng::DragArea {
 public:
     Pop_store();
     void Attached() override;  // every button's operation by name
     void Created() override;
     void Shown() override;
+    void Update(float dt) override;  // the long page's glide after a drag
+
+    // The long page scrolls under the finger, row by row as it passes
+    // half a row, and glides on after a quick release.
+    eng::Node* DragBox() override;
+    void DragBy(eng::Vec2 delta) override;
+    void DragEnd(eng::Vec2 step) override;
 
     // tabs: page 0 the workshop, page 1 the automations
     void SetInit(int s);
@@ -112,6 +120,9 @@ private:
     std::map<const eng::Node*, float> layout_font_;
     int first_row_ = 0;
     bool found_ = false;
+    void Follow(float dy);   // moves the page by whole rows as the finger's travel adds up
+    float drag_travel_ = 0;  // screen units the finger went since the last whole row
+    float glide_ = 0;        // screen units a frame, after a release
 };
 
 // Builds the store's pages (template "store_pages" of store.json) under the
