@@ -561,6 +561,8 @@ void TouchGather::OxChargeTick(bool quiet) {
 
 void TouchGather::Why_Ox_Con_End() {
     if (eng::PrefStore* store = ProtectedPrefs::Store()) store->SetInt("first_ox", 1);
+    // Back from the first run-out with coins to spend: point at the upgrades.
+    if (eng::Scene* s = node->scene()) eng::Messages::Send(*s, "ui_manager", "PointAtUpgrade");
     GV::KIM_STOP = false;
     GV::POP_UP = false;
     kim_go();

@@ -31,6 +31,7 @@ bool* BoolField(const std::string& name) {
 void ConPop::Attached() {
     eng::Messages::RegisterActionWithText(node, "SetSort", [this](const std::string& k) { SetSort(k); });
     eng::Messages::RegisterAction(node, "Y_ok", [this] { Y_ok(); });
+    eng::Messages::RegisterAction(node, "Panel", [this] { Panel(); });
     eng::Messages::RegisterAction(node, "Y_y", [this] { Y_y(); });
     eng::Messages::RegisterAction(node, "Y_n", [this] { Y_n(); });
     eng::Messages::Register(node, "GetSprite", [this](const std::string& n) -> std::optional<std::string> {
@@ -105,6 +106,19 @@ void ConPop::Y_ok() {
     if (!place) return;
     if (!place->last()) return SetSort(place->scene->pages[place->index + 1].sort);
     RunEnd(*place->scene);
+}
+
+// A press anywhere on the panel is the advance button's press; before the
+// button shows, it only brings the button out, so the line is read first.
+void ConPop::Panel() {
+    if (!node->active_in_hierarchy()) return;
+    if (yn_obj && yn_obj->active_in_hierarchy()) return;  // a question waits for its answer
+    if (!advance_shown()) {
+        eng::Timers().Cancel(this, "ShowAdvance");
+        if (ok_obj) ok_obj->SetActive(true);
+        return;
+    }
+    Y_ok();
 }
 
 void ConPop::Y_y() { Play("button"); }

@@ -17,13 +17,14 @@ public:
     static constexpr float kAdvanceDelay = 0.8f;
     static constexpr const char* kStoryStartNode = "StoryStartObj";
 
-    void Attached() override;  // SetSort, Y_ok, Y_y, Y_n, GetSprite by name
+    void Attached() override;  // SetSort, Y_ok, Panel, Y_y, Y_n, GetSprite by name
     void Shown() override;
 
     void SetSort(const std::string& key);
     // The sprite of the first picture named `name`; "" when there is none.
     std::string GetSprite(const std::string& name) const;
     void Y_ok();
+    void Panel();  // a press on the dialogue panel
     void Y_y();
     void Y_n();
 

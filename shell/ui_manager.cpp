@@ -3,6 +3,7 @@
 #include "shell/ui_manager.h"
 
 #include "core/game_var.h"
+#include "core/protected_prefs.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
@@ -66,6 +67,7 @@ void UIManager::Created() {
     SetFreeGacha();
     Set_ox_Somo_deep(0);
     if (GameVar::STORY_SEE) SetChubok_Alarm();
+    if (ProtectedPrefs::Store() && ProtectedPrefs::Store()->GetInt("upgrade_hint", 0) == 1) PointAtUpgrade();
 }
 
 // The HUD is driven by calls and timers; nothing needs a frame of its own.

@@ -51,6 +51,7 @@ public:
     void Btn_Info_Icon();
     void Btn_Info_Icon_x();
     void Btn_Upgrade_Icon();
+    void PointAtUpgrade();  // the pulse on the upgrade button, until it is opened
     void Btn_Upgrade_Icon_x();
     void Btn_Yumul_Icon();
     void Btn_Yumul_Icon_x();

@@ -56,6 +56,7 @@ void UIManager::RegisterOperations() {
              {"Btn_Info_Icon", &UIManager::Btn_Info_Icon}, {"Btn_Info_Icon_x", &UIManager::Btn_Info_Icon_x},
              {"Btn_Upgrade_Icon", &UIManager::Btn_Upgrade_Icon},
              {"Btn_Upgrade_Icon_x", &UIManager::Btn_Upgrade_Icon_x},
+             {"PointAtUpgrade", &UIManager::PointAtUpgrade},
              {"Btn_Yumul_Icon", &UIManager::Btn_Yumul_Icon}, {"Btn_Yumul_Icon_x", &UIManager::Btn_Yumul_Icon_x},
              {"Btn_Ads_Icon", &UIManager::Btn_Ads_Icon}, {"Btn_Ads_Icon_x", &UIManager::Btn_Ads_Icon_x},
              {"Btn_Store_Icon", &UIManager::Btn_Store_Icon}, {"Btn_Store_Icon_x", &UIManager::Btn_Store_Icon_x},

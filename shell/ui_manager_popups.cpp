@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 
 #include "core/game_var.h"
+#include "core/protected_prefs.h"
 #include "core/saturating.h"
 #include "engine/messages.h"
 #include "engine/network.h"
@@ -62,9 +64,40 @@ void UIManager::Btn_Info_Icon() {
 }
 HUD_CLOSER(Btn_Info_Icon_x, hud_->Pop_Info, hud_->Popup_Mak)
 
+// After the first run-out the upgrade button pulses until it is first
+// opened: that is where the coins go. A plain entry keeps the hint across
+// launches (1 pointing, 2 done).
+namespace {
+constexpr const char* kUpgradeHintKey = "upgrade_hint";
+int UpgradeHint() {
+    eng::PrefStore* store = ProtectedPrefs::Store();
+    return store ? store->GetInt(kUpgradeHintKey, 0) : 0;
+}
+void SetUpgradeHint(int v) {
+    if (eng::PrefStore* store = ProtectedPrefs::Store()) store->SetInt(kUpgradeHintKey, v);
+}
+}  // namespace
+
+void UIManager::PointAtUpgrade() {
+    if (UpgradeHint() == 2) return;
+    SetUpgradeHint(1);
+    eng::Node* icon = node->scene() ? node->scene()->Find("menu_upgrade") : nullptr;
+    if (!icon) return;
+    auto tick = std::make_shared<int>(0);
+    eng::Timers().InvokeRepeatingUnlessPending(this, "upgrade_pulse", 0.0f, 1.0f / 30, [icon, tick] {
+        const float k = 1.0f + 0.12f * std::fabs(std::sin(float(++*tick) * 0.15f));
+        icon->scale = {k, k};
+    });
+}
+
 void UIManager::Btn_Upgrade_Icon() {
     if (Refused(*hud_)) return;
     hud::PlaySound("button");
+    if (eng::Timers().IsPending(this, "upgrade_pulse") || UpgradeHint() == 1) {
+        eng::Timers().Cancel(this, "upgrade_pulse");
+        if (eng::Node* icon = node->scene() ? node->scene()->Find("menu_upgrade") : nullptr) icon->scale = {1, 1};
+        SetUpgradeHint(2);
+    }
     OpenMenu(hud_->Pop_Upgrade, hud_->Popup_Mak);
 }
 HUD_CLOSER(Btn_Upgrade_Icon_x, hud_->Pop_Upgrade, hud_->Popup_Mak)
