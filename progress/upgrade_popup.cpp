@@ -218,7 +218,7 @@ void Pop_Upgrade::refresh() {
 void Pop_Upgrade::RefreshStat(Step s) {
     const StatInfo st = Stat(s);
     // The row's title names what it raises; the value reads now, then after the next level.
-    std::string value = "지금 " + GV::GetGoldText(*st.base) + " → " + GV::GetGoldText(*st.base + st.step());
+    std::string value = "지금 " + GV::GetGoldText(*st.base) + "\n→ " + GV::GetGoldText(*st.base + st.step());
     if (s == Step::Power) value += "\n체력소모 " + GV::GetGoldText(GetHP_somo_amount(GV::KIM_POWER_LV));
     BigInt& price = this->*st.price;
     price = s == Step::Earn ? EarnPrice() : *st.last_price + PriceIncrement(s);

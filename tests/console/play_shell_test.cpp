@@ -22,7 +22,7 @@ TEST(PlayUpgradePopup, ATapStepsOnceAndAHoldRepeatsUntilReleased) {
     EXPECT_EQ(p.Value("gate"), true);
     EXPECT_EQ(p.Text("earn_level_text"), "Lv.0");
     EXPECT_EQ(p.Text("earn_price_text"), "250");
-    EXPECT_EQ(p.Text("earn_value_text"), "지금 50 → 60");
+    EXPECT_EQ(p.Text("earn_value_text"), "지금 50\n→ 60");
 
     EXPECT_EQ(p.Field("tap", "hit"), "btn_kim_earn");
     EXPECT_EQ(p.Value("tap_sounds"), json::array({"present"}));

@@ -102,11 +102,11 @@ TEST_F(UpgradeFixture, TextsShowLevelAndTheValueNowAndAfterTheNextLevel) {
     GV::BASE_POWER_KIM = 40;
     Open();
     EXPECT_EQ(Text("kim_lv_txt")->text, "Lv.0");
-    EXPECT_EQ(Text("kim_earn_txt")->text, "지금 " + Gold(50) + " → " + Gold(60));
+    EXPECT_EQ(Text("kim_earn_txt")->text, "지금 " + Gold(50) + "\n→ " + Gold(60));
     EXPECT_EQ(Text("kim_power_lv_txt")->text, "Lv.29");
     EXPECT_EQ(Text("kim_power_txt")->text,
-              "지금 " + Gold(40) + " → " + Gold(41) + "\n체력소모 " + Gold(29 / 5 + 5 + 29 * 5));
-    EXPECT_EQ(Text("kim_ox_txt")->text, "지금 " + Gold(200) + " → " + Gold(201));
+              "지금 " + Gold(40) + "\n→ " + Gold(41) + "\n체력소모 " + Gold(29 / 5 + 5 + 29 * 5));
+    EXPECT_EQ(Text("kim_ox_txt")->text, "지금 " + Gold(200) + "\n→ " + Gold(201));
     EXPECT_EQ(Text("ancient_con_txt")->text, "별 뽑기에서 고대아이템 나올\n확률을 증가시킨다. (현재 10.0%)");
     EXPECT_EQ(Text("drill_con_txt")->text, "고대드릴의 게이지가 더빨리찬다\n400터치시 게이지풀");
     EXPECT_EQ(Text("skill_con_txt")->text, "번게스킬의 게이지가 더빨리찬다\n400터치시 게이지풀");
