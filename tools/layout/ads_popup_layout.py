@@ -93,11 +93,12 @@ def popup():
 
 
 def banner():
-    # Above the bottom menu and right of the settings button; under the HUD's
-    # popups, which cover it with their backdrop.
+    # Under the next-goal line, between the two button columns, clear of the
+    # dig below (a tombstone met underground stands at the bottom of the
+    # field); under the HUD's popups, which cover it with their backdrop.
     return {
-        "name": "ad_banner", "space": "canvas", "anchor": "bottom", "order": 5, "tag": "UI",
-        "sprite": "rewards/banner", "pos": [40, -328], "size": [340, 56], "touch": True,
+        "name": "ad_banner", "space": "canvas", "anchor": "top", "order": 5, "tag": "UI",
+        "sprite": "rewards/banner", "pos": [0, 184], "size": [340, 56], "touch": True,
         "children": [
             txt("ad_banner_txt", [20, 0], "토성 탐사대 모집 중!", 18, [240, 40], color=WHITE, outline=DARK,
                 order=1, min_size=12),
