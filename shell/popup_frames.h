@@ -20,12 +20,16 @@ const std::vector<PopupFrameInfo>& PopupFrames();
 const PopupFrameInfo* FindPopupFrame(const std::string& name);
 
 // Scales its node in from 90 % to 100 % with a short ease-out each time it
-// is shown, and comes in front of the frames already on show.
+// is shown, and comes in front of everything already on show beside it.
+// A clear shield behind it takes every touch that misses the popup.
 class PopupFrame : public eng::Behaviour {
 public:
     static constexpr float kSeconds = 0.18f;
     static constexpr float kFrom = 0.9f;
 
+    static constexpr const char* kShield = "touch_shield";
+
+    void Created() override;  // adds the touch shield
     void Shown() override;
     void Update(float dt) override;
     // The scale at t seconds after showing.
