@@ -74,6 +74,8 @@ void UIManager::hide_title() {
     eng::Timers().Cancel(this, "hide_title");
     ShowNode(h.TitleObj, false);
     GameVar::POP_UP = false;
+    // A story held back while the title showed opens now.
+    if (GameVar::STORY_SEE && !GameVar::FIRST_STAR_FULL && GameVar::STAR >= h.star_full_num) Kok_icon_setting(0);
 }
 
 void UIManager::title_link() {

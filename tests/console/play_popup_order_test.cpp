@@ -94,3 +94,13 @@ TEST_P(PlayPopupShield, NoHudButtonTakesATouchThroughAPopup) {
 INSTANTIATE_TEST_SUITE_P(Popups, PlayPopupShield,
                          ::testing::Values("Btn_Info_Icon", "Btn_Store_Icon", "Btn_ChukbokPop", "Btn_Upjuk",
                                            "Btn_Right_Evn"));
+
+// A story that is due at start-up waits for the title to go.
+TEST(PlayPopupOrderTitle, NoStoryDialogueOpensOverTheTitle) {
+    const play::Played p("set STORY_SEE true\nset STAR 3\nset FIRST_STAR_FULL false\nwait 3\n#> at_title\nnode "
+                         "ConPop\n#> title\nnode title_obj\nsend ui_manager Btn_Title\nwait 2\n#> after\ndialog\n");
+    p.ExpectAllOk();
+    EXPECT_TRUE(p.Shown("title"));
+    EXPECT_FALSE(p.Shown("at_title"));
+    EXPECT_EQ(p.Field("after", "sort"), "first_star_full_1");
+}
