@@ -166,13 +166,13 @@ std::string SqlitePrefStore::UnusablePathReason(const fs::path& path) {
 
 SqlitePrefStore::SqlitePrefStore(fs::path path) : path_(std::move(path)) {
     const std::string where = "toseong: preference file " + path_.string();
+    before_ = {Exists(""), Exists("-wal"), Exists("-shm"), Exists("-journal")};
     if (const std::string why = UnusablePathReason(path_); !why.empty()) {
         Say(where + " " + why + "; it is left as it is and progress will not be kept this session");
         return;
     }
     std::error_code ec;
     if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ec);
-    before_ = {Exists(""), Exists("-wal"), Exists("-shm"), Exists("-journal")};
     const Check first = Open(path_, false);
     if (first == Check::Ok) {
         mode_ = Mode::ReadWrite;
