@@ -205,12 +205,18 @@ std::string ScreenshotRefusal(const GameApp& app, const fs::path& file) {
     const fs::file_status st = fs::symlink_status(file, ec);
     if (fs::is_symlink(st)) return "is a symbolic link";
     if (fs::exists(st) && !fs::is_regular_file(st)) return "is not a regular file";
+    // By name (the file may not be there yet) and by identity (a hard link).
+    auto where = [](const fs::path& p) {
+        std::error_code where_ec;
+        const fs::path full = fs::weakly_canonical(fs::absolute(p, where_ec), where_ec);
+        return where_ec ? fs::path() : full;
+    };
     if (const auto* store = dynamic_cast<const platform::SqlitePrefStore*>(&app.store())) {
-        const fs::path target = fs::weakly_canonical(fs::absolute(file, ec), ec);
+        const fs::path target = where(file);
         for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
             const fs::path part = store->path().string() + suffix;
             std::error_code same_ec;
-            if (fs::weakly_canonical(fs::absolute(part, ec), ec) == target || fs::equivalent(part, file, same_ec))
+            if ((!target.empty() && where(part) == target) || fs::equivalent(part, file, same_ec))
                 return "is the game's store";
         }
     }
