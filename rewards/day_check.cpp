@@ -43,17 +43,29 @@ void DayCheck::Shown() {
     SetCheck();
 }
 
+DayCheck::~DayCheck() { AbandonRequest(); }
+
 void DayCheck::Hidden() {
-    ticket_.reset();
+    AbandonRequest();
     INTERNET_LOADING = false;
 }
 
+void DayCheck::AbandonRequest() {
+    ticket_.reset();
+    // Only the client that took it knows the id; one installed since never saw it.
+    if (request_ && asked_ == &eng::TheHttp()) asked_->Cancel(request_);
+    request_ = 0;
+    asked_ = nullptr;
+}
+
 void DayCheck::BeginDateCheck() {
+    AbandonRequest();  // one request at a time, and it is this showing's
     INTERNET_LOADING = true;
     failed_ = false;
     ticket_ = std::make_shared<int>(0);
     std::weak_ptr<int> ticket = ticket_;
-    eng::TheHttp().GetDateHeader(url, [this, ticket](const eng::HttpDateResult& r) {
+    asked_ = &eng::TheHttp();
+    request_ = asked_->GetDateHeader(url, [this, ticket](const eng::HttpDateResult& r) {
         if (ticket.expired()) return;  // closed, shown anew or gone since
         DateAnswered(r);
     });
@@ -62,15 +74,25 @@ void DayCheck::BeginDateCheck() {
 
 void DayCheck::DateAnswered(const eng::HttpDateResult& r) {
     ticket_.reset();
+    request_ = 0;
+    asked_ = nullptr;
     std::optional<eng::DateTime> t;
     if (r.ok) t = eng::ParseAnyHttpDate(r.date);
-    if (!t) {
-        std::cerr << "daily check: " << (r.ok ? "unreadable date '" + r.date + "'" : r.error) << "\n";
+    const bool believable = t && t->year >= kFirstYear && t->year <= kLastYear;
+    if (!believable) {
+        const std::string why = !r.ok ? r.error
+                                : t   ? "a date outside " + std::to_string(kFirstYear) + "-" +
+                                          std::to_string(kLastYear) + " '" + r.date + "'"
+                                      : "unreadable date '" + r.date + "'";
+        std::cerr << "daily check: " << why << "\n";
         AVAIL = false;
         failed_ = true;
     } else {
         datenum = eng::DayNumber(*t);
-        AVAIL = datenum > GameVar::CHECK_BOSANG_GET_DAY;
+        // A last claim past the last believable year came from a wrong
+        // server clock; it must not lock the check-in for good.
+        const int last = GameVar::CHECK_BOSANG_GET_DAY > kLastYear * 10000 + 1231 ? 0 : GameVar::CHECK_BOSANG_GET_DAY;
+        AVAIL = datenum > last;
     }
     INTERNET_LOADING = false;
     ShowStatus();
