@@ -23,21 +23,27 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// A socket listening on an ephemeral port of 127.0.0.1, its port in `port`.
+int ListenOnLoopback(int backlog, int& port) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&a), len) != 0 || listen(fd, backlog) != 0 ||
+        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+        ADD_FAILURE() << "no listening socket";
+    port = ntohs(a.sin_port);
+    return fd;
+}
+
 // Listens on an ephemeral port of 127.0.0.1 and answers each of the next
 // `connections` requests with `response`, remembering what was asked.
 class TinyServer {
 public:
     explicit TinyServer(std::string response, int connections = 1, bool hold = false)
         : response_(std::move(response)), hold_(hold) {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&a), len) != 0 || listen(fd_, 4) != 0 ||
-            getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
-            ADD_FAILURE() << "no listening socket";
-        port_ = ntohs(a.sin_port);
+        fd_ = ListenOnLoopback(4, port_);
         thread_ = std::thread([this, connections] {
             for (int i = 0; i < connections && ServeOne(); ++i) {
             }
@@ -236,15 +242,7 @@ class FloodServer {
 public:
     FloodServer(std::string headers, std::string filler, size_t cap)
         : headers_(std::move(headers)), filler_(std::move(filler)), cap_(cap) {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&a), len) != 0 || listen(fd_, 4) != 0 ||
-            getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
-            ADD_FAILURE() << "no listening socket";
-        port_ = ntohs(a.sin_port);
+        fd_ = ListenOnLoopback(4, port_);
         thread_ = std::thread([this] { Serve(); });
     }
     ~FloodServer() {
@@ -344,15 +342,7 @@ TEST(CurlHttp, StopsReadingOnceTheHeadersAreIn) {
 class HoldingServer {
 public:
     HoldingServer() {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&a), len) != 0 || listen(fd_, 16) != 0 ||
-            getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
-            ADD_FAILURE() << "no listening socket";
-        port_ = ntohs(a.sin_port);
+        fd_ = ListenOnLoopback(16, port_);
         thread_ = std::thread([this] {
             pollfd p{fd_, POLLIN, 0};
             while (!stop_)
