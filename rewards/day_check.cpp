@@ -52,8 +52,10 @@ void DayCheck::Hidden() {
 
 void DayCheck::AbandonRequest() {
     ticket_.reset();
-    // Only the client that took it knows the id; one installed since never saw it.
-    if (request_ && asked_ == &eng::TheHttp()) asked_->Cancel(request_);
+    // Only the client that took it knows the id, and only while it is
+    // installed is it surely alive. The built-in table client is left alone:
+    // it holds no transfer, and at exit it may be gone before us.
+    if (request_ && asked_ && asked_ == eng::InstalledHttp()) asked_->Cancel(request_);
     request_ = 0;
     asked_ = nullptr;
 }
