@@ -6,19 +6,13 @@
 
 #include "core/game_settings.h"
 #include "core/game_var.h"
+#include "core/hud_services.h"
 #include "engine/http_date.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
-#include "shell/ui_manager.h"
 
 namespace {
-
-UIManager* Ui(const eng::Node* from) {
-    eng::Scene* s = from ? from->scene() : nullptr;
-    eng::Node* n = s ? s->FindWithTag("ui_manager") : nullptr;
-    return n ? n->Get<UIManager>() : nullptr;
-}
 
 const char* const kLoadingText = "로딩중입니다";
 const char* const kTomorrowText = "다음날 아침에 수령가능합니다";
@@ -101,7 +95,7 @@ void DayCheck::DateAnswered(const eng::HttpDateResult& r) {
 }
 
 void DayCheck::GetBosang(int s) {
-    UIManager* ui = Ui(node);
+    HudServices* ui = HudServices::Of(node);
     if (INTERNET_LOADING) {
         if (ui) ui->ShowMessage(2, kLoadingText);
         return;
