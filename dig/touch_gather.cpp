@@ -7,8 +7,9 @@
 #include "core/gauge_fill.h"
 #include "core/hud_services.h"
 #include "core/protected_prefs.h"
+#include "dig/front_scene.h"
 #include "dig/kim_miner.h"
-#include "dig/stat_formulas.h"
+#include "core/stat_formulas.h"
 #include "engine/animator.h"
 #include "engine/input.h"
 #include "engine/layout.h"
@@ -17,9 +18,6 @@
 #include "engine/raycast.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
-#include "progress/kim_main.h"
-#include "shell/ui_manager.h"
-#include "world/front_manager.h"
 
 namespace {
 
@@ -128,10 +126,10 @@ void TouchGather::FindSceneRefs() {
     eng::Scene* s = node->scene();
     if (!s) return;
     aGameManager = FindBehaviour<GameManager>(*s, "gamemanager");
-    aFrontManager = FindBehaviour<FrontManager>(*s, "front_manager");
-    aUIManager = FindBehaviour<UIManager>(*s, "ui_manager");
+    aFrontManager = FindBehaviour<FrontScene>(*s, "front_manager");
+    aUIManager = FindBehaviour<HudServices>(*s, "ui_manager");
     akim_miner = FindBehaviour<kim_miner>(*s, "kim_ojb");
-    akim_main = FindBehaviour<kim_main>(*s, "kim");
+    akim_main = FindBehaviour<MinerLook>(*s, "kim");
     kim_gage_img = s->Find("kim_gage_img");
     kim_energy_txt = s->Find("kim_energy_txt");
     kim_canvas_t = s->Find("kim_ojb/Canvas");
@@ -222,7 +220,7 @@ void TouchGather::TapCheck() {
     if (GV::KIM_STOP || GV::WHICH == 1) return;
     if (INC == 0) {
         if (akim_miner) akim_miner->idle();
-        if (aUIManager) aUIManager->Force_Current_meter();
+        if (aUIManager) HudServices::Send(node, "Force_Current_meter");
         return;
     }
     if (akim_miner) {

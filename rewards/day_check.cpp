@@ -10,14 +10,14 @@
 #include "engine/layout.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
-#include "shell/ui_manager.h"
+#include "core/hud_services.h"
 
 namespace {
 
-UIManager* Ui(const eng::Node* from) {
+HudServices* Ui(const eng::Node* from) {
     eng::Scene* s = from ? from->scene() : nullptr;
     eng::Node* n = s ? s->FindWithTag("ui_manager") : nullptr;
-    return n ? n->Get<UIManager>() : nullptr;
+    return n ? n->Get<HudServices>() : nullptr;
 }
 
 const char* const kLoadingText = "로딩중입니다";
@@ -77,7 +77,7 @@ void DayCheck::DateAnswered(const eng::HttpDateResult& r) {
 }
 
 void DayCheck::GetBosang(int s) {
-    UIManager* ui = Ui(node);
+    HudServices* ui = Ui(node);
     if (INTERNET_LOADING) {
         if (ui) ui->ShowMessage(2, kLoadingText);
         return;

@@ -6,7 +6,7 @@
 #include "core/game_manager.h"
 #include "core/game_var.h"
 #include "dig/touch_gather.h"
-#include "draws/arti_box.h"
+#include "world/artifact_throw.h"
 #include "engine/body.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
@@ -14,7 +14,7 @@
 #include "engine/scene.h"
 #include "engine/scheduler.h"
 #include "engine/time.h"
-#include "shell/ui_manager.h"
+#include "world/ui_manager_world.h"
 #include "world/bisuk_message.h"
 #include "world/ground.h"
 #include "world/rock.h"
@@ -129,7 +129,7 @@ eng::Node* FrontManager::Child(const std::string& name) const {
 
 void FrontManager::FindSceneRefs() {
     eng::Scene* s = node->scene();
-    aUIManager = world::FindBehaviour<UIManager>(s, "ui_manager");
+    aUIManager = world::FindBehaviour<UIManagerWorld>(s, "ui_manager");
     aGameManager = world::FindBehaviour<GameManager>(s, "gamemanager");
     kim_ojb = Child("kim_ojb");
     if (eng::Node* n = Child("ground")) ground = n->Get<Ground>();
@@ -293,7 +293,7 @@ void FrontManager::CrushDummy() {
     if (_deep > 5) Burst(tpl, p3);
     // The box roll also plays the break sound ("wood_clear" or "artifact").
     if (eng::Scene* s = node->scene())
-        Artifact::AppearanceRoll(*s, crush_t, ord, aUIManager);
+        ArtifactThrow::AppearanceRoll(*s, crush_t, ord, aUIManager);
     else
         world::PlaySound("wood_clear");
 }
