@@ -167,7 +167,7 @@ void GachaPop::be_more_get_gold() { Raise(3, kRaiseRuby); }
 void GachaPop::Raise(int expected_sort, int reward) {
     if (!Offered() || orizin_sort != expected_sort) return;
     orizin_sort = 0;
-    if (HudServices* ui = Tagged<HudServices>(node, "ui_manager")) HudServices::Send(node, "Btn_FreeGacha_x");
+    if (HudServices::Of(node)) HudServices::Send(node, "Btn_FreeGacha_x");
     RewardedVideo::RequestVideo(node, reward);
 }
 

@@ -316,7 +316,7 @@ bool Pop_store::PayCoins(const BigInt& price) {
 }
 
 void Pop_store::Close() {
-    if (HudServices* u = ui()) HudServices::Send(node, "Btn_Store_Icon_x");
+    if (ui()) HudServices::Send(node, "Btn_Store_Icon_x");
 }
 
 HudServices* Pop_store::ui() const {

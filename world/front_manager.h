@@ -136,6 +136,8 @@ private:
     void Fragment(const std::string& template_name, eng::Node* at, float fx, float fy);
     eng::Node* Child(const std::string& name) const;
     eng::Node* CurrentGum() const;
+    // A crack picture at the size it is drawn (world/front_manager_blow.cpp).
+    static void SetCrack(eng::Node* n, const std::string& name);
     void StartBall(int& count, bool& flag, int& seconds, const char* timer, const char* empty_text,
                    void (FrontManager::*tick)());
     void BallTick(bool& flag, int& seconds, eng::Node* time_txt, const char* timer);
