@@ -319,11 +319,7 @@ void Pop_store::Close() {
     if (ui()) HudServices::Send(node, "Btn_Store_Icon_x");
 }
 
-HudServices* Pop_store::ui() const {
-    eng::Scene* s = node->scene();
-    eng::Node* n = s ? s->FindWithTag("ui_manager") : nullptr;
-    return n ? n->Get<HudServices>() : nullptr;
-}
+HudServices* Pop_store::ui() const { return HudServices::Of(node); }
 
 FrontManager* Pop_store::front() const {
     eng::Scene* s = node->scene();

@@ -186,11 +186,7 @@ void Pop_Mission::Reward(int row) {
     refeshInfo_1();
 }
 
-HudServices* Pop_Mission::aUIManager() const {
-    eng::Scene* s = node->scene();
-    eng::Node* n = s ? s->FindWithTag("ui_manager") : nullptr;
-    return n ? n->Get<HudServices>() : nullptr;
-}
+HudServices* Pop_Mission::aUIManager() const { return HudServices::Of(node); }
 
 FrontManager* Pop_Mission::aFrontManager() const {
     eng::Scene* s = node->scene();

@@ -17,11 +17,7 @@ using GV = GameVar;
 
 std::string TimerName(int n) { return "ads_timer_" + std::to_string(n); }
 
-HudServices* Ui(const eng::Node* node) {
-    eng::Scene* s = node ? node->scene() : nullptr;
-    eng::Node* n = s ? s->FindWithTag("ui_manager") : nullptr;
-    return n ? n->Get<HudServices>() : nullptr;
-}
+HudServices* Ui(const eng::Node* node) { return HudServices::Of(node); }
 
 bool Valid(int n) { return n >= 1 && n <= AdsManager::kBoosts; }
 

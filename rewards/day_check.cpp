@@ -14,11 +14,7 @@
 
 namespace {
 
-HudServices* Ui(const eng::Node* from) {
-    eng::Scene* s = from ? from->scene() : nullptr;
-    eng::Node* n = s ? s->FindWithTag("ui_manager") : nullptr;
-    return n ? n->Get<HudServices>() : nullptr;
-}
+HudServices* Ui(const eng::Node* from) { return HudServices::Of(from); }
 
 const char* const kLoadingText = "로딩중입니다";
 const char* const kTomorrowText = "다음날 아침에 수령가능합니다";
