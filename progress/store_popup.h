@@ -12,7 +12,7 @@
 #include "engine/drag_area.h"
 #include "engine/node.h"
 
-class UIManager;
+class HudServices;
 class FrontManager;
 class TouchGather;
 
@@ -112,7 +112,7 @@ private:
     void Fit(eng::Node* n, const std::string& text);
     void Furniture(bool& flag, const char* message, void (*total)(), bool health);
 
-    UIManager* ui() const;
+    HudServices* ui() const;
     FrontManager* front() const;
     TouchGather* touch() const;
 

@@ -47,10 +47,8 @@ void UIManager::Set_BupumManager() {}
 
 void UIManager::Kok_icon_setting(int plus) {
     HudPart& h = *hud_;
-    if (plus > 0) {
-        GameVar::STAR = SaturatingAdd(GameVar::STAR, plus);
-        SetStar();  // the top bar's counter shows the star as it arrives, with the gauge
-    }
+    if (plus > 0) GameVar::STAR = SaturatingAdd(GameVar::STAR, plus);
+    SetStar();  // the top bar's counter shows what the gauge shows, as a star arrives
     if (h.kok_icon_txt) h.kok_icon_txt->text = std::to_string(GameVar::STAR);
     if (GameVar::STAR >= h.star_full_num) {
         if (h.kok_cooldownImg) h.kok_cooldownImg->fill = 1.0f;
@@ -227,6 +225,7 @@ void RubyTick(UIManager* ui, eng::Node* plus_mark) {
     ShowNode(plus_mark, true);
     eng::Timers().Invoke(ui, "plus_rubi", 0.4f, [plus_mark] { ShowNode(plus_mark, false); });
     GameVar::GOLD = GameVar::GOLD + BigInt(1);
+    GameVar::Save();
     ui->SetGold();
 }
 
