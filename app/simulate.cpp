@@ -10,6 +10,7 @@
 #include "app/simulate_player.h"
 #include "app/simulate_record.h"
 #include "core/big_int.h"
+#include "core/economy.h"
 #include "core/game_settings.h"
 #include "core/game_var.h"
 #include "core/settings.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: toseong --simulate [--hours H] [--seed N] [--policy greedy|saver|best] [--sessions MINUTES/HOURS] "
-    "[--out DIR] [--videos] [--fps F] [--quiet]";
+    "[--economy NAME] [--out DIR] [--videos] [--fps F] [--quiet]";
 
 // Without progress for a simulated day the policy is stuck.
 constexpr double kStallSeconds = 24 * 3600;
@@ -105,6 +106,12 @@ bool ParseSimulateArgs(const std::vector<std::string>& args, SimOptions& o, std:
                 error = "--sessions needs MINUTES/HOURS: minutes played (from 1), then hours away (from 0)";
                 return false;
             }
+        } else if (a == "--economy") {
+            if (!has_value || !EconomyNameValid(value())) {
+                error = "--economy needs a table's name (a word of a-z, 0-9 and _)";
+                return false;
+            }
+            o.economy = args[i];
         } else if (a == "--videos") {
             o.videos = true;
         } else if (a == "--quiet") {
@@ -155,7 +162,7 @@ int RunSimulation(const SimOptions& o, std::ostream& err, SimOutcome* outcome) {
     std::snprintf(speed, sizeof speed, "%.2f game hours (%.2f played) in %.1f s: %.1f simulated hours per second",
                   player.now() / 3600, player.played_seconds() / 3600, seconds,
                   player.played_seconds() / 3600 / std::max(seconds, 1e-9));
-    err << "simulate (" << o.policy << (o.videos ? ", videos" : "") << "): " << speed << "\n";
+    err << "simulate (" << o.policy << (o.videos ? ", videos" : "") << ", " << o.economy << "): " << speed << "\n";
     if (!stall.empty())
         err << "simulate: stuck, no progress for a simulated day, at " << SimClockText(player.now()) << ": " << stall
             << "\n";
@@ -171,7 +178,7 @@ int RunSimulation(const SimOptions& o, std::ostream& err, SimOutcome* outcome) {
     out.verdict = Verdict(player, record, out);
     err << "verdict: " << out.verdict << "\n";
     if (outcome) *outcome = out;
-    const std::string title = o.policy + " policy, seed " + std::to_string(o.seed) + ", " +
+    const std::string title = o.policy + " policy, " + o.economy + " economy, seed " + std::to_string(o.seed) + ", " +
                               SimClockText(player.now()) + " of game time" +
                               (player.finished() ? ", to the oil ending" : stall.empty() ? "" : ", stuck");
     if (!record.Finish(title, error)) {
@@ -191,8 +198,10 @@ int SimulateMain(const std::vector<std::string>& args) {
     try {
         // No date server: the daily check is left alone. Videos load only when asked.
         const char* ready = o.videos ? "true" : "false";
-        SetSettingOverrides({std::string("video_ready_1=") + ready, std::string("video_ready_2=") + ready});
+        SetSettingOverrides({std::string("video_ready_1=") + ready, std::string("video_ready_2=") + ready,
+                             "economy=" + o.economy});
         (void)GameSettings();
+        (void)Economy();
         return RunSimulation(o, std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "toseong: " << e.what() << "\n";

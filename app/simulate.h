@@ -3,7 +3,8 @@
 // by a scripted player, fast, with what happened written to a folder.
 //
 //   toseong --simulate [--hours H] [--seed N] [--policy greedy|saver|best]
-//                      [--sessions MINUTES/HOURS] [--out DIR] [--videos]
+//                      [--sessions MINUTES/HOURS] [--economy NAME]
+//                      [--out DIR] [--videos]
 //                      [--fps F] [--quiet]
 #include <cstdint>
 #include <iosfwd>
@@ -21,6 +22,7 @@ struct SimOptions {
     // A casual player: plays this many minutes, then leaves the game closed
     // for away_hours; 0 plays without a break.
     double play_minutes = 0;
+    std::string economy = "standard";  // the table of assets/economy
     double away_hours = 0;
 };
 

@@ -112,6 +112,7 @@ TEST(Simulate, BadFlagsEndWithOneLineAndWriteNothing) {
         {"--policy lucky", "--policy"},  {"--seed -1", "--seed"},     {"--fps 1000", "--fps"},
         {"--bogus", "unknown argument"}, {"--out", "--out"},
         {"--sessions 20", "--sessions"}, {"--sessions 0/4", "--sessions"}, {"--sessions 20/-1", "--sessions"},
+        {"--economy ../settings", "--economy"}, {"--economy no_such_table", "no such economy table"},
     };
     for (const Case& c : cases) {
         const fs::path out = Scratch("bad");
