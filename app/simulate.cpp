@@ -168,6 +168,7 @@ int RunSimulation(const SimOptions& o, std::ostream& err, SimOutcome* outcome) {
             << "\n";
     else
         err << "simulate: at the end: " << player.Situation() << "\n";
+    err << "simulate: sources: " << player.Sources() << "\n";
     for (const SimMilestone& m : record.milestones())
         err << "  " << SimClockText(m.seconds) << "  " << m.what << "\n";
     SimOutcome out;

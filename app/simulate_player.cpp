@@ -234,3 +234,10 @@ std::string SimPlayer::Need() const {
     return next + " needs an egg of strength " + GV::GetGoldText(need) + " broken in 20 s with power " +
            GV::GetGoldText(GV::TOTAL_POWER_KIM) + " a blow: power upgrades (coins), pills (rubies), ancient helmets (stars)";
 }
+
+std::string SimPlayer::Sources() const {
+    return std::to_string(lucky_) + " lucky draws, " + std::to_string(daily_) + " daily claims, " +
+           std::to_string(draws_) + " star draws, " + std::to_string(balls_) + " energy drinks, " +
+           std::to_string(session_ + 1) + " session" + (session_ ? "s" : "") + ", " +
+           std::to_string(date_->requests()) + " date requests";
+}

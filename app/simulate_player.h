@@ -39,6 +39,9 @@ public:
     const BigInt& deepest() const { return deepest_; }
     double played_seconds() const { return played_; }
     int sessions() const { return session_; }
+    // How often each source was used: lucky draws, daily claims, star draws,
+    // energy drinks, sessions.
+    std::string Sources() const;
 
 private:
     eng::Node* Node(const std::string& name);
