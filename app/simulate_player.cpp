@@ -206,13 +206,16 @@ std::string SimPlayer::Situation() const {
 std::string SimPlayer::Need() const {
     if (!GV::BISUK_1_DESTROY || !GV::BISUK_2_DESTROY || !GV::BISUK_3_DESTROY)
         return "the next tombstone: deeper dives (oxygen and power upgrades with coins)";
-    // The entry's rules as they stand at the surface, the automatic pickaxe off.
-    const bool was_auto = GV::AUTO;
+    // The entry's rules as they stand at the surface, the automatic pickaxe
+    // off and no popup or rest in the way.
+    const bool was_auto = GV::AUTO, was_popup = GV::POP_UP, was_stopped = GV::KIM_STOP;
     const BigInt depth = GV::cur_meter;
-    GV::AUTO = false;
+    GV::AUTO = GV::POP_UP = GV::KIM_STOP = false;
     GV::cur_meter = BigInt(0);
     const egg::Refusal r = egg::EntryRefusal();
     GV::AUTO = was_auto;
+    GV::POP_UP = was_popup;
+    GV::KIM_STOP = was_stopped;
     GV::cur_meter = depth;
     const std::string next = "pickaxe " + std::to_string(GV::kok_index + 1);
     if (r.kind == egg::Refusal::Alert) {
