@@ -14,15 +14,19 @@ std::string HttpDateText(const eng::DateTime& t) {
     return buf;
 }
 
-void SimDateServer::GetDateHeader(const std::string&, eng::HttpDateCallback callback) {
-    ++requests_;
-    pending_.push_back(std::move(callback));
+eng::HttpRequestId SimDateServer::GetDateHeader(const std::string&, eng::HttpDateCallback callback) {
+    pending_.push_back({++last_id_, std::move(callback)});
+    return last_id_;
+}
+
+void SimDateServer::Cancel(eng::HttpRequestId id) {
+    std::erase_if(pending_, [id](const Pending& p) { return p.id == id; });
 }
 
 void SimDateServer::Poll() {
     auto ready = std::move(pending_);
-    pending_.clear();
+    pending_.clear();  // a callback may ask again; that answer waits for the next poll
     const std::string date = HttpDateText(clock_.Now());
-    for (auto& callback : ready)
-        if (callback) callback(eng::HttpDateResult{true, date, {}});
+    for (auto& p : ready)
+        if (p.callback) p.callback(eng::HttpDateResult{true, date, {}});
 }

@@ -3,7 +3,7 @@
 // answered with the simulated clock's date as a `date` header, on the next
 // poll like a real answer, so the game's own check decides each claim.
 #include <deque>
-#include <utility>
+#include <string>
 
 #include "engine/clock.h"
 #include "engine/http.h"
@@ -14,12 +14,17 @@ std::string HttpDateText(const eng::DateTime& t);
 class SimDateServer : public eng::HttpClient {
 public:
     explicit SimDateServer(const eng::Clock& clock) : clock_(clock) {}
-    void GetDateHeader(const std::string& url, eng::HttpDateCallback callback) override;
+    eng::HttpRequestId GetDateHeader(const std::string& url, eng::HttpDateCallback callback) override;
+    void Cancel(eng::HttpRequestId id) override;
     void Poll() override;
-    int requests() const { return requests_; }
+    int requests() const { return int(last_id_); }
 
 private:
+    struct Pending {
+        eng::HttpRequestId id;
+        eng::HttpDateCallback callback;
+    };
     const eng::Clock& clock_;
-    std::deque<eng::HttpDateCallback> pending_;
-    int requests_ = 0;
+    std::deque<Pending> pending_;
+    eng::HttpRequestId last_id_ = 0;
 };

@@ -5,7 +5,7 @@
 
 #include "app/simulate_rules.h"
 #include "core/game_var.h"
-#include "dig/stat_formulas.h"
+#include "core/stat_formulas.h"
 #include "engine/messages.h"
 #include "progress/store_popup.h"
 #include "progress/upgrade_popup.h"

@@ -211,7 +211,9 @@ TEST(CommandLine, MissingOrBrokenSettingsEndWithOneLineNamingTheFile) {
         SCOPED_TRACE(c.name);
         const fs::path dir = FreshDir(std::string("settings-") + c.name);
         if (c.json) std::ofstream(dir / "settings.json") << c.json;
-        LiveProcess game({"--console"}, {"TOSEONG_ASSETS=" + dir.string()});
+        // No date server: these end at the settings file, where an override
+        // would be refused before the fault each case is about.
+        LiveProcess game({"--console"}, {"TOSEONG_ASSETS=" + dir.string()}, false);
         game.CloseInput();
         const int status = game.Wait();
         const std::string err = game.Stderr();
