@@ -72,6 +72,7 @@ std::vector<Override>& Overrides() {
 // Fields a file may leave out but an override may still set.
 const char* const kOptionalSwitches[] = {"video_ready_1", "video_ready_2"};
 const char* const kOptionalCounts[] = {"offerwall_points", "safe_inset_top", "safe_inset_bottom"};
+const char* const kOptionalTexts[] = {"economy"};
 
 template <size_t N>
 bool Among(const char* const (&names)[N], const std::string& name) {
@@ -105,6 +106,7 @@ void Apply(json& doc, const Override& o, const std::string& origin) {
         const bool top = at == &doc;
         if (top && Among(kOptionalSwitches, rest)) (*at)[rest] = false;
         else if (top && Among(kOptionalCounts, rest)) (*at)[rest] = 0;
+        else if (top && Among(kOptionalTexts, rest)) (*at)[rest] = "";
         else throw SettingsError(where + ": unknown setting");
         it = at->find(rest);
     }
@@ -190,6 +192,11 @@ Settings ParseSettings(const std::string& json_text, const std::string& origin) 
     for (const char* name : {"safe_inset_top", "safe_inset_bottom"})
         if (Count(j, name, origin) > kMaxSafeInset)
             Fail(origin, std::string("\"") + name + "\" must be at most " + std::to_string(kMaxSafeInset));
+    if (const auto e = j.find("economy"); e != j.end()) {
+        if (!e->is_string() || e->get<std::string>().empty())
+            Fail(origin, "\"economy\" must name a table of assets/economy");
+        s.economy = e->get<std::string>();
+    }
     return s;
 }
 
