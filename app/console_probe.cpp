@@ -1,5 +1,7 @@
 #include "app/console_probe.h"
 
+#include "engine/shown_text.h"
+
 #include <cstdio>
 #include <memory>
 #include <cstring>
@@ -77,7 +79,7 @@ json DescribeNode(const eng::Node& n) {
     json j{{"active", n.active_self()},
            {"shown", n.active_in_hierarchy()},
            {"sprite", n.sprite},
-           {"text", n.text},
+           {"text", eng::ShownText(n.text)},  // as the player reads it
            {"fill", n.fill},
            {"color", Hex(n.color)},
            {"pos", json::array({p.x, p.y, p.z})}};

@@ -2,9 +2,11 @@
 
 #include "core/boot.h"
 #include "core/game_manager.h"
+#include "core/translate.h"
 #include "engine/behaviour_registry.h"
 
 void RegisterCoreBehaviours() {
+    InstallTextLookup();
     auto& r = eng::BehaviourRegistry::Instance();
     r.Register<GameManager>("GameManager");
     r.Register<CtrLogo>("CtrLogo");

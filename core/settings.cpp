@@ -1,4 +1,6 @@
 #include "core/settings.h"
+
+#include "core/translate.h"
 #include "engine/files.h"
 
 #include <algorithm>
@@ -72,6 +74,7 @@ std::vector<Override>& Overrides() {
 // Fields a file may leave out but an override may still set.
 const char* const kOptionalSwitches[] = {"video_ready_1", "video_ready_2"};
 const char* const kOptionalCounts[] = {"offerwall_points"};
+const char* const kOptionalTexts[] = {"language"};
 
 template <size_t N>
 bool Among(const char* const (&names)[N], const std::string& name) {
@@ -102,6 +105,7 @@ void Apply(json& doc, const Override& o, const std::string& origin) {
         const bool top = at == &doc;
         if (top && Among(kOptionalSwitches, rest)) (*at)[rest] = false;
         else if (top && Among(kOptionalCounts, rest)) (*at)[rest] = 0;
+        else if (top && Among(kOptionalTexts, rest)) (*at)[rest] = "";
         else throw SettingsError(where + ": unknown setting");
         it = at->find(rest);
     }
@@ -182,6 +186,10 @@ Settings ParseSettings(const std::string& json_text, const std::string& origin) 
     s.video_ready_1 = Switch(j, "video_ready_1", true, origin);
     s.video_ready_2 = Switch(j, "video_ready_2", true, origin);
     s.offerwall_points = Count(j, "offerwall_points", origin);
+    if (j.contains("language")) {
+        s.language = Text(j, "language", origin);
+        if (!s.language.empty() && !IsLanguage(s.language)) Fail(origin, "\"language\" must be kor, eng or jap");
+    }
     return s;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/game_manager.h"
 #include "core/game_var.h"
+#include "core/translate.h"
 #include "engine/body.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
@@ -201,7 +202,7 @@ void Artifact::Normal_Artifact() {
         const BigInt amount = GV::TOTAL_EARN_KIM * BigInt(2);
         GV::COIN += amount;
         if (aUIManager) {
-            aUIManager->ShowWarn(GV::GetGoldText(amount) + " 획득");
+            aUIManager->ShowWarn(Tr("{0} 획득", {GV::GetGoldText(amount)}));
             aUIManager->SetCoin();
         }
     }

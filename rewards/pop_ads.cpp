@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/game_var.h"
+#include "core/translate.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
@@ -125,7 +126,7 @@ void Pop_Ads::OnPoints(int which, int balance) {
 void Pop_Ads::check_reward() {
     if (GV::REWARD_GOLD <= 0) return;
     const int n = GV::REWARD_GOLD;
-    if (UIManager* ui = Tagged<UIManager>(node, "ui_manager")) ui->ShowMessage(1, "에너지드링크 - 블랙볼 " + std::to_string(n) + "개!");
+    if (UIManager* ui = Tagged<UIManager>(node, "ui_manager")) ui->ShowMessage(1, Tr("에너지드링크 - 블랙볼 {0}개!", {std::to_string(n)}));
     GV::BLACK_BALL = Plus(GV::BLACK_BALL, n);
     GV::REWARD_GOLD = 0;
     if (FrontManager* front = Tagged<FrontManager>(node, "front_manager")) front->SetBall();

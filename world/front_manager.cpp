@@ -5,6 +5,7 @@
 
 #include "core/game_manager.h"
 #include "core/game_var.h"
+#include "core/translate.h"
 #include "dig/touch_gather.h"
 #include "draws/arti_box.h"
 #include "engine/body.h"
@@ -530,8 +531,8 @@ void FrontManager::SetBallGlow(bool on) {
 }
 
 void FrontManager::SetBall() {
-    world::SetText(redball_num_txt, "레드볼\nX" + std::to_string(GV::RED_BALL));
-    world::SetText(blackball_num_txt, "블랙볼\nX" + std::to_string(GV::BLACK_BALL));
+    world::SetText(redball_num_txt, Tr("레드볼\nX{0}", {std::to_string(GV::RED_BALL)}));
+    world::SetText(blackball_num_txt, Tr("블랙볼\nX{0}", {std::to_string(GV::BLACK_BALL)}));
 }
 
 std::string FrontManager::GetKokName(int sort) {

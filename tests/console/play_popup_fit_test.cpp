@@ -75,13 +75,17 @@ TEST(PopupLongestValues, EveryGrowingTextStaysInItsBoxOnItsPlateClearOfItsNeighb
         {"fit_breakthrough.txt", "ads_label_2", "ads_button", {"ads_icon_ruby", "ads_label"}},
         {"fit_breakthrough.txt", "ad_count_txt", nullptr, {"ad_line_txt", "ad_skip_btn"}},
     };
+    // English words run longer, Japanese ones are set in another font: every
+    // rule holds in each language.
+    for (const char* lan : {"kor", "eng", "jap"}) {
     std::map<std::string, Played> played;
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.script) + " " + c.text);
-        const std::string key = std::string(c.script) + c.args;
+        SCOPED_TRACE(std::string(lan) + " " + c.script + " " + c.text);
+        const std::string args = std::string(c.args) + " --setting language=" + lan;
+        const std::string key = std::string(c.script) + args;
         auto it = played.find(key);
         if (it == played.end()) {
-            it = played.emplace(key, Played::File(c.script, c.args)).first;
+            it = played.emplace(key, Played::File(c.script, args)).first;
             it->second.ExpectAllOk();
         }
         const Played& p = it->second;
@@ -104,5 +108,6 @@ TEST(PopupLongestValues, EveryGrowingTextStaysInItsBoxOnItsPlateClearOfItsNeighb
             ASSERT_TRUE(o) << other << " drew nothing";
             EXPECT_FALSE(bounds->Overlaps(*o)) << "runs into " << other << ": " << Show(bounds) << " and " << Show(o);
         }
+    }
     }
 }
