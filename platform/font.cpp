@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -17,6 +19,8 @@ const char* FileName(FontFace face) {
         default: return "NanumSquareRoundR.ttf";
     }
 }
+
+constexpr float kJapaneseScale = 0.75f;
 
 bool Japanese(FontFace face) { return face == FontFace::JapaneseRegular || face == FontFace::JapaneseBold; }
 
@@ -84,8 +88,13 @@ TTF_Font* FontLibrary::Get(FontFace face, int px, int outline_px) {
         lru_.splice(lru_.begin(), lru_, it->second);
         return it->second->font;
     }
-    // The collections' first face is the Japanese one.
-    TTF_Font* font = TTF_OpenFontIndex(File(face).c_str(), px, 0);
+    // The collections' first face is the Japanese one. Its lines are a
+    // third taller than NanumSquareRound's at the same size; at three
+    // quarters of the size they are no taller and its kana, large in their
+    // em, still read about as large as Hangul, so a text fits the boxes laid
+    // out for Korean.
+    const int open_px = Japanese(face) ? std::max(1, int(std::lround(px * kJapaneseScale))) : px;
+    TTF_Font* font = TTF_OpenFontIndex(File(face).c_str(), open_px, 0);
     if (!font) throw FontError("cannot open " + File(face) + ": " + TTF_GetError());
     if (outline_px > 0) TTF_SetFontOutline(font, outline_px);
     lru_.push_front({key, font});
