@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/game_var.h"
 #include "core/hud_services.h"
+#include "core/saturating.h"
 #include "core/translate.h"
 #include "engine/body.h"
 #include "engine/layout.h"
@@ -75,7 +76,8 @@ eng::Node* Artifact::AppearanceRoll(eng::Scene& scene, eng::Node* at, int& ord, 
     GV::GOLD -= BigInt(cost);
     if (ui) ui->SetGold();
     Play("artifact");
-    GV::YUMUL_OPEN_NUM += 1;
+    GV::YUMUL_OPEN_NUM = SaturatingAdd(GV::YUMUL_OPEN_NUM, 1);
+    GV::Save();
     return Throw(scene, at, ord);
 }
 
@@ -206,10 +208,15 @@ void Artifact::Normal_Artifact() {
             aUIManager->SetCoin();
         }
     }
+    GV::Save();
     if (up_artifact) up_artifact->Enable();
 }
 
+// The star was paid for with the box: it is the player's as it shows, and
+// its flight to the star button only fills the gauge.
 void Artifact::Star_Artifact() {
+    GV::STAR = SaturatingAdd(GV::STAR, 1);
+    GV::Save();
     if (eng::Node* stuff = Child("stuff")) {
         stuff->rotation = -node->rotation;
         stuff->sprite = "box/arti_star";
@@ -299,12 +306,16 @@ void Up_Parts::Update(float dt) {
         Play("bolloc");
         if (UIManager* ui = eng::Tagged<UIManager>(node->scene(), "ui_manager")) {
             ui->kok_icon_bolloc();
-            ui->Kok_icon_setting(1);
-        } else {
-            GV::STAR += 1;
+            ui->Kok_icon_setting(0);
         }
         node->Destroy();
     }
+}
+
+void Up_Parts::Hidden() {
+    if (!enabled || HIDE) return;
+    HIDE = true;
+    if (HudServices* hud = HudServices::Of(node)) hud->SetStarTxt();
 }
 
 // ---------------------------------------------------------------- coin effects

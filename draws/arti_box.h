@@ -102,6 +102,7 @@ private:
 class Up_Parts : public eng::Behaviour {
 public:
     void Update(float dt) override;
+    void Hidden() override;  // removed on the way: the gauge shows the star anyway
     void Enable();
     bool enabled = false;
     bool GO = false;

@@ -4,6 +4,7 @@
 
 #include "core/game_var.h"
 #include "core/hud_services.h"
+#include "core/saturating.h"
 #include "core/translate.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
@@ -150,11 +151,11 @@ void GachaPop::orizin_get() {
         if (ui) ui->SetGold();
     } else if (sort == 2) {
         if (ui) ui->ShowMessage(1, "에너지드링크 - 블랙볼 1개!");
-        GV::BLACK_BALL += 1;
+        GV::BLACK_BALL = SaturatingAdd(GV::BLACK_BALL, 1);
         if (front) front->SetBall();
     } else {
         if (ui) ui->ShowMessage(1, "에너지드링크 - 레드볼 1개!");
-        GV::RED_BALL += 1;
+        GV::RED_BALL = SaturatingAdd(GV::RED_BALL, 1);
         if (front) front->SetBall();
     }
     if (ui) ui->Btn_FreeGacha_x();

@@ -398,6 +398,7 @@ void Pop_store::eat_peal() {
     }
     GV::PILL_NUM += 1;
     GV::egg_index += 1;
+    GV::Save();  // the popup stays up: the pill is kept now
     refreshInfo();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_var.h"
+#include "core/saturating.h"
 #include "core/translate.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
@@ -176,14 +177,15 @@ void Pop_Mission::Reward(int row) {
     if (!Eat(row)) return;
     const RowReward r = RewardOf(row);
     if (r.red_ball) {
-        GV::RED_BALL += r.amount;
+        GV::RED_BALL = SaturatingAdd(GV::RED_BALL, r.amount);
         if (FrontManager* f = aFrontManager()) f->SetBall();
     } else {
         GV::GOLD += BigInt(r.amount);
         if (UIManager* ui = aUIManager()) ui->SetGold();
     }
     if (UIManager* ui = aUIManager()) ui->ShowMessage(1, r.message);
-    Level(row) += 1;
+    Level(row) = SaturatingAdd(Level(row), 1);
+    GV::Save();
     refeshInfo_1();
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/game_settings.h"
 #include "core/game_var.h"
+#include "core/saturating.h"
 #include "core/translate.h"
 #include "engine/messages.h"
 #include "engine/random.h"
@@ -46,7 +47,7 @@ struct Payee {
         if (ui) ui->SetGold();
     }
     void RedBalls(int n) const {
-        GV::RED_BALL += n;
+        GV::RED_BALL = SaturatingAdd(GV::RED_BALL, n);
         if (front) front->SetBall();
     }
     void StartBoost(int n) const {

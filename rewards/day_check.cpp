@@ -1,5 +1,6 @@
 #include "rewards/day_check.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -36,7 +37,12 @@ void DayCheck::Attached() {
     });
 }
 
+void DayCheck::KeepClaimsInRange() {
+    GameVar::CHECK_BOSANG_GET_INDEX = std::clamp(GameVar::CHECK_BOSANG_GET_INDEX, 0, kDays);
+}
+
 void DayCheck::Shown() {
+    KeepClaimsInRange();
     AVAIL = false;
     datenum = 0;
     url = GameSettings().date_server_url;
@@ -78,6 +84,7 @@ void DayCheck::DateAnswered(const eng::HttpDateResult& r) {
 }
 
 void DayCheck::GetBosang(int s) {
+    KeepClaimsInRange();
     UIManager* ui = Ui(node);
     if (INTERNET_LOADING) {
         if (ui) ui->ShowMessage(2, kLoadingText);
@@ -137,4 +144,5 @@ void DailyContents::Created() {
     if (!pop->FindDescendant("01") && scene->layout && scene->layout->HasTemplate("daily_contents"))
         scene->layout->Instantiate("daily_contents", *parent);
     if (!pop->Get<DayCheck>()) pop->Add<DayCheck>();
+    DayCheck::KeepClaimsInRange();  // the saved game is loaded by now
 }

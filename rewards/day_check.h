@@ -25,6 +25,8 @@ public:
 
     void GetBosang(int s);
     void SetCheck();
+    // A stored count of claims outside 0 to kDays reads as the nearest of them.
+    static void KeepClaimsInRange();
 
     std::string url;  // the date server, from the settings at each showing
     int datenum = 0;  // this showing's server day as yyyyMMdd, 0 until read

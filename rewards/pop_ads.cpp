@@ -129,6 +129,7 @@ void Pop_Ads::check_reward() {
     if (UIManager* ui = Tagged<UIManager>(node, "ui_manager")) ui->ShowMessage(1, Tr("에너지드링크 - 블랙볼 {0}개!", {std::to_string(n)}));
     GV::BLACK_BALL = Plus(GV::BLACK_BALL, n);
     GV::REWARD_GOLD = 0;
+    GV::Save();  // the walls have given their points up
     if (FrontManager* front = Tagged<FrontManager>(node, "front_manager")) front->SetBall();
 }
 

@@ -378,6 +378,7 @@ void FrontManager::Destroy_Bisuk() {
         case 4: GV::BISUK_4_DESTROY = true; break;
         default: break;
     }
+    GV::Save();
     if (aUIManager) {
         aUIManager->Upjuk_Alarm(true);
         aUIManager->SetChubok_Alarm();

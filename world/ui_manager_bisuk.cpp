@@ -81,6 +81,7 @@ void UIManager::bisuk_message_ok() {
         world::PlaySound("part");
         GV::kok_index = 1;
         GV::cur_kok_index = 1;
+        GV::Save();
         DressPickaxe();
         eng::Timers().Invoke(this, "wow", kWowDelay, [this] { wow(); });
         return;

@@ -335,6 +335,7 @@ void UIManager::break_egg() {
         show_kok_pop();
     }
     if (GV::kok_index % 2 == 0) Upjuk_Alarm(true);
+    GV::Save();
 }
 
 bool UIManager::FinishBrokenEgg() {
@@ -356,6 +357,7 @@ void UIManager::egg_pill_btn() {
     GV::PILL_TIME = true;
     GV::calurate_power_total_kim();
     GV::PILL_NUM -= 1;
+    GV::Save();
     world::SetText(e.pill_num_txt, "X" + std::to_string(GV::PILL_NUM));
     world::Show(e.pill_num_txt, false);
     eng::Timers().InvokeRepeating(this, "pill_start", 1.0f, 1.0f, [this] { pill_start(); });

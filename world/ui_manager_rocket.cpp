@@ -161,6 +161,7 @@ void UIManager::Ending_1() {
 
 void UIManager::ReDig() {
     GV::END = true;
+    GV::Save();
     if (eng::Node* pop = SceneNode(node, "EndingPop")) {
         world::Show(pop->FindDescendant("bunsu"), false);
         world::Show(pop->FindDescendant("bunsu_1"), false);
