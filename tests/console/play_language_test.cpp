@@ -35,7 +35,8 @@ bool Has(const std::string& s, Script script) {
 const char* const kRooms[] = {"title",      "main",     "status", "upgrade",    "collection_pickaxes",
                               "collection_gear", "collection_drill", "collection_treasure", "store", "store_2",
                               "ads",        "missions", "blessings", "daily",     "settings",
-                              "exit",       "coupon",   "stars",  "lucky",      "dialogue"};
+                              "exit",       "coupon",   "stars",  "lucky",      "dialogue",
+                              "dialogue_filled", "breakthrough", "tombstone", "tombstone_oil"};
 
 class EveryRoom : public ::testing::TestWithParam<const char*> {};
 
