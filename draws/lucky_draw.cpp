@@ -12,8 +12,7 @@
 #include "engine/scene.h"
 #include "engine/scheduler.h"
 #include "engine/tagged.h"
-#include "rewards/ads_manager.h"
-#include "shell/ui_manager.h"
+#include "core/rewarded_video.h"
 #include "world/front_manager.h"
 
 using GV = GameVar;
@@ -143,7 +142,7 @@ void GachaPop::orizin_get() {
     if (!Offered()) return;
     const int sort = orizin_sort;
     orizin_sort = 0;
-    UIManager* ui = Tagged<UIManager>(node, "ui_manager");
+    HudServices* ui = Tagged<HudServices>(node, "ui_manager");
     FrontManager* front = Tagged<FrontManager>(node, "front_manager");
     if (sort == 3) {
         if (ui) ui->ShowMessage(1, Tr("루비 {0}개", {std::to_string(kRubies)}));
@@ -158,7 +157,7 @@ void GachaPop::orizin_get() {
         GV::RED_BALL = SaturatingAdd(GV::RED_BALL, 1);
         if (front) front->SetBall();
     }
-    if (ui) ui->Btn_FreeGacha_x();
+    if (ui) HudServices::Send(node, "Btn_FreeGacha_x");
 }
 
 void GachaPop::be_more_get_red() { Raise(1, kRaiseRed); }
@@ -170,8 +169,8 @@ void GachaPop::be_more_get_gold() { Raise(3, kRaiseRuby); }
 void GachaPop::Raise(int expected_sort, int reward) {
     if (!Offered() || orizin_sort != expected_sort) return;
     orizin_sort = 0;
-    if (UIManager* ui = Tagged<UIManager>(node, "ui_manager")) ui->Btn_FreeGacha_x();
-    AdsManager::RequestVideo(node, reward);
+    if (HudServices::Of(node)) HudServices::Send(node, "Btn_FreeGacha_x");
+    RewardedVideo::RequestVideo(node, reward);
 }
 
 // ---------------------------------------------------------------- contents

@@ -1,6 +1,8 @@
 #include "platform/pref_store_sqlite.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <chrono>
@@ -94,6 +96,36 @@ fs::path MoveAside(const fs::path& file, std::error_code& ec) {
     return target;
 }
 
+// Whether another connection has the -shm mapped: each one holds a read
+// lock on its "dead man switch" byte while it does (SQLite's unix VFS).
+// Closing our descriptor drops this process's own locks on the file, so it is
+// only asked about side files this store made itself.
+bool ShmInUse(const fs::path& shm) {
+    const int fd = ::open(shm.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return true;  // cannot tell: keep it
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 128;
+    lock.l_len = 1;
+    const bool in_use = ::fcntl(fd, F_GETLK, &lock) != 0 || lock.l_type != F_UNLCK;
+    ::close(fd);
+    return in_use;
+}
+
+bool EmptyFile(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_regular_file(fs::symlink_status(p, ec)) && fs::file_size(p, ec) == 0 && !ec;
+}
+
+// Where the one line of a report ends: SQLite's integrity answers run over lines.
+std::string OneLine(std::string text, size_t most = 160) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    if (text.size() > most) text = text.substr(0, most) + "...";
+    return text;
+}
+
 void BindKey(sqlite3_stmt* st, const std::string& key) {
     sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
 }
@@ -134,6 +166,7 @@ std::string SqlitePrefStore::UnusablePathReason(const fs::path& path) {
 
 SqlitePrefStore::SqlitePrefStore(fs::path path) : path_(std::move(path)) {
     const std::string where = "toseong: preference file " + path_.string();
+    before_ = {Exists(""), Exists("-wal"), Exists("-shm"), Exists("-journal")};
     if (const std::string why = UnusablePathReason(path_); !why.empty()) {
         Say(where + " " + why + "; it is left as it is and progress will not be kept this session");
         return;
@@ -147,47 +180,88 @@ SqlitePrefStore::SqlitePrefStore(fs::path path) : path_(std::move(path)) {
     }
     const std::string why = problem_;
     Close();
+    TakeBackWhatOpenMade();
+    const std::string not_ours = " is not this game's store (";
+    const std::string untouched = "); it is left as it is and progress will not be kept this session";
+    if (first == Check::Foreign) {
+        Say(where + not_ours + why + untouched);
+        return;
+    }
 
     if (first == Check::Damaged) {
         std::error_code move_ec;
         const fs::path kept = MoveAside(path_, move_ec);
         if (kept.empty()) {
-            Say(where + " is damaged (" + why + ") and could not be moved aside (" + move_ec.message() +
-                "); it is left as it is and progress will not be kept this session");
+            Say(where + " is damaged (" + why + ") and could not be moved aside (" + move_ec.message() + untouched);
             return;
         }
         damaged_copy_ = kept;
+        before_ = {};
         if (Open(path_, false) == Check::Ok) {
             mode_ = Mode::ReadWrite;
             Say(where + " is damaged (" + why + "); starting empty, damaged file kept as " + kept.string());
             return;
         }
         Close();
+        TakeBackWhatOpenMade();
         Say(where + " is damaged (" + why + "), kept as " + kept.string() + "; a new one cannot be made (" +
             problem_ + "), so progress will not be kept this session");
         return;
     }
 
     // Busy, locked, read-only, full or failing: the file stays exactly as it is.
-    std::error_code exists_ec;
-    if (fs::exists(path_, exists_ec) && (Open(path_, true) == Check::Ok || OpenUnchanging())) {
+    Check read = before_.file ? Open(path_, true) : Check::Unavailable;
+    if (read != Check::Ok && read != Check::Foreign && before_.file) {
+        Close();
+        TakeBackWhatOpenMade();
+        read = OpenUnchanging();
+    }
+    if (read == Check::Ok) {
         mode_ = Mode::ReadOnly;
         Say(where + " cannot be written (" + why + "); playing on it read-only, progress will not be kept this session");
         return;
     }
+    const std::string why_not_read = problem_;
     Close();
-    const bool there = fs::exists(path_, exists_ec);
-    Say(where + (there ? " cannot be opened (" : " cannot be created (") + why + "); " +
-        (there ? "it is left as it is and " : "") + "progress will not be kept this session");
+    TakeBackWhatOpenMade();
+    if (read == Check::Foreign) {
+        Say(where + not_ours + why_not_read + untouched);
+        return;
+    }
+    Say(where + (before_.file ? " cannot be opened (" : " cannot be created (") + why + "); " +
+        (before_.file ? "it is left as it is and " : "") + "progress will not be kept this session");
+}
+
+bool SqlitePrefStore::Exists(const char* suffix) const {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path_.string() + suffix, ec));
+}
+
+// A failed open, or a read-only session, may leave an empty -wal, its -shm or
+// an empty new file behind, and a -wal beside the file stops the next launch
+// from reading it read-only. What was there before, holds anything, or is in
+// another connection's use stays.
+void SqlitePrefStore::TakeBackWhatOpenMade() {
+    std::error_code ec;
+    const fs::path wal = path_.string() + "-wal", shm = path_.string() + "-shm";
+    const fs::path journal = path_.string() + "-journal";
+    const bool shm_free = !Exists("-shm") || !ShmInUse(shm);
+    if (!before_.wal && EmptyFile(wal) && shm_free) fs::remove(wal, ec);
+    if (!before_.shm && !Exists("-wal") && Exists("-shm") && shm_free) fs::remove(shm, ec);
+    if (!before_.journal && EmptyFile(journal)) fs::remove(journal, ec);
+    if (!before_.file && !Exists("-wal") && !Exists("-journal") && EmptyFile(path_)) fs::remove(path_, ec);
 }
 
 // A WAL file cannot be read where its side files cannot be made (a read-only
-// folder). With no journal beside it nothing can be writing it either, so it
-// is read as a file that does not change.
-bool SqlitePrefStore::OpenUnchanging() {
+// folder, a full disk). With no journal beside it nothing can be writing it
+// either, so it is read as a file that does not change.
+SqlitePrefStore::Check SqlitePrefStore::OpenUnchanging() {
     Close();
     std::error_code ec;
-    if (fs::exists(path_.string() + "-wal", ec)) return false;
+    if (fs::exists(path_.string() + "-wal", ec)) {
+        problem_ = "a journal beside it cannot be read";
+        return Check::Unavailable;
+    }
     std::string uri = "file:";
     for (unsigned char c : fs::absolute(path_, ec).string()) {
         if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
@@ -199,34 +273,38 @@ bool SqlitePrefStore::OpenUnchanging() {
         }
     }
     uri += "?immutable=1";
-    if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK ||
-        QuickCheck() != Check::Ok) {
-        Close();
-        return false;
+    if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+        problem_ = Error();
+        return Check::Unavailable;
     }
+    if (const Check c = QuickCheck(); c != Check::Ok) return c;
+    if (const Check c = OursToOpen(); c != Check::Ok) return c;
     for (int i = 0; i < static_cast<int>(Stmt::Count); ++i)
         if (sqlite3_prepare_v3(db_, kStatements[i], -1, SQLITE_PREPARE_PERSISTENT, &stmts_[i], nullptr) !=
             SQLITE_OK) {
-            Close();
-            return false;
+            problem_ = Error();
+            return Check::Unavailable;
         }
-    return true;
+    return Check::Ok;
 }
 
 // An unfinished transaction is dropped, never half-committed.
 SqlitePrefStore::~SqlitePrefStore() {
     if (depth_ > 0 || read_txn_) Exec(Stmt::Rollback);
     Close();
+    // Only the game's own writable store keeps side files.
+    if (mode_ != Mode::ReadWrite) TakeBackWhatOpenMade();
 }
 
 void SqlitePrefStore::Say(const std::string& line) const { std::cerr << line << "\n"; }
 
 std::string SqlitePrefStore::Error() const { return db_ ? sqlite3_errmsg(db_) : "not open"; }
 
-// quick_check reads every page, so a file with a valid header but broken pages fails here too.
+// quick_check reads every page, so a file with a valid header but broken pages
+// fails here too. Its report may run to a hundred lines; one is told.
 SqlitePrefStore::Check SqlitePrefStore::QuickCheck() {
     sqlite3_stmt* st = nullptr;
-    int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &st, nullptr);
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check(2)", -1, &st, nullptr);
     if (rc != SQLITE_OK) {
         problem_ = Error();
         return DamagedCode(rc) ? Check::Damaged : Check::Unavailable;
@@ -237,7 +315,8 @@ SqlitePrefStore::Check SqlitePrefStore::QuickCheck() {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
         const std::string answer = text ? text : "";
         if (answer != "ok") {
-            problem_ = "integrity check: " + answer;
+            problem_ = "integrity check: " + OneLine(answer);
+            if (sqlite3_step(st) == SQLITE_ROW) problem_ += " (and more)";
             result = Check::Damaged;
         }
     } else {
@@ -248,14 +327,59 @@ SqlitePrefStore::Check SqlitePrefStore::QuickCheck() {
     return result;
 }
 
+// Only a file that holds nothing yet, or this game's one table, is the
+// game's: another program's database is neither read nor changed.
+SqlitePrefStore::Check SqlitePrefStore::OursToOpen() {
+    auto rows = [this](const char* sql, std::vector<std::vector<std::string>>& out) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db_, sql, -1, &st, nullptr) != SQLITE_OK) return false;
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            std::vector<std::string> row;
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+                row.emplace_back(t ? t : "");
+            }
+            out.push_back(std::move(row));
+        }
+        sqlite3_finalize(st);
+        return rc == SQLITE_DONE;
+    };
+    std::vector<std::vector<std::string>> objects, columns;
+    if (!rows("SELECT type, name FROM sqlite_master", objects)) {
+        problem_ = Error();
+        return Check::Unavailable;
+    }
+    if (objects.empty()) return Check::Ok;
+    if (objects.size() != 1 || objects[0] != std::vector<std::string>{"table", "prefs"}) {
+        problem_ = "it holds other tables";
+        return Check::Foreign;
+    }
+    // name, declared type, not null, primary key
+    const std::vector<std::vector<std::string>> ours = {
+        {"key", "TEXT", "1", "1"}, {"type", "INTEGER", "1", "0"}, {"value", "", "0", "0"}};
+    if (!rows("SELECT name, type, \"notnull\", pk FROM pragma_table_info('prefs')", columns)) {
+        problem_ = Error();
+        return Check::Unavailable;
+    }
+    if (columns != ours) {
+        problem_ = "its prefs table has another shape";
+        return Check::Foreign;
+    }
+    return Check::Ok;
+}
+
 SqlitePrefStore::Check SqlitePrefStore::Open(const fs::path& file, bool read_only) {
     const int flags = read_only ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         problem_ = Error();
         return Check::Unavailable;
     }
+    // Closing must not fold a journal into a file that may not be ours.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(db_, kOpenWaitMs);
     if (const Check c = QuickCheck(); c != Check::Ok) return c;
+    if (const Check c = OursToOpen(); c != Check::Ok) return c;
     auto fail = [this](std::string why) {
         problem_ = std::move(why);
         return Check::Unavailable;
@@ -276,6 +400,7 @@ SqlitePrefStore::Check SqlitePrefStore::Open(const fs::path& file, bool read_onl
         if (sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK ||
             sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
             return fail(Error());
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     }
     for (int i = 0; i < static_cast<int>(Stmt::Count); ++i)
         if (sqlite3_prepare_v3(db_, kStatements[i], -1, SQLITE_PREPARE_PERSISTENT, &stmts_[i], nullptr) !=

@@ -6,6 +6,7 @@
 
 #include "core/game_var.h"
 #include "core/hud_services.h"
+#include "core/stat_formulas.h"
 #include "core/translate.h"
 #include "dig/stat_formulas.h"
 #include "engine/layout.h"

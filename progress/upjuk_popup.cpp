@@ -9,7 +9,7 @@
 #include "engine/messages.h"
 #include "engine/scene.h"
 #include "progress/store_text.h"
-#include "shell/ui_manager.h"
+#include "core/hud_services.h"
 #include "world/front_manager.h"
 
 namespace {
@@ -181,19 +181,15 @@ void Pop_Mission::Reward(int row) {
         if (FrontManager* f = aFrontManager()) f->SetBall();
     } else {
         GV::GOLD += BigInt(r.amount);
-        if (UIManager* ui = aUIManager()) ui->SetGold();
+        if (HudServices* ui = aUIManager()) ui->SetGold();
     }
-    if (UIManager* ui = aUIManager()) ui->ShowMessage(1, r.message);
+    if (HudServices* ui = aUIManager()) ui->ShowMessage(1, r.message);
     Level(row) = SaturatingAdd(Level(row), 1);
     GV::Save();
     refeshInfo_1();
 }
 
-UIManager* Pop_Mission::aUIManager() const {
-    eng::Scene* s = node->scene();
-    eng::Node* n = s ? s->FindWithTag("ui_manager") : nullptr;
-    return n ? n->Get<UIManager>() : nullptr;
-}
+HudServices* Pop_Mission::aUIManager() const { return HudServices::Of(node); }
 
 FrontManager* Pop_Mission::aFrontManager() const {
     eng::Scene* s = node->scene();

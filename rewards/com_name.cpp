@@ -14,7 +14,6 @@
 #include "engine/scene.h"
 #include "engine/tagged.h"
 #include "rewards/coupon_field.h"
-#include "shell/ui_manager.h"
 #include "world/front_manager.h"
 
 namespace {
@@ -102,7 +101,7 @@ void ComName::CuponEdit(const std::string& text) {
                 break;
             }
     }
-    UIManager* ui = Tagged<UIManager>(node, "ui_manager");
+    HudServices* ui = Tagged<HudServices>(node, "ui_manager");
     eng::PrefStore* store = ProtectedPrefs::Store();
     if (row && store && store->GetInt(text, 0) != 0) {
         if (ui) ui->ShowMessage(2, "사용한 쿠폰입니다!");

@@ -7,20 +7,14 @@
 
 #include "core/game_settings.h"
 #include "core/game_var.h"
+#include "core/hud_services.h"
 #include "core/translate.h"
 #include "engine/http_date.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
-#include "shell/ui_manager.h"
 
 namespace {
-
-UIManager* Ui(const eng::Node* from) {
-    eng::Scene* s = from ? from->scene() : nullptr;
-    eng::Node* n = s ? s->FindWithTag("ui_manager") : nullptr;
-    return n ? n->Get<UIManager>() : nullptr;
-}
 
 const char* const kLoadingText = "로딩중입니다";
 const char* const kTomorrowText = "다음날 아침에 수령가능합니다";
@@ -50,17 +44,31 @@ void DayCheck::Shown() {
     SetCheck();
 }
 
+DayCheck::~DayCheck() { AbandonRequest(); }
+
 void DayCheck::Hidden() {
-    ticket_.reset();
+    AbandonRequest();
     INTERNET_LOADING = false;
 }
 
+void DayCheck::AbandonRequest() {
+    ticket_.reset();
+    // Only the client that took it knows the id, and only while it is
+    // installed is it surely alive. The built-in table client is left alone:
+    // it holds no transfer, and at exit it may be gone before us.
+    if (request_ && asked_ && asked_ == eng::InstalledHttp()) asked_->Cancel(request_);
+    request_ = 0;
+    asked_ = nullptr;
+}
+
 void DayCheck::BeginDateCheck() {
+    AbandonRequest();  // one request at a time, and it is this showing's
     INTERNET_LOADING = true;
     failed_ = false;
     ticket_ = std::make_shared<int>(0);
     std::weak_ptr<int> ticket = ticket_;
-    eng::TheHttp().GetDateHeader(url, [this, ticket](const eng::HttpDateResult& r) {
+    asked_ = &eng::TheHttp();
+    request_ = asked_->GetDateHeader(url, [this, ticket](const eng::HttpDateResult& r) {
         if (ticket.expired()) return;  // closed, shown anew or gone since
         DateAnswered(r);
     });
@@ -69,15 +77,25 @@ void DayCheck::BeginDateCheck() {
 
 void DayCheck::DateAnswered(const eng::HttpDateResult& r) {
     ticket_.reset();
+    request_ = 0;
+    asked_ = nullptr;
     std::optional<eng::DateTime> t;
     if (r.ok) t = eng::ParseAnyHttpDate(r.date);
-    if (!t) {
-        std::cerr << "daily check: " << (r.ok ? "unreadable date '" + r.date + "'" : r.error) << "\n";
+    const bool believable = t && t->year >= kFirstYear && t->year <= kLastYear;
+    if (!believable) {
+        const std::string why = !r.ok ? r.error
+                                : t   ? "a date outside " + std::to_string(kFirstYear) + "-" +
+                                          std::to_string(kLastYear) + " '" + r.date + "'"
+                                      : "unreadable date '" + r.date + "'";
+        std::cerr << "daily check: " << why << "\n";
         AVAIL = false;
         failed_ = true;
     } else {
         datenum = eng::DayNumber(*t);
-        AVAIL = datenum > GameVar::CHECK_BOSANG_GET_DAY;
+        // A last claim past the last believable year came from a wrong
+        // server clock; it must not lock the check-in for good.
+        const int last = GameVar::CHECK_BOSANG_GET_DAY > kLastYear * 10000 + 1231 ? 0 : GameVar::CHECK_BOSANG_GET_DAY;
+        AVAIL = datenum > last;
     }
     INTERNET_LOADING = false;
     ShowStatus();
@@ -85,7 +103,7 @@ void DayCheck::DateAnswered(const eng::HttpDateResult& r) {
 
 void DayCheck::GetBosang(int s) {
     KeepClaimsInRange();
-    UIManager* ui = Ui(node);
+    HudServices* ui = HudServices::Of(node);
     if (INTERNET_LOADING) {
         if (ui) ui->ShowMessage(2, kLoadingText);
         return;
