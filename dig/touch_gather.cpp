@@ -4,7 +4,6 @@
 
 #include "core/game_manager.h"
 #include "core/game_var.h"
-#include "core/translate.h"
 #include "core/gauge_fill.h"
 #include "core/hud_services.h"
 #include "core/stat_formulas.h"

@@ -8,7 +8,6 @@
 #include "core/hud_services.h"
 #include "core/stat_formulas.h"
 #include "core/translate.h"
-#include "dig/stat_formulas.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
 #include "engine/scene.h"

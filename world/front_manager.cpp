@@ -5,7 +5,6 @@
 
 #include "core/game_manager.h"
 #include "core/game_var.h"
-#include "core/translate.h"
 #include "dig/touch_gather.h"
 #include "engine/body.h"
 #include "engine/layout.h"
