@@ -74,7 +74,7 @@ std::vector<Override>& Overrides() {
 // Fields a file may leave out but an override may still set.
 const char* const kOptionalSwitches[] = {"video_ready_1", "video_ready_2"};
 const char* const kOptionalCounts[] = {"offerwall_points"};
-const char* const kOptionalTexts[] = {"language"};
+const char* const kOptionalTexts[] = {"language", "economy"};
 
 template <size_t N>
 bool Among(const char* const (&names)[N], const std::string& name) {
@@ -189,6 +189,11 @@ Settings ParseSettings(const std::string& json_text, const std::string& origin) 
     if (j.contains("language")) {
         s.language = Text(j, "language", origin);
         if (!s.language.empty() && !IsLanguage(s.language)) Fail(origin, "\"language\" must be kor, eng or jap");
+    }
+    if (const auto e = j.find("economy"); e != j.end()) {
+        if (!e->is_string() || e->get<std::string>().empty())
+            Fail(origin, "\"economy\" must name a table of assets/economy");
+        s.economy = e->get<std::string>();
     }
     return s;
 }

@@ -26,6 +26,8 @@ struct Settings {
     int offerwall_points = 0;
     // the text language for this run: "kor", "eng" or "jap"; empty keeps the player's choice
     std::string language;
+    // the economy table, assets/economy/NAME.json (optional, default "standard")
+    std::string economy = "standard";
 };
 
 // KEY=VALUE overrides of the file's values (`toseong --setting`), applied by
