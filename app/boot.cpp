@@ -3,6 +3,7 @@
 #include "core/game_settings.h"
 #include "core/game_var.h"
 #include "core/hud_services.h"
+#include "core/player_choices.h"
 #include "core/protected_prefs.h"
 #include "dig/touch_gather.h"
 #include "engine/input.h"
@@ -48,6 +49,7 @@ void CtrLogo::SetEncryptedKey() { InstallHashKeys(); }
 eng::Routine CtrLogo::Loading() {
     SetEncryptedKey();
     GameVar::Load();
+    LoadPlayerChoices();
     KeepEquipmentInRange();
     co_await eng::NextFrame{};
     LOADING = false;
@@ -75,6 +77,7 @@ void Title::Attached() {
     ApplyDisplaySettings();
     SetEncryptedKey();
     GameVar::Load();
+    LoadPlayerChoices();
     KeepEquipmentInRange();  // a stored piece out of its table must not spoil a total
 }
 

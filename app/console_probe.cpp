@@ -15,6 +15,7 @@
 #include "engine/animator.h"
 #include "engine/draw_order.h"
 #include "engine/scene.h"
+#include "engine/shown_text.h"
 #include "platform/pref_store_sqlite.h"
 #include "platform/renderer.h"
 #include "shell/dialog_report.h"
@@ -102,7 +103,7 @@ json DescribeNode(const eng::Node& n) {
     json j{{"active", n.active_self()},
            {"shown", n.active_in_hierarchy()},
            {"sprite", n.sprite},
-           {"text", n.text},
+           {"text", eng::ShownText(n.text)},  // as the player reads it
            {"fill", n.fill},
            {"color", Hex(n.color)},
            {"pos", json::array({p.x, p.y, p.z})}};
@@ -136,7 +137,7 @@ json DescribeTexts(eng::Scene* scene) {
     for (eng::Node* n : eng::DrawOrder(*scene)) {
         if (n->text.empty() || n->font_size <= 0 || n->drawn.frame != m->frame()) continue;
         json j{{"path", n->Path()},
-               {"text", n->text},
+               {"text", eng::ShownText(n->text)},
                {"bounds", RectJson(n->drawn.bounds)},
                {"box", n->drawn.has_box ? RectJson(n->drawn.box) : json(nullptr)},
                {"font_size", n->drawn.font_px},

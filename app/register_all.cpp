@@ -3,6 +3,7 @@
 #include "app/boot.h"
 #include "core/game_manager.h"
 #include "core/game_var_ops.h"
+#include "core/translate.h"
 #include "dig/register.h"
 #include "draws/register_draws.h"
 #include "draws/register_lucky.h"
@@ -26,6 +27,7 @@ void RegisterAllBehaviours() {
     static bool done = false;
     if (done) return;
     done = true;
+    InstallTextLookup();
     auto& r = eng::BehaviourRegistry::Instance();
     r.Register<GameManager>("GameManager");
     r.Register<CtrLogo>("CtrLogo");

@@ -134,6 +134,7 @@ struct GameVar {
     static inline bool INIT_SETTING = false;
     static inline bool TUZAZA_TOUCH_IMPASS = false;
     static inline int32_t gacha_sort = 0, store_sort = 0, ads_sort = 0, egg_sort = 0;
+    // Not in the save: kept as the player's preferences (core/player_choices.h).
     static inline bool EFFECT_SOUND = true;
     static inline std::string lan = "kor";
     static inline BigInt d_b{0}, t_b{0}, s_b{0}, m_b{0};  // last multipliers, in tenths

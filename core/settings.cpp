@@ -1,4 +1,6 @@
 #include "core/settings.h"
+
+#include "core/translate.h"
 #include "engine/files.h"
 
 #include <algorithm>
@@ -72,7 +74,7 @@ std::vector<Override>& Overrides() {
 // Fields a file may leave out but an override may still set.
 const char* const kOptionalSwitches[] = {"video_ready_1", "video_ready_2"};
 const char* const kOptionalCounts[] = {"offerwall_points", "safe_inset_top", "safe_inset_bottom"};
-const char* const kOptionalTexts[] = {"economy"};
+const char* const kOptionalTexts[] = {"language", "economy"};
 
 template <size_t N>
 bool Among(const char* const (&names)[N], const std::string& name) {
@@ -192,6 +194,10 @@ Settings ParseSettings(const std::string& json_text, const std::string& origin) 
     for (const char* name : {"safe_inset_top", "safe_inset_bottom"})
         if (Count(j, name, origin) > kMaxSafeInset)
             Fail(origin, std::string("\"") + name + "\" must be at most " + std::to_string(kMaxSafeInset));
+    if (j.contains("language")) {
+        s.language = Text(j, "language", origin);
+        if (!s.language.empty() && !IsLanguage(s.language)) Fail(origin, "\"language\" must be kor, eng or jap");
+    }
     if (const auto e = j.find("economy"); e != j.end()) {
         if (!e->is_string() || e->get<std::string>().empty())
             Fail(origin, "\"economy\" must name a table of assets/economy");

@@ -27,6 +27,8 @@ struct Settings {
     // design units kept clear at the screen's top and bottom edge for a notch
     // or a gesture bar, until a phone reports its own (optional, 0 to 200)
     int safe_inset_top = 0, safe_inset_bottom = 0;
+    // the text language for this run: "kor", "eng" or "jap"; empty keeps the player's choice
+    std::string language;
     // the economy table, assets/economy/NAME.json (optional, default "standard")
     std::string economy = "standard";
 };

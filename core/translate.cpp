@@ -1,36 +1,92 @@
 #include "core/translate.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+#include <nlohmann/json.hpp>
 
 #include "core/game_var.h"
+#include "core/scene_builders.h"
+#include "engine/files.h"
+#include "engine/shown_text.h"
 
-const std::vector<Translation>& TranslationTable() {
-    static const std::vector<Translation> table = {
-        // refusals and notices
-        {"업그레이드 한계입니다", "Upgrade limit reached", "これいじょう あげられません"},
-        {"코인이 부족합니다", "Not enough coins", "コインが たりません"},
-        {"루비가 부족합니다", "Not enough rubies", "ほうせきが たりません"},
-        {"로딩중입니다", "Loading...", "よみこみちゅうです"},
-        {"아들!! 아들!!\n어디있어!", "sun!\nwhere are you?", "むすこよ!! むすこよ!!\nどこに いるの!"},
-        {"설정에서 쿠폰입력하세요\n쿠폰: MyPrize", "Enter the coupon in the settings\nCoupon: MyPrize",
-         "せっていで クポンを いれてね\nクポン: MyPrize"},
-        // the exit popup
-        {"좀쉬었다가 땅굴을 팔래요?", "Take a rest and dig again later?", "ひとやすみ してから また ほりますか?"},
-        {"그만팔래요", "Stop digging", "やめます"},
-        {"더 팔게요", "Keep digging", "もっと ほります"},
-        {"게임 종료", "Quit", "おわる"},
-        {"다른 게임", "More games", "ほかの あそび"},
-        // the settings popup
-        {"설정", "Settings", "せってい"},
-        {"효과음", "Effects", "こうかおん"},
-        {"배경음", "Music", "おんがく"},
-        {"언어", "Language", "ことば"},
-        {"쿠폰", "Coupon", "クポン"},
-        {"팬카페", "Fan page", "ファンのへや"},
-        {"종료", "Exit", "おわる"},
-    };
+namespace {
+
+std::unique_ptr<TextTable> ReadTable(const std::string& lan, std::vector<std::string>* keys) {
+    const std::string path = (AssetDir() / "text" / (lan + ".json")).string();
+    const std::optional<std::string> text = eng::files::Read(path);
+    if (!text) return nullptr;
+    // Object keys keep the file's order so the list of keys reads as written.
+    const auto doc = nlohmann::ordered_json::parse(*text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("texts") || !doc["texts"].is_object()) {
+        std::fprintf(stderr, "text: %s is broken; Korean is shown instead\n", path.c_str());
+        return nullptr;
+    }
+    auto table = std::make_unique<TextTable>();
+    table->language = lan;
+    if (doc.contains("name") && doc["name"].is_string()) table->name = doc["name"].get<std::string>();
+    if (doc.contains("numbers") && doc["numbers"].is_object()) {
+        const auto& n = doc["numbers"];
+        NumberStyle style;
+        style.thousands = n.value("style", std::string()) == "thousands";
+        for (const auto& u : n.value("units", nlohmann::ordered_json::array()))
+            if (u.is_string()) style.units.push_back(u.get<std::string>());
+        style.separator = n.value("separator", style.separator);
+        style.decimals = std::clamp(n.value("decimals", style.decimals), 0, 3);
+        if (!style.units.empty()) table->numbers = std::move(style);
+    }
+    for (const auto& [key, value] : doc["texts"].items()) {
+        if (!value.is_string() || value.get<std::string>().empty()) continue;  // shows the Korean
+        table->texts.emplace(key, value.get<std::string>());
+        if (keys) keys->push_back(key);
+    }
     return table;
+}
+
+struct Tables {
+    std::map<std::string, std::unique_ptr<TextTable>> by_language;
+    std::vector<std::string> keys;
+};
+
+Tables& Loaded() {
+    static Tables t;
+    return t;
+}
+
+std::unique_ptr<TextTable> ReadTableOrNone(const std::string& lan, std::vector<std::string>* keys) {
+    try {
+        return ReadTable(lan, keys);
+    } catch (const nlohmann::json::exception& e) {
+        std::fprintf(stderr, "text: %s.json: %s; Korean is shown instead\n", lan.c_str(), e.what());
+        return nullptr;
+    }
+}
+
+const std::string& Lookup(const std::string& text) {
+    const TextTable* table = LanguageTable(GameVar::lan);
+    if (!table) return text;
+    const auto it = table->texts.find(text);
+    return it == table->texts.end() ? text : it->second;
+}
+
+}  // namespace
+
+const TextTable* LanguageTable(const std::string& lan) {
+    Tables& t = Loaded();
+    auto it = t.by_language.find(lan);
+    if (it == t.by_language.end()) {
+        // Only the offered languages are read: a typed code never names a path.
+        if (!IsLanguage(lan)) return nullptr;
+        it = t.by_language.emplace(lan, ReadTableOrNone(lan, lan == "kor" ? &t.keys : nullptr)).first;
+    }
+    return it->second.get();
+}
+
+const std::vector<std::string>& TextKeys() {
+    LanguageTable("kor");
+    return Loaded().keys;
 }
 
 bool IsLanguage(const std::string& lan) {
@@ -38,16 +94,27 @@ bool IsLanguage(const std::string& lan) {
     return std::find(l.begin(), l.end(), lan) != l.end();
 }
 
-std::string GameVar::Translate(const std::string& s) {
-    if (lan == "kor") return s;
-    static const auto index = [] {
-        std::unordered_map<std::string, const Translation*> m;
-        for (const Translation& t : TranslationTable()) m.emplace(t.kor, &t);
-        return m;
+std::string GameVar::Translate(const std::string& s) { return Lookup(s); }
+
+std::string Tr(const std::string& korean, std::initializer_list<std::string> values) {
+    const std::string& text = Lookup(korean);
+    const std::vector<const std::string*> fill = [&] {
+        std::vector<const std::string*> v;
+        for (const std::string& s : values) v.push_back(&s);
+        return v;
     }();
-    const auto it = index.find(s);
-    if (it == index.end()) return s;  // a text without a row stays Korean
-    if (lan == "eng") return it->second->eng;
-    if (lan == "jap") return it->second->jap;
-    return s;
+    // One pass, so a value that holds a mark is never filled in turn.
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '{' && i + 2 < text.size() && text[i + 2] == '}' && text[i + 1] >= '0' && text[i + 1] <= '9' &&
+            size_t(text[i + 1] - '0') < fill.size()) {
+            out += *fill[size_t(text[i + 1] - '0')];
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
+
+void InstallTextLookup() { eng::SetTextLookup(&Lookup); }

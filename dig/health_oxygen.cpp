@@ -9,6 +9,7 @@
 #include "core/hud_services.h"
 #include "core/protected_prefs.h"
 #include "core/stat_formulas.h"
+#include "core/translate.h"
 #include "dig/front_scene.h"
 #include "dig/kim_miner.h"
 #include "dig/touch_gather.h"
@@ -121,7 +122,7 @@ BigInt TouchGather::get_ox_somo() {
     BigInt somo = BigInt(1) + GV::cur_meter / 30000;
     if (somo >= 700) somo = 700;
     GV::current_ox_somo = somo;
-    SetText(deep_ox_somo_txt, "산소소모 " + somo.ToString());
+    SetText(deep_ox_somo_txt, Tr("산소소모 {0}", {somo.ToString()}));
     if (!GV::FIRST_NOTICE_OX_SOMO && somo >= 2) {
         GV::READY_TIME = true;
         kim_stop();

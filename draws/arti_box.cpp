@@ -8,6 +8,7 @@
 #include "core/hud_services.h"
 #include "core/saturating.h"
 #include "core/scene_touch_button.h"
+#include "core/translate.h"
 #include "engine/body.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
@@ -154,7 +155,7 @@ void Artifact::Normal_Artifact() {
         const BigInt amount = GV::TOTAL_EARN_KIM * BigInt(2);
         GV::COIN += amount;
         if (aUIManager) {
-            aUIManager->ShowWarn(GV::GetGoldText(amount) + " 획득");
+            aUIManager->ShowWarn(Tr("{0} 획득", {GV::GetGoldText(amount)}));
             aUIManager->SetCoin();
         }
     }

@@ -5,6 +5,7 @@
 #include "core/game_var.h"
 #include "core/hud_services.h"
 #include "core/saturating.h"
+#include "core/translate.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
 #include "engine/random.h"
@@ -144,7 +145,7 @@ void GachaPop::orizin_get() {
     HudServices* ui = Tagged<HudServices>(node, "ui_manager");
     FrontManager* front = Tagged<FrontManager>(node, "front_manager");
     if (sort == 3) {
-        if (ui) ui->ShowMessage(1, "루비 " + std::to_string(kRubies) + "개");
+        if (ui) ui->ShowMessage(1, Tr("루비 {0}개", {std::to_string(kRubies)}));
         GV::GOLD += BigInt(kRubies);
         if (ui) ui->SetGold();
     } else if (sort == 2) {

@@ -4,6 +4,7 @@
 
 #include "core/game_var.h"
 #include "core/saturating.h"
+#include "core/translate.h"
 #include "engine/random.h"
 #include "progress/equipment.h"
 
@@ -40,7 +41,7 @@ StarPrize GiveNormal(int n) {
         p.kind = StarPrize::Kind::Coin;
         p.coins = GV::TOTAL_EARN_KIM * 10;
         GV::COIN = GV::COIN + p.coins;
-        p.name = "<일반아이템>\n코인 " + GV::GetGoldText(p.coins);
+        p.name = Tr("<일반아이템>\n코인 {0}", {GV::GetGoldText(p.coins)});
     } else if (n >= 1 && n <= 3) {
         p.kind = StarPrize::Kind::Ruby;
         GV::GOLD = GV::GOLD + 8;
@@ -118,10 +119,10 @@ StarPrize GiveBomul() {
     return p;
 }
 
-std::string DrillPieceName(int piece) { return std::to_string(piece) + "번째 드릴조각"; }
+std::string DrillPieceName(int piece) { return Tr("{0}번째 드릴조각", {std::to_string(piece)}); }
 
 std::string AncientRateText() {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.1f", double(GV::ancient_rate));
-    return std::string("고대아이템 확률: ") + buf + "%";
+    return Tr("고대아이템 확률: {0}%", {buf});
 }

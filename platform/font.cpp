@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -10,15 +12,41 @@ namespace plat {
 namespace {
 
 const char* FileName(FontFace face) {
-    return face == FontFace::Bold ? "NanumSquareRoundB.ttf" : "NanumSquareRoundR.ttf";
+    switch (face) {
+        case FontFace::Bold: return "NanumSquareRoundB.ttf";
+        case FontFace::JapaneseRegular: return "NotoSansCJK-Regular.ttc";
+        case FontFace::JapaneseBold: return "NotoSansCJK-Bold.ttc";
+        default: return "NanumSquareRoundR.ttf";
+    }
+}
+
+constexpr float kJapaneseScale = 0.75f;
+
+bool Japanese(FontFace face) { return face == FontFace::JapaneseRegular || face == FontFace::JapaneseBold; }
+
+// Kana, the CJK punctuation and the unified ideographs (Hangul is not among them).
+bool IsJapaneseCodePoint(uint32_t cp) {
+    return (cp >= 0x3000 && cp <= 0x30FF) || (cp >= 0x3400 && cp <= 0x4DBF) || (cp >= 0x4E00 && cp <= 0x9FFF) ||
+           (cp >= 0xFF00 && cp <= 0xFFEF);
 }
 
 }  // namespace
 
+FontFace FaceForText(FontFace face, std::string_view text) {
+    if (Japanese(face)) return face;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = text[i];
+        if (c < 0xE0 || c >= 0xF0 || i + 2 >= text.size()) continue;  // every such range is three bytes
+        const uint32_t cp = (uint32_t(c & 0x0F) << 12) | (uint32_t(text[i + 1] & 0x3F) << 6) | (text[i + 2] & 0x3F);
+        if (IsJapaneseCodePoint(cp)) return face == FontFace::Bold ? FontFace::JapaneseBold : FontFace::JapaneseRegular;
+    }
+    return face;
+}
+
 std::string FindFontFile(FontFace face) {
     std::vector<std::string> dirs;
     if (const char* env = std::getenv("TOSEONG_FONT_DIR"); env && *env) dirs.push_back(env);
-    dirs.push_back("/usr/share/fonts/truetype/nanum");
+    dirs.push_back(Japanese(face) ? "/usr/share/fonts/opentype/noto" : "/usr/share/fonts/truetype/nanum");
     return FindFontFileIn(face, dirs);
 }
 
@@ -32,7 +60,8 @@ std::string FindFontFileIn(FontFace face, const std::vector<std::string>& dirs) 
         looked += " " + p.string();
     }
     throw FontError(std::string("font ") + FileName(face) +
-                    " not found (install fonts-nanum or set TOSEONG_FONT_DIR); looked at:" + looked);
+                    " not found (install " + (Japanese(face) ? "fonts-noto-cjk" : "fonts-nanum") +
+                    " or set TOSEONG_FONT_DIR); looked at:" + looked);
 }
 
 FontLibrary::FontLibrary(size_t max_open) : max_open_(max_open < 2 ? 2 : max_open) {
@@ -46,7 +75,7 @@ FontLibrary::~FontLibrary() {
 }
 
 const std::string& FontLibrary::File(FontFace face) {
-    std::string& f = files_[face == FontFace::Bold ? 1 : 0];
+    std::string& f = files_[size_t(face)];
     if (f.empty()) f = FindFontFile(face);
     return f;
 }
@@ -59,7 +88,13 @@ TTF_Font* FontLibrary::Get(FontFace face, int px, int outline_px) {
         lru_.splice(lru_.begin(), lru_, it->second);
         return it->second->font;
     }
-    TTF_Font* font = TTF_OpenFont(File(face).c_str(), px);
+    // The collections' first face is the Japanese one. Its lines are a
+    // third taller than NanumSquareRound's at the same size; at three
+    // quarters of the size they are no taller and its kana, large in their
+    // em, still read about as large as Hangul, so a text fits the boxes laid
+    // out for Korean.
+    const int open_px = Japanese(face) ? std::max(1, int(std::lround(px * kJapaneseScale))) : px;
+    TTF_Font* font = TTF_OpenFontIndex(File(face).c_str(), open_px, 0);
     if (!font) throw FontError("cannot open " + File(face) + ": " + TTF_GetError());
     if (outline_px > 0) TTF_SetFontOutline(font, outline_px);
     lru_.push_front({key, font});

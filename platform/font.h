@@ -5,6 +5,7 @@
 #include <list>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -12,14 +13,20 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace plat {
 
-enum class FontFace : uint8_t { Regular, Bold };
+// NanumSquareRound draws Hangul and Latin but no kana or kanji; a text with
+// Japanese in it is drawn in Noto Sans CJK JP instead (the first face of
+// fonts-noto-cjk's collections).
+enum class FontFace : uint8_t { Regular, Bold, JapaneseRegular, JapaneseBold };
+
+// The Japanese face of `face` when `text` holds kana or kanji.
+FontFace FaceForText(FontFace face, std::string_view text);
 
 struct FontError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Path of NanumSquareRound R or B: $TOSEONG_FONT_DIR first, then the
-// fonts-nanum folder. Throws FontError naming the places it looked.
+// Path of NanumSquareRound R or B (Noto Sans CJK for the Japanese faces):
+// $TOSEONG_FONT_DIR first, then the fonts-nanum (fonts-noto-cjk) folder. Throws FontError naming the places it looked.
 std::string FindFontFile(FontFace face);
 // The same search over the given folders, in order.
 std::string FindFontFileIn(FontFace face, const std::vector<std::string>& dirs);
@@ -42,7 +49,7 @@ private:
         TTF_Font* font;
     };
     const std::string& File(FontFace face);
-    std::string files_[2];
+    std::string files_[4];
     size_t max_open_;
     std::list<Entry> lru_;  // front = most recent
     std::unordered_map<uint64_t, std::list<Entry>::iterator> index_;

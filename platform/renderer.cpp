@@ -1,5 +1,7 @@
 #include "platform/renderer.h"
 
+#include "engine/shown_text.h"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -279,7 +281,8 @@ void Renderer::DrawText(eng::Node& node, const Layer& view, float sx, float sy, 
     TextStyle style;
     style.px = std::min(512, int(std::lround(node.font_size * unit)));
     if (style.px < 1) return;
-    style.face = node.bold ? FontFace::Bold : FontFace::Regular;
+    const std::string& shown = eng::ShownText(node.text);
+    style.face = FaceForText(node.bold ? FontFace::Bold : FontFace::Regular, shown);
     style.color = node.color;
     style.color.a = 255;
     if (node.outline.a > 0) {
@@ -293,7 +296,7 @@ void Renderer::DrawText(eng::Node& node, const Layer& view, float sx, float sy, 
     const bool boxed = node.box.x > 0 && node.box.y > 0;
     const float box_w = boxed ? node.box.x * unit_x : node.size.x > 0 ? node.size.x * unit_x : node.wrap * unit_x;
     const float box_h = boxed ? node.box.y * unit : 0;
-    std::string_view text = node.text;
+    std::string_view text = shown;
     TextSize size;
     bool cut = false;
     TextImage img;

@@ -5,6 +5,7 @@
 
 #include "core/game_var.h"
 #include "core/hud_services.h"
+#include "core/translate.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
@@ -130,10 +131,10 @@ void Pop_kok::RefreshKok() {
     for (int n = 1; n <= kPickaxeCount; ++n)
         if (eng::Node* cell = grid_t->Find(KokCell(n))) Show(cell->Find("bg/on"), n == GV::cur_kok_index);
     const int owned = std::max(0, std::min(GV::kok_index, kPickaxeCount));
-    SetText(kok_count_txt, "보유 곡괭이 " + std::to_string(owned) + "/" + std::to_string(kPickaxeCount));
+    SetText(kok_count_txt, Tr("보유 곡괭이 {0}/{1}", {std::to_string(owned), std::to_string(kPickaxeCount)}));
     const std::string name = FrontManager::GetKokName(GV::cur_kok_index);
     SetText(kok_hand_txt, name.empty() ? std::string("손에 든 곡괭이 없음")
-                                       : "Lv." + std::to_string(GV::cur_kok_index) + " " + name);
+                                       : "Lv." + std::to_string(GV::cur_kok_index) + " " + GV::Translate(name));
 }
 
 void Pop_kok::RefreshCostume() {
@@ -150,7 +151,7 @@ void Pop_kok::RefreshCostume() {
             SetText(btn->Find("btn_front/txt"), worn ? "장착중" : "장 착");
         }
         SetText(row->Find("img/lv"), "Lv." + std::to_string(*e.level));
-        SetText(row->Find("exp"), std::string(SlotEffectName(e.slot)) + "\n" + EquipmentPercent(e).ToString() + "%증가");
+        SetText(row->Find("exp"), Tr("{0}\n{1}%증가", {GV::Translate(SlotEffectName(e.slot)), EquipmentPercent(e).ToString()}));
         const int have = GV::BOMUL[size_t(e.treasure)];
         SetText(row->Find("up_btn/cost"), std::to_string(have));
         Show(row->Find("upgrade_mak"), have < 1);
@@ -175,9 +176,9 @@ void Pop_kok::RefreshDrill() {
         if (picture) Show(picture->Find(std::to_string(i)), true);
     }
     const int count = GV::drill_index > 1 ? GV::drill_index + drill_num - 1 : drill_num;
-    SetText(drill_info_txt, std::to_string(count) + "조각");
+    SetText(drill_info_txt, Tr("{0}조각", {std::to_string(count)}));
     const bool all = drill_num == 4;
-    SetText(drill_besu_txt, all ? "발동시 " + (GV::get_drill_besu() * 10 - 100).ToString() + "% 파워증가"
+    SetText(drill_besu_txt, all ? Tr("발동시 {0}% 파워증가", {(GV::get_drill_besu() * 10 - 100).ToString()})
                                 : std::string("발동시 50% 이상 파워증가"));
 }
 

@@ -1,6 +1,7 @@
 #include "progress/kok_card.h"
 
 #include "core/game_var.h"
+#include "core/translate.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
 #include "progress/equipment.h"
@@ -46,7 +47,7 @@ std::string KokPop::GetSprite(const std::string& s) {
     return "kok/kok_" + num;
 }
 
-std::string KokPop::BonusText(int n) { return "곡괭이파워 " + std::to_string(PickaxeBonusPercent(n)) + "%증가"; }
+std::string KokPop::BonusText(int n) { return Tr("곡괭이파워 {0}%증가", {std::to_string(PickaxeBonusPercent(n))}); }
 
 void KokPop::Present(int n) {
     FindRefs();
@@ -55,7 +56,7 @@ void KokPop::Present(int n) {
         img->sprite = sprite;
         img->SetActive(!sprite.empty());
     }
-    SetText(kok_name_txt, "Lv." + std::to_string(n) + " " + FrontManager::GetKokName(n));
+    SetText(kok_name_txt, "Lv." + std::to_string(n) + " " + GV::Translate(FrontManager::GetKokName(n)));
     SetText(avil_txt, BonusText(n));
 }
 

@@ -7,6 +7,7 @@
 #include "core/game_var.h"
 #include "core/economy.h"
 #include "core/hud_services.h"
+#include "core/translate.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
@@ -63,12 +64,10 @@ void Pop_Info::Refresh() {
 }
 
 std::string Pop_Info::InfoText() {
-    return "총 버는돈: " + GV::GetGoldText(GV::TOTAL_EARN_KIM) +
-           "\n총 산소량: " + GV::GetGoldText(GV::TOTAL_OX_KIM) +
-           "\n총 곡괭이파워: " + GV::GetGoldText(GV::TOTAL_POWER_KIM) +
-           "\n총 체력: " + GV::GetGoldText(GV::TOTAL_HP_KIM) +
-           "\n총 회복력: " + GV::GetGoldText(GV::TOTAL_RESTORE_KIM) +
-           "\n유물상자 발굴횟수: " + std::to_string(GV::YUMUL_OPEN_NUM) + "개";
+    return Tr("총 버는돈: {0}\n총 산소량: {1}\n총 곡괭이파워: {2}\n총 체력: {3}\n총 회복력: {4}\n유물상자 발굴횟수: {5}개",
+              {GV::GetGoldText(GV::TOTAL_EARN_KIM), GV::GetGoldText(GV::TOTAL_OX_KIM),
+               GV::GetGoldText(GV::TOTAL_POWER_KIM), GV::GetGoldText(GV::TOTAL_HP_KIM),
+               GV::GetGoldText(GV::TOTAL_RESTORE_KIM), std::to_string(GV::YUMUL_OPEN_NUM)});
 }
 
 int Pop_Info::CosNum() {
@@ -92,9 +91,9 @@ int Pop_Info::DrillNum(int previous) {
 }
 
 std::string Pop_Info::CollectionText(int cos, int drill) {
-    return "곡괭이: " + std::to_string(GV::kok_index) + "/" + std::to_string(kPickaxes) +
-           "\n고대장비: " + std::to_string(cos) + "/" + std::to_string(kEquipment) +
-           "\n고대드릴: " + std::to_string(drill) + "/" + std::to_string(kDrillPieces);
+    return Tr("곡괭이: {0}/{1}\n고대장비: {2}/{3}\n고대드릴: {4}/{5}",
+              {std::to_string(GV::kok_index), std::to_string(kPickaxes), std::to_string(cos),
+               std::to_string(kEquipment), std::to_string(drill), std::to_string(kDrillPieces)});
 }
 
 int Pop_Info::BoxChance() { return GV::YUMUL_RATE ? Economy().box_chance_raised : Economy().box_chance_normal; }
@@ -110,12 +109,12 @@ int Pop_Info::StarChance() {
 
 std::string Pop_Info::ChanceText() {
     if (!(GV::BISUK_1_DESTROY && GV::BISUK_2_DESTROY)) return {};
-    std::string text = "유물상자 출현 확률: " + std::to_string(BoxChance()) + "%";
+    std::string text = Tr("유물상자 출현 확률: {0}%", {std::to_string(BoxChance())});
     if (!GV::BISUK_3_DESTROY) return text;
     char rate[64];
     std::snprintf(rate, sizeof rate, "%.1f", double(GV::ancient_rate));
-    return text + "\n유물상자에서 별 나올 확률: " + std::to_string(StarChance()) + "%" +
-           "\n별 뽑기시 고대아이템 나올확률: " + rate + "%";
+    return text + Tr("\n유물상자에서 별 나올 확률: {0}%\n별 뽑기시 고대아이템 나올확률: {1}%",
+                     {std::to_string(StarChance()), rate});
 }
 
 // ---------------------------------------------------------------- drawer

@@ -7,6 +7,7 @@
 #include "core/game_var.h"
 #include "core/economy.h"
 #include "core/hud_services.h"
+#include "core/translate.h"
 #include "dig/touch_gather.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
@@ -188,8 +189,8 @@ void Pop_store::refreshInfo() {
     Fit(star_rate_1_txt, RateText(e.star_chance[0], e.star_chance[1]));
     Fit(star_rate_2_txt, RateText(e.star_chance[1], e.star_chance[2]));
     Fit(star_rate_3_txt, RateText(e.star_chance[2], e.star_chance[3]));
-    Fit(peal_num_txt, "알약 보유수: " + std::to_string(GV::PILL_NUM));
-    Fit(red_ball_num_txt, "레드볼 보유수: " + std::to_string(GV::RED_BALL));
+    Fit(peal_num_txt, Tr("알약 보유수: {0}", {std::to_string(GV::PILL_NUM)}));
+    Fit(red_ball_num_txt, Tr("레드볼 보유수: {0}", {std::to_string(GV::RED_BALL)}));
 
     const std::pair<const char*, const BigInt*> prices[] = {
         {"health_price_txt", &health_price},   {"health_gray_price_txt", &health_gray_price},
@@ -241,7 +242,7 @@ void Pop_store::Set_Rate_Title() {
     if (!GV::BISUK_2_DESTROY)
         Fit(title, "축복을 받고 해금하세요");
     else
-        Fit(title, "현재 유물상자 1개당 루비소모 " + std::to_string(RubiesPerBox()) + "개");
+        Fit(title, Tr("현재 유물상자 1개당 루비소모 {0}개", {std::to_string(RubiesPerBox())}));
 }
 
 // ------------------------------------------------------------------ scrolling

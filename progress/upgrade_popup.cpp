@@ -7,6 +7,7 @@
 #include "core/game_var.h"
 #include "core/hud_services.h"
 #include "core/stat_formulas.h"
+#include "core/translate.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
@@ -211,17 +212,17 @@ void Pop_Upgrade::refresh() {
     for (Step s : kStats) RefreshStat(s);
     char rate[64];  // room for the widest float
     std::snprintf(rate, sizeof rate, "%.1f", double(GV::ancient_rate));
-    SetText(ancient_con_txt, "별 뽑기에서 고대아이템 나올\n확률을 증가시킨다. (현재 " + std::string(rate) + "%)");
-    SetText(drill_con_txt, "고대드릴의 게이지가 더빨리찬다\n" + Taps(GV::DRILL_PLUS_PER_TAP) + "터치시 게이지풀");
-    SetText(skill_con_txt, "번게스킬의 게이지가 더빨리찬다\n" + Taps(GV::SKILL_PLUS_PER_TAP) + "터치시 게이지풀");
+    SetText(ancient_con_txt, Tr("별 뽑기에서 고대아이템 나올\n확률을 증가시킨다. (현재 {0}%)", {rate}));
+    SetText(drill_con_txt, Tr("고대드릴의 게이지가 더빨리찬다\n{0}터치시 게이지풀", {Taps(GV::DRILL_PLUS_PER_TAP)}));
+    SetText(skill_con_txt, Tr("번게스킬의 게이지가 더빨리찬다\n{0}터치시 게이지풀", {Taps(GV::SKILL_PLUS_PER_TAP)}));
     refreshed_ = true;
 }
 
 void Pop_Upgrade::RefreshStat(Step s) {
     const StatInfo st = Stat(s);
     // The row's title names what it raises; the value reads now, then after the next level.
-    std::string value = "지금 " + GV::GetGoldText(*st.base) + "\n→ " + GV::GetGoldText(*st.base + st.step());
-    if (s == Step::Power) value += "\n체력소모 " + GV::GetGoldText(GetHP_somo_amount(GV::KIM_POWER_LV));
+    std::string value = Tr("지금 {0}\n→ {1}", {GV::GetGoldText(*st.base), GV::GetGoldText(*st.base + st.step())});
+    if (s == Step::Power) value += Tr("\n체력소모 {0}", {GV::GetGoldText(GetHP_somo_amount(GV::KIM_POWER_LV))});
     BigInt& price = this->*st.price;
     price = s == Step::Earn ? EarnPrice() : *st.last_price + PriceIncrement(s);
     SetText(node->FindDescendant(st.lv_txt), "Lv." + st.level->ToString());

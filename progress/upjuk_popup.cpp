@@ -4,6 +4,7 @@
 
 #include "core/game_var.h"
 #include "core/saturating.h"
+#include "core/translate.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
@@ -110,11 +111,11 @@ int Pop_Mission::Length(int row) const {
 std::string Pop_Mission::GoalText(int row, int level) const {
     const size_t l = size_t(level);
     switch (row) {
-        case 1: return MISSION_1_GOAL[l] + " 부르기(가족)";
-        case 2: return MISSION_2_GOAL[l] + " 축복받기 (" + GV::Get_km(TombstoneDepth(level)) + ")";
-        case 3: return "곡괭이모으기 " + GV::GetGoldText(BigInt(MISSION_3_GOAL[l])) + "번 곡괭이";
-        case 4: return "고대드릴조각 " + std::to_string(MISSION_4_GOAL[l]) + "개 모으기";
-        default: return "고대장비 " + std::to_string(MISSION_5_GOAL[l]) + "개 모으기";
+        case 1: return GV::Translate(MISSION_1_GOAL[l] + " 부르기(가족)");
+        case 2: return Tr(MISSION_2_GOAL[l] + " 축복받기 ({0})", {GV::Get_km(TombstoneDepth(level))});
+        case 3: return Tr("곡괭이모으기 {0}번 곡괭이", {GV::GetGoldText(BigInt(MISSION_3_GOAL[l]))});
+        case 4: return Tr("고대드릴조각 {0}개 모으기", {std::to_string(MISSION_4_GOAL[l])});
+        default: return Tr("고대장비 {0}개 모으기", {std::to_string(MISSION_5_GOAL[l])});
     }
 }
 

@@ -1,5 +1,7 @@
 #include "rewards/ad_stand_in.h"
 
+#include "core/translate.h"
+
 #include <cmath>
 
 #include "engine/messages.h"
@@ -43,7 +45,7 @@ void AdStandIn::Update(float dt) {
 // The reel: a rocket that circles the planet and a ruby that bobs.
 void AdStandIn::Redraw() {
     if (count_txt_)
-        count_txt_->text = left_ > 0 ? "보상까지 " + std::to_string(int(std::ceil(left_))) + "초"
+        count_txt_->text = left_ > 0 ? Tr("보상까지 {0}초", {std::to_string(int(std::ceil(left_)))})
                                      : "보상을 받을 수 있습니다";
     if (close_btn_) close_btn_->SetActive(left_ <= 0);
     if (skip_btn_) skip_btn_->SetActive(left_ > 0);

@@ -7,6 +7,7 @@
 #include "core/game_var.h"
 #include "core/rewarded_video.h"
 #include "core/saturating.h"
+#include "core/translate.h"
 #include "engine/messages.h"
 #include "engine/random.h"
 #include "engine/scene.h"
@@ -116,7 +117,7 @@ const std::map<int, Pay>& RewardTable() {
          [](const Payee& p) {  // ad popup: red balls
              const int n = eng::Random::Range(1, 3);
              p.RedBalls(n);
-             p.Say("에너지드링크 - 레드볼 " + std::to_string(n) + "개!");
+             p.Say(Tr("에너지드링크 - 레드볼 {0}개!", {std::to_string(n)}));
              // The ad popup stays up, as after the ruby video: closing the
              // lucky draw here would open the gate under it.
              if (PopupShown(p.from, "FreeGachaPop")) p.CloseLuckyDraw();
@@ -126,7 +127,7 @@ const std::map<int, Pay>& RewardTable() {
          [](const Payee& p) {  // ad popup: a handful of rubies
              const int n = eng::Random::Range(5, 28);
              p.Rubies(n);
-             p.Say("루비 " + std::to_string(n) + "개!");
+             p.Say(Tr("루비 {0}개!", {std::to_string(n)}));
              GV::Save();
          }},
         {9,

@@ -8,6 +8,7 @@
 #include "core/game_settings.h"
 #include "core/game_var.h"
 #include "core/hud_services.h"
+#include "core/translate.h"
 #include "engine/http_date.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
@@ -147,7 +148,7 @@ void DayCheck::ShowStatus() {
     if (GameVar::CHECK_BOSANG_GET_INDEX >= kDays) status->text = "출석체크를 모두 마쳤습니다";
     else if (INTERNET_LOADING) status->text = "서버 시간을 확인하고 있습니다";
     else if (failed_) status->text = "서버 시간을 받지 못했습니다";
-    else if (AVAIL) status->text = std::to_string(GameVar::CHECK_BOSANG_GET_INDEX + 1) + "일차 보상을 받으세요";
+    else if (AVAIL) status->text = Tr("{0}일차 보상을 받으세요", {std::to_string(GameVar::CHECK_BOSANG_GET_INDEX + 1)});
     else status->text = kTomorrowText;
 }
 

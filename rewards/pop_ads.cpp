@@ -7,6 +7,7 @@
 
 #include "core/game_var.h"
 #include "core/hud_services.h"
+#include "core/translate.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
@@ -124,7 +125,7 @@ void Pop_Ads::OnPoints(int which, int balance) {
 void Pop_Ads::check_reward() {
     if (GV::REWARD_GOLD <= 0) return;
     const int n = GV::REWARD_GOLD;
-    if (HudServices* ui = Tagged<HudServices>(node, "ui_manager")) ui->ShowMessage(1, "에너지드링크 - 블랙볼 " + std::to_string(n) + "개!");
+    if (HudServices* ui = Tagged<HudServices>(node, "ui_manager")) ui->ShowMessage(1, Tr("에너지드링크 - 블랙볼 {0}개!", {std::to_string(n)}));
     GV::BLACK_BALL = Plus(GV::BLACK_BALL, n);
     GV::REWARD_GOLD = 0;
     GV::Save();  // the walls have given their points up

@@ -105,7 +105,8 @@ const DialogueSpeaker* DialogueBook::Speaker(const std::string& code) const {
 }
 
 std::string DialogueBook::LineOf(const DialoguePage& page) const {
-    std::string line = page.text;
+    // A filled line is translated as its template; the others as drawn.
+    std::string line = page.fill.empty() ? page.text : GameVar::Translate(page.text);
     for (const auto& [hole, name] : page.fill) {
         const std::string mark = "{" + hole + "}";
         for (size_t at = line.find(mark); at != std::string::npos; at = line.find(mark, at)) {

@@ -1,6 +1,7 @@
 #include "shell/hud_text.h"
 
 #include "core/game_var.h"
+#include "core/translate.h"
 
 std::string CoinText(const BigInt& coins) {
     if (coins == BigInt(0)) return "0";
@@ -26,10 +27,10 @@ std::string CountdownText(int seconds) {
 
 std::optional<std::string> NextGoalText() {
     const bool b1 = GameVar::BISUK_1_DESTROY, b2 = GameVar::BISUK_2_DESTROY, b3 = GameVar::BISUK_3_DESTROY;
-    if (!b1 && !b2 && !b3) return "첫번재 축복: " + GameVar::Get_km(GameVar::bisuk_1_meter) + "부근";
-    if (b1 && !b2 && !b3) return "두번재 축복: " + GameVar::Get_km(GameVar::bisuk_2_meter) + "부근";
-    if (b1 && b2 && !b3) return "세번재 축복: " + GameVar::Get_km(GameVar::bisuk_3_meter) + "부근";
+    if (!b1 && !b2 && !b3) return Tr("첫번재 축복: {0}부근", {GameVar::Get_km(GameVar::bisuk_1_meter)});
+    if (b1 && !b2 && !b3) return Tr("두번재 축복: {0}부근", {GameVar::Get_km(GameVar::bisuk_2_meter)});
+    if (b1 && b2 && !b3) return Tr("세번재 축복: {0}부근", {GameVar::Get_km(GameVar::bisuk_3_meter)});
     const int i = GameVar::DOLPA_INDEX;
-    if (i >= 0 && i <= 9) return "돌파미션 : " + GameVar::Get_km(BigInt(int64_t(GameVar::DOLPA_METER[size_t(i)])));
+    if (i >= 0 && i <= 9) return Tr("돌파미션 : {0}", {GameVar::Get_km(BigInt(int64_t(GameVar::DOLPA_METER[size_t(i)])))});
     return std::nullopt;
 }

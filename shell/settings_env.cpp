@@ -5,6 +5,7 @@
 
 #include "core/game_manager.h"
 #include "core/game_var.h"
+#include "core/player_choices.h"
 #include "core/translate.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
@@ -67,6 +68,7 @@ void Env::Effect_Sound(int s) {
     GameVar::EFFECT_SOUND = s == 1;
     // Switching back on answers with the sound it brings back.
     if (!was_on && GameVar::EFFECT_SOUND) PlayButton();
+    StoreEffectSound();
     RedrawMarks();
 }
 
@@ -80,6 +82,10 @@ void Env::RedrawLanguages() {
     for (const std::string& lan : Languages())
         if (eng::Node* b = node->FindDescendant("lan_" + lan)) {
             const bool chosen = GameVar::lan == lan;
+            // Each button reads its language's own name, as its file gives it.
+            const TextTable* table = LanguageTable(lan);
+            if (eng::Node* name = b->FindDescendant("lan_" + lan + "_txt"); name && table && !table->name.empty())
+                name->text = table->name;
             b->color = chosen ? kChosen : kNotChosen;
             if (eng::Node* mark = b->FindDescendant("lan_" + lan + "_mark")) mark->SetActive(chosen);
         }
@@ -88,6 +94,7 @@ void Env::RedrawLanguages() {
 void Env::Language(const std::string& nara) {
     if (!IsLanguage(nara)) return;
     GameVar::lan = nara;
+    StoreLanguage();
     if (UIManager* ui = Ui(node)) ui->SetTranslate_UI();
     RedrawLanguages();
 }

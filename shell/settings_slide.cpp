@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "core/player_choices.h"
 #include "engine/input.h"
 #include "engine/messages.h"
 #include "engine/raycast.h"
@@ -24,6 +25,7 @@ void PlayButton() {
 void Slide::Attached() {
     eng::Messages::Register(node, "SetLevel_1", [this](const std::string& a) -> std::optional<std::string> {
         SetLevel_1(std::strtof(a.c_str(), nullptr));
+        Keep();
         return std::nullopt;
     });
     eng::Messages::Register(node, "Level_Down", [this](const std::string&) -> std::optional<std::string> {
@@ -38,6 +40,8 @@ void Slide::Attached() {
 
 void Slide::Created() {
     FindParts();
+    if (const auto kept = StoredMusicVolume())
+        if (auto* s = SoundManager::GetInstance()) s->SetMusicSlider(*kept);
     Shown();
 }
 
@@ -47,6 +51,11 @@ void Slide::Shown() {
 }
 
 void Slide::Hidden() { finger_ = -1; }
+
+// Written when a change ends, not at every step of a drag.
+void Slide::Keep() {
+    if (StoredMusicVolume() != sliderVal) StoreMusicVolume(sliderVal);
+}
 
 void Slide::FindParts() {
     track_ = node->FindDescendant("track");
@@ -69,6 +78,7 @@ void Slide::Step(int direction) {
     const float t = sliderVal / kStep;
     const float tenths = direction > 0 ? std::floor(t + kSlack) + 1 : std::ceil(t - kSlack) - 1;
     SetLevel_1(tenths * kStep);
+    Keep();
 }
 
 float Slide::ValueAt(float canvas_x) const {
@@ -104,6 +114,9 @@ void Slide::HandleDrag() {
             continue;
         }
         SetLevel_1(ValueAt(scene->ScreenToCanvas(t.pos).x));
-        if (t.phase == eng::TouchPhase::Ended) finger_ = -1;
+        if (t.phase == eng::TouchPhase::Ended) {
+            finger_ = -1;
+            Keep();
+        }
     }
 }

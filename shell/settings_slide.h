@@ -31,6 +31,7 @@ public:
 
 private:
     void FindParts();
+    void Keep();  // the value as the player's choice for the next start
     void Redraw();
     void HandleDrag();
     bool TakesTouch(const eng::Node* hit) const;

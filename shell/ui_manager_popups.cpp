@@ -8,6 +8,7 @@
 #include "core/game_var.h"
 #include "core/protected_prefs.h"
 #include "core/saturating.h"
+#include "core/translate.h"
 #include "engine/messages.h"
 #include "engine/network.h"
 #include "engine/routine.h"
@@ -130,8 +131,8 @@ void ShowBlessings(eng::Node* pop) {
     const bool got[3] = {GameVar::BISUK_1_DESTROY, GameVar::BISUK_2_DESTROY, GameVar::BISUK_3_DESTROY};
     ShowNode(pop->FindDescendant("not"), !got[0]);
     if (eng::Node* t = pop->FindDescendant("not_txt"))
-        t->text = "아직 받은 축복이 없습니다.\n\n첫번째 비석은 " + GameVar::Get_km(GameVar::bisuk_1_meter) +
-                  " 부근에 묻혀 있습니다.";
+        t->text = Tr("아직 받은 축복이 없습니다.\n\n첫번째 비석은 {0} 부근에 묻혀 있습니다.",
+                     {GameVar::Get_km(GameVar::bisuk_1_meter)});
     for (int i = 0; i < 3; ++i) ShowNode(pop->FindDescendant("chuck_" + std::to_string(i + 1)), got[i]);
 }
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/game_var.h"
 #include "core/economy.h"
+#include "core/translate.h"
 #include "world/world_util.h"
 #include "engine/messages.h"
 
@@ -12,16 +13,17 @@ namespace {
 using GV = GameVar;
 
 std::string EggAlert(const std::string& what, int n) {
-    return "그대에게 내려주는 경고..\n\n그대는 알던전에 아무런 대가없이 출입할수 없다..\n\n더 높은 알던전에 입장하고 싶다면, " +
-           what + " 최소한 " + std::to_string(n) + "개 이상\n\n발굴하고 오너라..";
+    return Tr("그대에게 내려주는 경고..\n\n그대는 알던전에 아무런 대가없이 출입할수 없다..\n\n더 높은 알던전에 입장하고 싶다면, " +
+                  what + " 최소한 {0}개 이상\n\n발굴하고 오너라..",
+              {std::to_string(n)});
 }
 
 std::string FirstText() {
-    return "우리는 고대부터  이 행성에 거주했던 토착민이다..\n\n비록 우리는 극한 환경으로부터 곧 멸종할 위기이나..\n\n"
-           "후에 이 행성에 방문할 생명체를 위해 물의 위치를 알려주겠다..\n\n물은 바로 이위치에서 " +
-           GV::Get_km(GV::targer_meter) +
-           " 지하에 존재한다..\n\n작은 곡괭이하나를 당신에게 쥐어주겠으니.. 꼭 물을 찾길 바란다..\n\n"
-           "그리고 중간중간 당신에게 축복을 내려주겠다..";
+    return Tr("우리는 고대부터  이 행성에 거주했던 토착민이다..\n\n비록 우리는 극한 환경으로부터 곧 멸종할 위기이나..\n\n"
+              "후에 이 행성에 방문할 생명체를 위해 물의 위치를 알려주겠다..\n\n물은 바로 이위치에서 {0}"
+              " 지하에 존재한다..\n\n작은 곡괭이하나를 당신에게 쥐어주겠으니.. 꼭 물을 찾길 바란다..\n\n"
+              "그리고 중간중간 당신에게 축복을 내려주겠다..",
+              {GV::Get_km(GV::targer_meter)});
 }
 
 const char* kBisuk1 =
@@ -54,8 +56,9 @@ bool bisuk_message::TextFor(const std::string& s, std::string& out) {
     else if (s == "egg_alert_5") out = EggAlert("고대드릴조각을", 5);
     else if (s == "egg_alert_6") out = EggAlert("고대드릴조각을", 7);
     else if (s == "skill_alert")
-        out = "그대에게 내려주는 경고..\n\n그대는 아무런 대가없이 번개스킬을 배울수 없다..\n\n번개스킬을 배우고 싶다면, "
-              "유물상자를 최소한 " + std::to_string(GV::SKILL_LIMIT) + "개 이상\n\n발굴하고 오너라..";
+        out = Tr("그대에게 내려주는 경고..\n\n그대는 아무런 대가없이 번개스킬을 배울수 없다..\n\n번개스킬을 배우고 싶다면, "
+                 "유물상자를 최소한 {0}개 이상\n\n발굴하고 오너라..",
+                 {std::to_string(GV::SKILL_LIMIT)});
     else return false;
     return true;
 }
@@ -96,9 +99,9 @@ void bisuk_message::SetSort_Girum() {
     GV::BISUK_FRONT_TOUCH = false;
     sort = "girum";
     world::SetText(message_txt,
-                   "그대에게 내려주는 마지막 악몽..\n\n물을 찾은 그대에게 축복과 동시에 악몽을 내리겠다..\n\n"
-                   "기름은 더 깊은곳에 묻혀있을터..\n\n기름은 바로 이위치에서 " +
-                       GV::Get_km(GV::targer_meter_1) +
-                       " 지하에 존재한다..\n\n부디 기름까지 얻고 이곳에 정착하길 바란다..");
+                   Tr("그대에게 내려주는 마지막 악몽..\n\n물을 찾은 그대에게 축복과 동시에 악몽을 내리겠다..\n\n"
+                      "기름은 더 깊은곳에 묻혀있을터..\n\n기름은 바로 이위치에서 {0}"
+                      " 지하에 존재한다..\n\n부디 기름까지 얻고 이곳에 정착하길 바란다..",
+                      {GV::Get_km(GV::targer_meter_1)}));
     ShowButtons(true);
 }

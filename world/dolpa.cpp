@@ -1,6 +1,7 @@
 #include "world/dolpa.h"
 
 #include "core/game_var.h"
+#include "core/translate.h"
 #include "engine/layout.h"
 #include "core/hud_services.h"
 #include "engine/messages.h"
@@ -22,7 +23,7 @@ bool InRange(int index) { return index >= 0 && index < int(GV::DOLPA_METER.size(
 
 std::string DolpaHeadline(int index) {
     if (!InRange(index)) return {};
-    return GV::Get_km(BigInt(int64_t(GV::DOLPA_METER[size_t(index)]))) + " 돌파미션 성공!";
+    return Tr("{0} 돌파미션 성공!", {GV::Get_km(BigInt(int64_t(GV::DOLPA_METER[size_t(index)])))});
 }
 
 bool DolpaDue() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game_var.h"
+#include "core/translate.h"
 #include "engine/scheduler.h"
 #include "world/front_manager.h"
 #include "world/ui_manager_world.h"
@@ -76,6 +77,6 @@ void FrontManager::SetBallGlow(bool on) {
 }
 
 void FrontManager::SetBall() {
-    world::SetText(redball_num_txt, "레드볼\nX" + std::to_string(GV::RED_BALL));
-    world::SetText(blackball_num_txt, "블랙볼\nX" + std::to_string(GV::BLACK_BALL));
+    world::SetText(redball_num_txt, Tr("레드볼\nX{0}", {std::to_string(GV::RED_BALL)}));
+    world::SetText(blackball_num_txt, Tr("블랙볼\nX{0}", {std::to_string(GV::BLACK_BALL)}));
 }

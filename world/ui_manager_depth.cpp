@@ -7,6 +7,7 @@
 
 #include "core/game_manager.h"
 #include "core/game_var.h"
+#include "core/translate.h"
 #include "dig/touch_gather.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
@@ -212,7 +213,7 @@ void UIManagerWorld::Meter_Init() {
 }
 
 void UIManagerWorld::Set_ox_Somo_deep(int) {
-    world::SetText(depth_->deep_ox_somo_txt, "산소소모 " + GV::current_ox_somo.ToString());
+    world::SetText(depth_->deep_ox_somo_txt, Tr("산소소모 {0}", {GV::current_ox_somo.ToString()}));
 }
 
 // ---------------------------------------------------------------- layers

@@ -6,6 +6,7 @@
 
 #include "core/game_var.h"
 #include "core/economy.h"
+#include "core/translate.h"
 #include "core/gauge_fill.h"
 #include "dig/kim_miner.h"
 #include "dig/touch_gather.h"
@@ -66,8 +67,8 @@ Refusal EntryRefusal() {
                                {&GV::HEALTH_RED, GV::HEALTH_RED_LIMIT, "근돼런닝-레드"}};
     for (const MuscleSet& m : sets)
         if (!*m.worn && GV::kok_index >= m.limit)
-            return {Refusal::Message, std::string("김만석힘으로는 다음 곡괭이를 들수 없습니다.\n'") + m.name +
-                                          "'를 장착하고 입장하세요"};
+            return {Refusal::Message, Tr("김만석힘으로는 다음 곡괭이를 들수 없습니다.\n'{0}'를 장착하고 입장하세요",
+                                         {GV::Translate(m.name)})};
     if (GV::cur_meter > 0) return {Refusal::Message, "알던전에 입장하려면, 밖으로 나와야 합니다"};
     const int k = GV::kok_index;
     if (k >= 10 && GV::YUMUL_OPEN_NUM < Economy().egg_boxes_from_10) return {Refusal::Alert, "egg_alert_1"};
@@ -99,7 +100,7 @@ std::string TimeText(int tenths) {
     if (tenths < 0) tenths = 0;
     std::string s = std::to_string(tenths / 10);
     if (tenths % 10) s += "." + std::to_string(tenths % 10);
-    return s + "초";
+    return Tr("{0}초", {s});
 }
 
 int CrackStage(float f) {

@@ -3,6 +3,7 @@
 #include "world/ui_manager_rocket.h"
 
 #include "core/game_var.h"
+#include "core/translate.h"
 #include "dig/touch_gather.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
@@ -171,5 +172,5 @@ void UIManagerWorld::ReDig() {
     else GV::KIM_STOP = false;
     GV::POP_UP = false;
     Meter_Init();
-    ShowMessage(1, "기름이 " + GV::Get_km(GV::targer_meter_1) + "에 묻혀있습니다!");
+    ShowMessage(1, Tr("기름이 {0}에 묻혀있습니다!", {GV::Get_km(GV::targer_meter_1)}));
 }

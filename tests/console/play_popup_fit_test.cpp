@@ -75,34 +75,39 @@ TEST(PopupLongestValues, EveryGrowingTextStaysInItsBoxOnItsPlateClearOfItsNeighb
         {"fit_breakthrough.txt", "ads_label_2", "ads_button", {"ads_icon_ruby", "ads_label"}},
         {"fit_breakthrough.txt", "ad_count_txt", nullptr, {"ad_line_txt", "ad_skip_btn"}},
     };
-    std::map<std::string, Played> played;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.script) + " " + c.text);
-        const std::string key = std::string(c.script) + c.args;
-        auto it = played.find(key);
-        if (it == played.end()) {
-            it = played.emplace(key, Played::File(c.script, c.args)).first;
-            it->second.ExpectAllOk();
-        }
-        const Played& p = it->second;
-        EXPECT_TRUE(p.Shown(c.text));
-        const auto bounds = BoxOf(p.Field(c.text, "bounds"));
-        const auto box = BoxOf(p.Field(c.text, "box"));
-        ASSERT_TRUE(bounds && box) << p[c.text].dump();
-        EXPECT_TRUE(box->Contains(*bounds)) << "drawn " << Show(bounds) << " outside its box " << Show(box) << ": "
-                                            << p.Text(c.text);
-        EXPECT_FALSE(p.Field(c.text, "cut") == true) << p.Text(c.text) << " was cut";
-        // The collection's small corner labels were drawn at 10 and 11.
-        EXPECT_GE(p.Field(c.text, "font_size").get<double>(), 10.0) << "legible";
-        if (c.plate) {
-            const auto plate = BoxOf(p.Field(c.plate, "bounds"));
-            ASSERT_TRUE(plate) << c.plate << " drew nothing";
-            EXPECT_TRUE(plate->Contains(*box)) << "box " << Show(box) << " off its plate " << Show(plate);
-        }
-        for (const char* other : c.clear_of) {
-            const auto o = BoxOf(p.Field(other, "bounds"));
-            ASSERT_TRUE(o) << other << " drew nothing";
-            EXPECT_FALSE(bounds->Overlaps(*o)) << "runs into " << other << ": " << Show(bounds) << " and " << Show(o);
+    // English words run longer, Japanese ones are set in another font: every
+    // rule holds in each language.
+    for (const char* lan : {"kor", "eng", "jap"}) {
+        std::map<std::string, Played> played;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(lan) + " " + c.script + " " + c.text);
+            const std::string args = std::string(c.args) + " --setting language=" + lan;
+            const std::string key = std::string(c.script) + args;
+            auto it = played.find(key);
+            if (it == played.end()) {
+                it = played.emplace(key, Played::File(c.script, args)).first;
+                it->second.ExpectAllOk();
+            }
+            const Played& p = it->second;
+            EXPECT_TRUE(p.Shown(c.text));
+            const auto bounds = BoxOf(p.Field(c.text, "bounds"));
+            const auto box = BoxOf(p.Field(c.text, "box"));
+            ASSERT_TRUE(bounds && box) << p[c.text].dump();
+            EXPECT_TRUE(box->Contains(*bounds)) << "drawn " << Show(bounds) << " outside its box " << Show(box) << ": "
+                                                << p.Text(c.text);
+            EXPECT_FALSE(p.Field(c.text, "cut") == true) << p.Text(c.text) << " was cut";
+            // The collection's small corner labels were drawn at 10 and 11.
+            EXPECT_GE(p.Field(c.text, "font_size").get<double>(), 10.0) << "legible";
+            if (c.plate) {
+                const auto plate = BoxOf(p.Field(c.plate, "bounds"));
+                ASSERT_TRUE(plate) << c.plate << " drew nothing";
+                EXPECT_TRUE(plate->Contains(*box)) << "box " << Show(box) << " off its plate " << Show(plate);
+            }
+            for (const char* other : c.clear_of) {
+                const auto o = BoxOf(p.Field(other, "bounds"));
+                ASSERT_TRUE(o) << other << " drew nothing";
+                EXPECT_FALSE(bounds->Overlaps(*o)) << "runs into " << other << ": " << Show(bounds) << " and " << Show(o);
+            }
         }
     }
 }

@@ -22,10 +22,14 @@ using play::Played;
 using play::PrefsArg;
 using play::Show;
 
-TEST(PlayLongestValues, EveryGrowingTextStaysInItsBoxClearOfItsNeighbours) {
-    const auto store = FreshStore("longest.sqlite3");
-    Played::File("returning_first_launch.txt", PrefsArg(store)).ExpectAllOk();
-    const Played p = Played::File("longest_values.txt", PrefsArg(store));
+// In each language: English words run longer, Japanese is set in another font.
+class PlayLongestValues : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PlayLongestValues, EveryGrowingTextStaysInItsBoxClearOfItsNeighbours) {
+    const auto store = FreshStore(std::string("longest-") + GetParam() + ".sqlite3");
+    const std::string args = PrefsArg(store) + " --setting language=" + GetParam();
+    Played::File("returning_first_launch.txt", args).ExpectAllOk();
+    const Played p = Played::File("longest_values.txt", args);
     p.ExpectAllOk();
 
     struct Case {
@@ -75,7 +79,9 @@ TEST(PlayLongestValues, EveryGrowingTextStaysInItsBoxClearOfItsNeighbours) {
     EXPECT_LT(BoxOf(p.Field("earn_late", "bounds"))->y0, BoxOf(p.Field("earn_start", "bounds"))->y0);
 }
 
-TEST(PlayLongestValues, NodeAnswersCarryNoBoundsForWhatIsNotDrawn) {
+INSTANTIATE_TEST_SUITE_P(EachLanguage, PlayLongestValues, ::testing::Values("kor", "eng", "jap"));
+
+TEST(PlayLongestValuesDrawn, NodeAnswersCarryNoBoundsForWhatIsNotDrawn) {
     const Played p(
         "wait 2\n"
         "#> hidden\nnode LinkPop\n"

@@ -63,16 +63,17 @@ TEST(PlaySettingsPopup, EachLanguageReadsOnBothPopupsAndEveryTextStaysInItsPlate
         const char* text;
     };
     for (const Read& r : {Read{"kor Env/title_txt", "설정"}, Read{"eng Env/title_txt", "Settings"},
-                          Read{"jap Env/title_txt", "せってい"}, Read{"kor btn_txt_1", "그만팔래요"},
-                          Read{"eng btn_txt_1", "Stop digging"}, Read{"jap btn_txt_2", "もっと ほります"},
-                          Read{"eng ExitPop/title_txt", "Take a rest and dig again later?"},
-                          Read{"eng lan_jap_txt", "にほんご"}})
+                          Read{"jap Env/title_txt", "設定"}, Read{"kor btn_txt_1", "그만팔래요"},
+                          Read{"eng btn_txt_1", "Stop digging"}, Read{"jap btn_txt_2", "まだ掘る"},
+                          Read{"eng ExitPop/title_txt", "Take a break and dig again later?"},
+                          Read{"eng lan_jap_txt", "日本語"}, Read{"kor coin", "12양3456자7890해"},
+                          Read{"eng coin", "123.456Oc"}, Read{"jap coin", "12穣3456秭7890垓"}})
         EXPECT_EQ(p.Text(r.label), r.text) << r.label;
-    EXPECT_EQ(p.Text("kor coin").find("<color="), std::string::npos);
-    EXPECT_NE(p.Text("eng coin").find("<color="), std::string::npos) << "amounts take the other units";
 }
 
-TEST(PlaySettingsPopup, TheLanguageStaysThroughASaveAndALoadButANewStartIsKorean) {
+// The language is the player's preference: kept for the next start too,
+// unless that start is told another with --setting language=...
+TEST(PlaySettingsPopup, TheLanguageStaysThroughASaveALoadAndARestart) {
     const auto store = play::FreshStore("settings-lan.sqlite3");
     const Played p(std::string(kBoot) + R"(press env
 wait 0.5
@@ -87,8 +88,11 @@ node Env/title_txt
     p.ExpectAllOk();
     EXPECT_EQ(p.Value("after_load"), "eng");
     EXPECT_EQ(p.Text("title"), "Settings");
-    const Played next("#> lan\nget lan\n", play::PrefsArg(store));
-    EXPECT_EQ(next.Value("lan"), "kor");
+    const Played next("wait 2\n#> lan\nget lan\n#> kept\nprefs language\n", play::PrefsArg(store));
+    EXPECT_EQ(next.Value("lan"), "eng");
+    EXPECT_EQ(next.Value("kept"), "eng");
+    const Played told("wait 2\n#> lan\nget lan\n", play::PrefsArg(store) + " --setting language=jap");
+    EXPECT_EQ(told.Value("lan"), "jap");
 }
 
 TEST(PlaySettingsPopup, LinksOpenFromTheSettingsAndNothingButWebAddresses) {

@@ -1,31 +1,86 @@
-// The display language: every row of the table in each language, texts
-// without a row, languages that do not exist, and glyphs the font can draw.
+// The display language: the text files of every language against the Korean
+// keys, the fallback for a missing key, the templates, and the glyphs the
+// fonts can draw.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL_ttf.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "core/game_var.h"
+#include "core/scene_builders.h"
 #include "core/translate.h"
+#include "engine/shown_text.h"
 #include "platform/font.h"
 
 namespace {
 
 class Translate : public ::testing::Test {
 protected:
+    void SetUp() override { InstallTextLookup(); }
     void TearDown() override { GameVar::lan = "kor"; }
 };
 
-TEST_F(Translate, EveryRowInEveryLanguageAndBack) {
-    for (const Translation& t : TranslationTable()) {
-        for (const auto& [lan, want] : {std::pair{"kor", t.kor}, {"eng", t.eng}, {"jap", t.jap}}) {
-            GameVar::lan = lan;
-            EXPECT_EQ(GameVar::Translate(t.kor), want) << lan << ": " << t.kor;
-        }
-        GameVar::lan = "kor";
-        EXPECT_EQ(GameVar::Translate(t.kor), t.kor);
+bool HasHangul(const std::string& s) {
+    // U+AC00..U+D7A3 are three bytes from EA B0 80 to ED 9E A3.
+    for (size_t i = 0; i + 2 < s.size(); ++i) {
+        const unsigned char a = s[i], b = s[i + 1];
+        if ((a == 0xEA && b >= 0xB0) || a == 0xEB || a == 0xEC || (a == 0xED && b <= 0x9E)) return true;
     }
+    return false;
+}
+
+// The marks a template fills, in any order: "{0}", "{water_km}".
+std::multiset<std::string> Holes(const std::string& s) {
+    std::multiset<std::string> out;
+    static const std::regex hole(R"(\{[0-9a-z_]+\})");
+    for (auto it = std::sregex_iterator(s.begin(), s.end(), hole); it != std::sregex_iterator(); ++it)
+        out.insert(it->str());
+    return out;
+}
+
+// Every key in every language, written, with the same holes, and in the
+// language's own script: a missing key is listed here, never shown as a key.
+TEST_F(Translate, EveryLanguageHasEveryKey) {
+    const std::vector<std::string>& keys = TextKeys();
+    ASSERT_GT(keys.size(), 500u);
+    for (const std::string& lan : Languages()) {
+        const TextTable* table = LanguageTable(lan);
+        ASSERT_NE(table, nullptr) << lan;
+        EXPECT_FALSE(table->name.empty()) << lan;
+        std::string missing;
+        for (const std::string& key : keys) {
+            const auto it = table->texts.find(key);
+            if (it == table->texts.end()) {
+                missing += "\n  " + key;
+                continue;
+            }
+            EXPECT_EQ(Holes(it->second), Holes(key)) << lan << ": " << key << " -> " << it->second;
+            // The language buttons read in their own language everywhere.
+            if (lan != "kor" && key != "한국어") EXPECT_FALSE(HasHangul(it->second)) << lan << ": " << it->second;
+        }
+        EXPECT_TRUE(missing.empty()) << lan << " lacks:" << missing;
+        for (const auto& [key, text] : table->texts)
+            EXPECT_TRUE(std::find(keys.begin(), keys.end(), key) != keys.end()) << lan << " has a key Korean lacks: " << key;
+    }
+}
+
+TEST_F(Translate, AMissingKeyShowsTheKoreanAndAnUnknownLanguageShowsKorean) {
+    const std::string unknown = "어느 파일에도 없는 글";
+    for (const char* lan : {"kor", "eng", "jap", "fra", ""}) {
+        GameVar::lan = lan;
+        EXPECT_EQ(eng::ShownText(unknown), unknown) << lan;
+        EXPECT_EQ(GameVar::Translate(unknown), unknown) << lan;
+        EXPECT_EQ(Tr("{0}개 없는 글", {"3"}), "3개 없는 글") << lan;
+    }
+    EXPECT_EQ(LanguageTable("../kor"), nullptr) << "only the offered languages name a file";
 }
 
 TEST_F(Translate, TheSonsCallReadsAsTheGameHasAlwaysWrittenIt) {
@@ -33,36 +88,54 @@ TEST_F(Translate, TheSonsCallReadsAsTheGameHasAlwaysWrittenIt) {
     EXPECT_EQ(GameVar::Translate("아들!! 아들!!\n어디있어!"), "sun!\nwhere are you?");
 }
 
-TEST_F(Translate, WhatHasNoRowOrNoLanguageStaysKorean) {
+TEST_F(Translate, TemplatesAreFilledAfterTranslating) {
     struct Case {
         const char* lan;
-        const char* text;
+        std::string want;
     };
-    const Case cases[] = {
-        {"eng", "체력소모가 너무 큽니다. 체력안배를 하세요"},  // written without Translate
-        {"jap", "코인이 부족합니다 "},                        // a near miss is no match
-        {"eng", ""},
-        {"fra", "코인이 부족합니다"},  // not a language of the game
-        {"", "로딩중입니다"},
-    };
-    for (const Case& c : cases) {
+    for (const Case& c : {Case{"kor", "루비 5개!"}, Case{"eng", "5 rubies!"}, Case{"jap", "ルビー5個!"}}) {
         GameVar::lan = c.lan;
-        EXPECT_EQ(GameVar::Translate(c.text), c.text) << c.lan << ": " << c.text;
+        EXPECT_EQ(Tr("루비 {0}개!", {"5"}), c.want) << c.lan;
     }
+    GameVar::lan = "eng";
+    // A value that looks like a mark is not filled again.
+    EXPECT_EQ(Tr("{0}\n{1}%증가", {"{1}", "30"}), "{1}\n+30%");
 }
 
-TEST_F(Translate, EachKoreanTextHasOneRowAndEveryTranslationIsWritten) {
-    std::set<std::string> seen;
-    for (const Translation& t : TranslationTable()) {
-        EXPECT_TRUE(seen.insert(t.kor).second) << "two rows for " << t.kor;
-        EXPECT_FALSE(t.eng.empty()) << t.kor;
-        EXPECT_FALSE(t.jap.empty()) << t.kor;
-        EXPECT_NE(t.eng, t.kor);
-        EXPECT_NE(t.jap, t.kor);
+// Every Korean text the scene fragments and the story file write is a key, so
+// none of them can reach an English or Japanese screen untranslated.
+TEST_F(Translate, EveryKoreanTextOfTheAssetsIsAKey) {
+    const std::vector<std::string>& keys = TextKeys();
+    const std::set<std::string> known(keys.begin(), keys.end());
+    std::vector<std::string> texts;
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& j) {
+        if (j.is_object()) {
+            for (const auto& [k, v] : j.items()) {
+                if ((k == "text" || k == "button" || k == "family_join_message") && v.is_string() &&
+                    HasHangul(v.get<std::string>()))
+                    texts.push_back(v.get<std::string>());
+                walk(v);
+            }
+        } else if (j.is_array()) {
+            for (const auto& v : j) walk(v);
+        }
+    };
+    namespace fs = std::filesystem;
+    for (const auto& f : fs::directory_iterator(AssetDir() / "scene" / "game")) {
+        std::ifstream in(f.path());
+        walk(nlohmann::json::parse(in));
     }
+    std::ifstream story(AssetDir() / "dialogue" / "dialogues.json");
+    const nlohmann::json book = nlohmann::json::parse(story);
+    walk(book["scenes"]);
+    for (const auto& [code, s] : book["speakers"].items()) texts.push_back(s["name"]);
+    texts.push_back(book["button"]);
+    texts.push_back(book["family_join_message"]);
+    ASSERT_GT(texts.size(), 300u);
+    for (const std::string& t : texts) EXPECT_TRUE(known.count(t)) << "not a key: " << t;
 }
 
-// UTF-8 to code points; the table is ours, so it is well formed.
+// UTF-8 to code points; the tables are ours, so they are well formed.
 std::vector<Uint32> CodePoints(const std::string& s) {
     std::vector<Uint32> out;
     for (size_t i = 0; i < s.size();) {
@@ -76,26 +149,33 @@ std::vector<Uint32> CodePoints(const std::string& s) {
     return out;
 }
 
-// A character the font lacks is drawn as an empty box.
-TEST_F(Translate, TheGamesFontDrawsEveryTranslatedCharacter) {
+// A character the font lacks is drawn as an empty box: each text is checked
+// against the face the drawing picks for it.
+TEST_F(Translate, TheFontOfEveryTextDrawsEveryCharacter) {
     if (TTF_Init() != 0) GTEST_SKIP() << TTF_GetError();
-    for (plat::FontFace face : {plat::FontFace::Bold, plat::FontFace::Regular}) {
-        std::string file;
-        try {
-            file = plat::FindFontFile(face);
-        } catch (const plat::FontError& e) {
-            TTF_Quit();
-            GTEST_SKIP() << e.what();
-        }
-        TTF_Font* font = TTF_OpenFont(file.c_str(), 24);
-        ASSERT_NE(font, nullptr) << file;
-        for (const Translation& t : TranslationTable())
-            for (const std::string* s : {&t.eng, &t.jap})
-                for (Uint32 cp : CodePoints(*s))
+    for (plat::FontFace base : {plat::FontFace::Bold, plat::FontFace::Regular}) {
+        std::map<plat::FontFace, TTF_Font*> fonts;
+        for (const std::string& lan : Languages()) {
+            for (const auto& [key, text] : LanguageTable(lan)->texts) {
+                const plat::FontFace face = plat::FaceForText(base, text);
+                if (!fonts.count(face)) {
+                    std::string file;
+                    try {
+                        file = plat::FindFontFile(face);
+                    } catch (const plat::FontError& e) {
+                        ADD_FAILURE() << e.what();
+                        continue;
+                    }
+                    fonts[face] = TTF_OpenFontIndex(file.c_str(), 24, 0);
+                    ASSERT_NE(fonts[face], nullptr) << file;
+                }
+                for (Uint32 cp : CodePoints(text))
                     if (cp != '\n')
-                        EXPECT_TRUE(TTF_GlyphIsProvided32(font, cp))
-                            << file << " has no U+" << std::hex << cp << " in \"" << *s << "\"";
-        TTF_CloseFont(font);
+                        EXPECT_TRUE(TTF_GlyphIsProvided32(fonts[face], cp))
+                            << lan << ": no U+" << std::hex << cp << " in \"" << text << "\"";
+            }
+        }
+        for (auto& [face, f] : fonts) TTF_CloseFont(f);
     }
     TTF_Quit();
 }
