@@ -78,26 +78,18 @@ std::vector<Uint32> CodePoints(const std::string& s) {
 
 // A character the font lacks is drawn as an empty box.
 TEST_F(Translate, TheGamesFontDrawsEveryTranslatedCharacter) {
-    if (TTF_Init() != 0) GTEST_SKIP() << TTF_GetError();
+    plat::FontLibrary fonts;  // the faces the build copied into the asset folder
     for (plat::FontFace face : {plat::FontFace::Bold, plat::FontFace::Regular}) {
-        std::string file;
-        try {
-            file = plat::FindFontFile(face);
-        } catch (const plat::FontError& e) {
-            TTF_Quit();
-            GTEST_SKIP() << e.what();
-        }
-        TTF_Font* font = TTF_OpenFont(file.c_str(), 24);
-        ASSERT_NE(font, nullptr) << file;
+        TTF_Font* font = fonts.Get(face, 24);
+        const char* name = face == plat::FontFace::Bold ? "bold" : "regular";
         for (const Translation& t : TranslationTable())
             for (const std::string* s : {&t.eng, &t.jap})
-                for (Uint32 cp : CodePoints(*s))
-                    if (cp != '\n')
-                        EXPECT_TRUE(TTF_GlyphIsProvided32(font, cp))
-                            << file << " has no U+" << std::hex << cp << " in \"" << *s << "\"";
-        TTF_CloseFont(font);
+                for (Uint32 cp : CodePoints(*s)) {
+                    if (cp == '\n') continue;
+                    EXPECT_TRUE(TTF_GlyphIsProvided32(font, cp))
+                        << name << " has no U+" << std::hex << cp << " in \"" << *s << "\"";
+                }
     }
-    TTF_Quit();
 }
 
 }  // namespace
