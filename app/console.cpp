@@ -142,6 +142,7 @@ void Console::RegisterCommands() {
     // Listings do not boot the game: before it they are empty.
     Add("pressables", 0, 0, [this](const Args&) { return Ok(ListPressables(app_.scene())); });
     Add("operations", 0, 0, [this](const Args&) { return Ok(ListOperations(app_.scene())); });
+    Add("texts", 0, 0, [this](const Args&) { return Ok(DescribeTexts(app_.scene())); });
 }
 
 int Console::Run(std::istream& in, std::ostream& out) {

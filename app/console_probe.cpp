@@ -7,10 +7,12 @@
 
 #include "core/game_var_ops.h"
 #include "engine/animator.h"
+#include "engine/draw_order.h"
 #include "engine/scene.h"
 #include "platform/renderer.h"
 #include "shell/dialog_report.h"
 #include "shell/message_log.h"
+#include "shell/popup_frames.h"
 
 using nlohmann::json;
 
@@ -58,6 +60,21 @@ bool WholePngAt(const std::string& file) {
     return std::memcmp(head, kSignature, sizeof head) == 0 && std::memcmp(tail, kEnd, sizeof tail) == 0;
 }
 
+// A popup is a frame that scales in as it opens, or a panel the layout names
+// so ("ConPop", "Pop_Store", ...); the nearest one up the tree owns a text.
+bool IsPopupNode(const eng::Node& n) {
+    if (n.Get<PopupFrame>()) return true;
+    const std::string& name = n.name;
+    const bool ends_pop = name.size() > 3 && name.compare(name.size() - 3, 3, "Pop") == 0;
+    return ends_pop || name.rfind("Pop_", 0) == 0;
+}
+
+json OwningPopup(const eng::Node& n) {
+    for (const eng::Node* at = &n; at; at = at->parent())
+        if (IsPopupNode(*at)) return at->Path();
+    return nullptr;
+}
+
 }  // namespace
 
 FrameInput TapFrame(eng::Vec2 p) { return Touch(p, {eng::TouchPhase::Began, eng::TouchPhase::Ended}); }
@@ -101,6 +118,25 @@ json DescribeNode(const eng::Node& n) {
         }
     }
     return j;
+}
+
+json DescribeTexts(eng::Scene* scene) {
+    json out = json::array();
+    plat::Renderer* m = scene ? Measurer() : nullptr;
+    if (!m) return out;
+    m->Measure(*scene);
+    for (eng::Node* n : eng::DrawOrder(*scene)) {
+        if (n->text.empty() || n->font_size <= 0 || n->drawn.frame != m->frame()) continue;
+        json j{{"path", n->Path()},
+               {"text", n->text},
+               {"bounds", RectJson(n->drawn.bounds)},
+               {"box", n->drawn.has_box ? RectJson(n->drawn.box) : json(nullptr)},
+               {"font_size", n->drawn.font_px},
+               {"cut", n->drawn.cut},
+               {"popup", OwningPopup(*n)}};
+        out.push_back(std::move(j));
+    }
+    return out;
 }
 
 json TakeSaidMessages() {

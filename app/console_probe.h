@@ -22,6 +22,11 @@ nlohmann::json FieldJson(const std::string& field, const std::string& text);
 // active, shown, sprite, text, fill, color, pos.
 nlohmann::json DescribeNode(const eng::Node& n);
 
+// Every text drawn now, back to front: path, text, bounds, box, font_size,
+// cut (as `node` gives them) and the popup it belongs to (null for the HUD
+// and the scene), so a script can check a whole screen for fits and overlaps.
+nlohmann::json DescribeTexts(eng::Scene* scene);
+
 // Since the last ask: what the message pop and warning strip said, and which
 // sounds were asked for.
 nlohmann::json TakeSaidMessages();

@@ -22,6 +22,8 @@ eng::GameLoop& Loop() {
 }  // namespace
 
 GameApp::GameApp(AppServices services) : services_(services) {
+    // The quit request outlives a game: a new game must not end at its first frame.
+    eng::GameLoop::ClearQuit();
     ProtectedPrefs::SetStore(services_.store);
     ProtectedPrefs::SetIndexSource([](int lo, int hi) { return eng::Random::Range(lo, hi); });
     // The logo and the title install them again; a save before either must work too.

@@ -2,6 +2,7 @@
 
 #include "core/game_settings.h"
 #include "core/game_var.h"
+#include "core/hud_services.h"
 #include "core/protected_prefs.h"
 #include "dig/touch_gather.h"
 #include "engine/input.h"
@@ -12,7 +13,6 @@
 #include "engine/scheduler.h"
 #include "engine/tagged.h"
 #include "progress/equipment.h"
-#include "shell/sound_manager.h"
 #include "shell/ui_manager.h"
 
 void InstallHashKeys() {
@@ -62,7 +62,7 @@ eng::Routine CtrLogo::Loading() {
 void CtrLogo::touch() {
     if (LOADING) return;
     LOADING = true;
-    SoundManager::GetInstance()->PlaySound("logo_start", false);
+    HudServices::PlaySound("logo_start");
     eng::Scenes::Load("GameScene");
 }
 

@@ -1,6 +1,7 @@
 #include "core/game_manager.h"
 
 #include "core/game_var.h"
+#include "core/hud_services.h"
 #include "core/protected_prefs.h"
 #include "engine/clock.h"
 #include "engine/game_loop.h"
@@ -9,7 +10,6 @@
 #include "engine/scenes.h"
 #include "engine/scene.h"
 #include "engine/time.h"
-#include "shell/sound_manager.h"
 
 namespace {
 // Where the game keeps the time of its last save; nothing reads it back.
@@ -69,12 +69,12 @@ void GameManager::ShowExitPop() {
 }
 
 void GameManager::HideExitPop() {
-    SoundManager::GetInstance()->PlaySound("button", false);
+    HudServices::PlaySound("button");
     if (ExitPop) ExitPop->SetActive(false);
 }
 
 void GameManager::Exit() {
-    SoundManager::GetInstance()->PlaySound("button", false);
+    HudServices::PlaySound("button");
     eng::StartRoutine(this, ExitRoutine());
 }
 

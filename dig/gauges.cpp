@@ -7,11 +7,11 @@
 #include <string>
 
 #include "core/game_var.h"
+#include "core/hud_services.h"
 #include "dig/kim_miner.h"
 #include "dig/touch_gather.h"
 #include "engine/messages.h"
 #include "engine/scheduler.h"
-#include "shell/sound_manager.h"
 #include "shell/ui_manager.h"
 #include "world/front_manager.h"
 
@@ -23,7 +23,7 @@ constexpr float kGaugeTick = 0.1f;
 constexpr float kDrillDrain = 0.01f, kSkillDrain = 0.029f;
 
 void PlaySound(const std::string& name) {
-    if (auto* s = SoundManager::GetInstance()) s->PlaySound(name, false);
+    HudServices::PlaySound(name);
 }
 
 }  // namespace

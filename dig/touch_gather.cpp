@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/game_var.h"
 #include "core/gauge_fill.h"
+#include "core/hud_services.h"
 #include "core/protected_prefs.h"
 #include "dig/kim_miner.h"
 #include "dig/stat_formulas.h"
@@ -17,7 +18,6 @@
 #include "engine/scene.h"
 #include "engine/scheduler.h"
 #include "progress/kim_main.h"
-#include "shell/sound_manager.h"
 #include "shell/ui_manager.h"
 #include "world/front_manager.h"
 
@@ -60,7 +60,7 @@ void SetText(eng::Node* n, const std::string& text) {
 }
 
 void PlaySound(const std::string& name) {
-    if (auto* s = SoundManager::GetInstance()) s->PlaySound(name, false);
+    HudServices::PlaySound(name);
 }
 
 std::string ResourceText(const BigInt& v, const BigInt& t) { return v.ToString() + "/" + t.ToString(); }

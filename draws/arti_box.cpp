@@ -4,6 +4,7 @@
 
 #include "core/game_manager.h"
 #include "core/game_var.h"
+#include "core/hud_services.h"
 #include "engine/body.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
@@ -14,7 +15,6 @@
 #include "engine/tagged.h"
 #include "engine/time.h"
 #include "shell/scene_touch_button.h"
-#include "shell/sound_manager.h"
 #include "shell/ui_manager.h"
 
 namespace {
@@ -22,7 +22,7 @@ namespace {
 using GV = GameVar;
 
 void Play(const char* name) {
-    if (SoundManager* s = SoundManager::GetInstance()) s->PlaySound(name, false);
+    HudServices::PlaySound(name);
 }
 
 // The reward pictures are drawn large and shown at a quarter (coins, ruby)

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/game_var.h"
+#include "core/hud_services.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
 #include "engine/random.h"
@@ -10,7 +11,6 @@
 #include "engine/scheduler.h"
 #include "engine/tagged.h"
 #include "rewards/ads_manager.h"
-#include "shell/sound_manager.h"
 #include "shell/ui_manager.h"
 #include "world/front_manager.h"
 
@@ -32,7 +32,7 @@ void Show(eng::Node* n, bool on) {
     if (n) n->SetActive(on);
 }
 
-void Play(const char* name) { SoundManager::GetInstance()->PlaySound(name, false); }
+void Play(const char* name) { HudServices::PlaySound(name); }
 
 std::optional<std::string> Number(int v) { return std::to_string(v); }
 

@@ -1,12 +1,12 @@
 #include "draws/star_draw_popup.h"
 
 #include "core/game_var.h"
+#include "core/hud_services.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
 #include "engine/time.h"
-#include "shell/sound_manager.h"
 
 using GV = GameVar;
 
@@ -22,7 +22,7 @@ void SetText(eng::Node* n, const std::string& s) {
     if (n) n->text = s;
 }
 
-void Play(const char* name) { SoundManager::GetInstance()->PlaySound(name, false); }
+void Play(const char* name) { HudServices::PlaySound(name); }
 
 // The popup a node of the draw belongs to (the node itself included).
 GachaTotal* PopupOf(eng::Node* n) {

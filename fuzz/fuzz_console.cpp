@@ -1,7 +1,8 @@
-// One console command line, as a test script or a person types it, on a game
+// Console command lines, as a test script or a person types them, on a game
 // that has booted and entered the game scene once for the whole run (booting
-// per line would take most of the time). Lines follow one another on the same
-// game, as they do in a script; a game asked to quit is booted anew.
+// per line would take most of the time). The lines of an input, and the
+// inputs, follow one another on the same game, as they do in a script; a game
+// asked to quit is booted anew, and must boot as the first one did.
 //
 // Lines that would write files (screenshot) are skipped, and waits, frames and
 // taps are kept short so that a run tries many lines, not a few long ones.
@@ -51,16 +52,12 @@ bool TooLong(const std::vector<std::string>& w) {
     return false;
 }
 
-}  // namespace
+// A few lines an input: enough for a short script (open, act, close).
+constexpr int kMaxLines = 8;
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static std::unique_ptr<Game> game;
-    std::string line(reinterpret_cast<const char*>(data), size);
-    const size_t end = line.find('\n');
-    if (end != std::string::npos) line.resize(end);
+void RunLine(std::unique_ptr<Game>& game, const std::string& line) {
     const auto words = SplitCommandLine(line);
-    if (!words.empty() && (words[0] == "screenshot" || TooLong(words))) return 0;
-
+    if (!words.empty() && (words[0] == "screenshot" || TooLong(words))) return;
     if (!game || game->over()) {
         game.reset();
         game = std::make_unique<Game>();
@@ -69,5 +66,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Run() prints every answer; invalid UTF-8 in an echoed word is replaced.
     (void)answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (!answer.is_null() && !answer.contains("ok")) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static std::unique_ptr<Game> game;
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    size_t start = 0;
+    for (int n = 0; n < kMaxLines && start <= input.size(); ++n) {
+        size_t end = input.find('\n', start);
+        if (end == std::string::npos) end = input.size();
+        RunLine(game, input.substr(start, end - start));
+        start = end + 1;
+    }
     return 0;
 }

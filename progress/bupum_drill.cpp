@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_var.h"
+#include "core/hud_services.h"
 #include "engine/animator.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
@@ -10,7 +11,6 @@
 #include "engine/step_toward.h"
 #include "progress/camera_shake.h"
 #include "progress/drill.h"
-#include "shell/sound_manager.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr eng::Vec3 kLandings[16] = {
 };
 
 void PlaySound(const std::string& name) {
-    if (auto* s = SoundManager::GetInstance()) s->PlaySound(name, false);
+    HudServices::PlaySound(name);
 }
 
 int StageOf(const std::string& name) {

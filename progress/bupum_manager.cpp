@@ -3,13 +3,13 @@
 #include <optional>
 
 #include "core/game_var.h"
+#include "core/hud_services.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
 #include "engine/step_toward.h"
 #include "engine/tagged.h"
 #include "progress/camera_shake.h"
 #include "progress/kim_main.h"
-#include "shell/sound_manager.h"
 #include "shell/ui_manager.h"
 #include "world/front_manager.h"
 
@@ -18,7 +18,7 @@ namespace {
 using GV = GameVar;
 
 void PlaySound(const std::string& name) {
-    if (SoundManager* s = SoundManager::GetInstance()) s->PlaySound(name, false);
+    HudServices::PlaySound(name);
 }
 
 // "name,tt" (also "name tt"); tt defaults to 1, "0" and "false" clear it.

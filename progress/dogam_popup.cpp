@@ -4,12 +4,12 @@
 #include <functional>
 
 #include "core/game_var.h"
+#include "core/hud_services.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
 #include "progress/equipment.h"
 #include "progress/kok_card.h"
-#include "shell/sound_manager.h"
 #include "world/front_manager.h"
 
 using GV = GameVar;
@@ -36,7 +36,7 @@ void SetText(eng::Node* n, const std::string& s) {
     if (n) n->text = s;
 }
 
-void Play(const char* name) { SoundManager::GetInstance()->PlaySound(name, false); }
+void Play(const char* name) { HudServices::PlaySound(name); }
 
 const char* UpgradeDoneText(EquipSlot s) {
     switch (s) {

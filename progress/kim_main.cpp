@@ -5,13 +5,13 @@
 #include <sstream>
 
 #include "core/game_var.h"
+#include "core/hud_services.h"
 #include "core/saturating.h"
 #include "dig/kim_miner.h"
 #include "dig/touch_gather.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
-#include "shell/sound_manager.h"
 #include "shell/ui_manager.h"
 #include "world/front_manager.h"
 
@@ -64,7 +64,7 @@ constexpr std::array<StandingFaces, 9> kStanding{{
 }};
 
 void PlaySound(const std::string& name) {
-    if (auto* s = SoundManager::GetInstance()) s->PlaySound(name, false);
+    HudServices::PlaySound(name);
 }
 
 // "name,tt" (also "name tt") into its two halves; tt defaults to 1.

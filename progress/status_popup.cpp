@@ -5,11 +5,11 @@
 #include <cstdio>
 
 #include "core/game_var.h"
+#include "core/hud_services.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
-#include "shell/sound_manager.h"
 
 using GV = GameVar;
 
@@ -18,7 +18,7 @@ namespace {
 constexpr int kPickaxes = 47, kEquipment = 13, kDrillPieces = 19;
 
 void Play(const char* name) {
-    if (SoundManager* s = SoundManager::GetInstance()) s->PlaySound(name, false);
+    HudServices::PlaySound(name);
 }
 
 void SetText(eng::Node* n, const std::string& s) {

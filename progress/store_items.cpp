@@ -4,9 +4,9 @@
 // closes the popup (which saves). Bought items are permanent flags, so a
 // second buy of an owned item does nothing at all.
 #include "core/game_var.h"
+#include "core/hud_services.h"
 #include "dig/touch_gather.h"
 #include "progress/store_popup.h"
-#include "shell/sound_manager.h"
 #include "shell/ui_manager.h"
 #include "world/front_manager.h"
 
@@ -18,7 +18,7 @@ const char* const kNoCoins = "코인이 부족합니다";
 const char* const kNotYet = "아직 살필요가 없습니다";
 const char* const kNotWanted = "아직 살 때가 아닙니다";
 
-void Play(const char* name) { SoundManager::GetInstance()->PlaySound(name, false); }
+void Play(const char* name) { HudServices::PlaySound(name); }
 
 bool OnSurface() { return GV::cur_meter <= 0; }
 

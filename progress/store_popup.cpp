@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "core/game_var.h"
+#include "core/hud_services.h"
 #include "dig/touch_gather.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
@@ -11,7 +12,6 @@
 #include "engine/time.h"
 #include "progress/store_text.h"
 #include "rewards/ads_manager.h"
-#include "shell/sound_manager.h"
 #include "shell/ui_manager.h"
 #include "world/front_manager.h"
 
@@ -24,7 +24,7 @@ const char* const kSurfaceFirst = "적용하려면, 김만석이 땅위로 나�
 const char* const kOffInOrder = "높은순서대로 꺼야합니다";
 const char* const kOnInOrder = "차례대로 해야합니다";
 
-void Play(const char* name) { SoundManager::GetInstance()->PlaySound(name, false); }
+void Play(const char* name) { HudServices::PlaySound(name); }
 
 bool Underground() { return GV::cur_meter > 0; }
 

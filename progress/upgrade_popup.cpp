@@ -5,12 +5,12 @@
 #include <functional>
 
 #include "core/game_var.h"
+#include "core/hud_services.h"
 #include "dig/stat_formulas.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
-#include "shell/sound_manager.h"
 
 using GV = GameVar;
 using Step = Pop_Upgrade::Step;
@@ -98,7 +98,7 @@ void SetText(eng::Node* n, const std::string& s) {
     if (n) n->text = s;
 }
 
-void Play(const char* name) { SoundManager::GetInstance()->PlaySound(name, false); }
+void Play(const char* name) { HudServices::PlaySound(name); }
 
 // The earn price follows the base: ×5 up to level 1000, then ×6, ×7, ×9.
 BigInt EarnPrice() {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/game_var.h"
+#include "core/hud_services.h"
 #include "core/protected_prefs.h"
 #include "engine/clock.h"
 #include "engine/messages.h"
@@ -12,7 +13,6 @@
 #include "engine/scene.h"
 #include "engine/tagged.h"
 #include "rewards/coupon_field.h"
-#include "shell/sound_manager.h"
 #include "shell/ui_manager.h"
 #include "world/front_manager.h"
 
@@ -80,7 +80,7 @@ void ComName::Shown() {
 void ComName::Open() { node->SetActive(true); }
 
 void ComName::Close() {
-    if (auto* s = SoundManager::GetInstance()) s->PlaySound("button", false);
+    HudServices::PlaySound("button");
     node->SetActive(false);
 }
 
@@ -160,7 +160,7 @@ void RegisterComNameOperations() {
 
 void PresentPop::Attached() {
     eng::Messages::RegisterAction(node, "Hide", [this] {
-        if (auto* s = SoundManager::GetInstance()) s->PlaySound("button", false);
+        HudServices::PlaySound("button");
         node->SetActive(false);
     });
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/game_var.h"
+#include "core/hud_services.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
@@ -13,7 +14,6 @@
 #include "engine/tagged.h"
 #include "rewards/ads_manager.h"
 #include "rewards/offerwall_stand_in.h"
-#include "shell/sound_manager.h"
 #include "shell/ui_manager.h"
 #include "world/front_manager.h"
 
@@ -135,7 +135,7 @@ void Pop_Ads::Refuse(const std::string& text) const {
     if (UIManager* ui = Tagged<UIManager>(node, "ui_manager")) ui->ShowMessage(2, text);
 }
 
-void Pop_Ads::Alam() const { SoundManager::GetInstance()->PlaySound("alam", false); }
+void Pop_Ads::Alam() const { HudServices::PlaySound("alam"); }
 
 void Pop_Ads::auto_kok() {
     if (GV::AUTO_KOK || GV::AUTO_KOK_BUY) Refuse("이미 자동곡괭이 버튼이 활성화되어있습니다");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/game_var.h"
+#include "core/hud_services.h"
 #include "engine/time.h"
 
 namespace {
@@ -25,6 +26,8 @@ SoundManager* SoundManager::GetInstance() {
 
 void SoundManager::Install(eng::AudioDevice* device) {
     Device() = device;
+    // The rooms play their effects through the HUD's services.
+    HudServices::InstallSound([](const std::string& name) { SoundManager::GetInstance()->PlaySound(name, false); });
     // A new device starts a fresh run: no pitch memory, music on, full volume.
     SoundManager& m = TheManager();
     m.device_ = device;

@@ -11,13 +11,16 @@
 #include <string>
 
 #include "core/big_int.h"
+#include "core/hud_services.h"
 #include "engine/node.h"
 
 class FrontManager;
 class TouchGather;
 class GameManager;
 
-class UIManager : public eng::Behaviour {
+// The rooms below reach the services every room needs through HudServices
+// (core/hud_services.h), which this answers, and the rest by name.
+class UIManager : public eng::Behaviour, public HudServices {
 public:
     UIManager();
     ~UIManager() override;
@@ -26,18 +29,18 @@ public:
     void Update(float dt) override;
 
     // --- counters, gate, messages
-    void SetJawon();
-    void SetCoin();
-    void SetGold();
-    void SetStar();
-    void SetStarTxt();
-    bool isPopup() const;
+    void SetJawon() override;
+    void SetCoin() override;
+    void SetGold() override;
+    void SetStar() override;
+    void SetStarTxt() override;
+    bool isPopup() const override;
     void delay();
     void off_pop();
-    void ShowMessage(int kind, const std::string& text);
-    void ShowMessageMute(const std::string& text);
-    void ShowWarn(const std::string& text);
-    void ConVer(const std::string& key);
+    void ShowMessage(int kind, const std::string& text) override;
+    void ShowMessageMute(const std::string& text) override;
+    void ShowWarn(const std::string& text) override;
+    void ConVer(const std::string& key) override;
     // Every text that follows the language shows the current one
     // (shell/settings_translate.cpp).
     void SetTranslate_UI();

@@ -2,20 +2,20 @@
 
 #include <cmath>
 
+#include "core/hud_services.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
 #include "engine/time.h"
-#include "shell/sound_manager.h"
 
 namespace ambience {
 
 float FrameTime() { return eng::SmoothDeltaTime(); }
 
 void Play(const std::string& sound) {
-    if (SoundManager* sm = SoundManager::GetInstance()) sm->PlaySound(sound, false);
+    HudServices::PlaySound(sound);
 }
 
 eng::RandomSource& Rng() {

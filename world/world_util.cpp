@@ -1,12 +1,12 @@
 #include "world/world_util.h"
 
+#include "core/hud_services.h"
 #include "engine/messages.h"
-#include "shell/sound_manager.h"
 
 namespace world {
 
 void PlaySound(const std::string& name) {
-    if (SoundManager* s = SoundManager::GetInstance()) s->PlaySound(name, false);
+    HudServices::PlaySound(name);
 }
 
 void Show(eng::Node* n, bool on) {

@@ -58,3 +58,37 @@ TEST(ConsoleListings, EveryListedOperationReachesItsTargetAndTheGameGoesOn) {
     EXPECT_TRUE(r.answers[sent.size() + 2].value("ok", false));
     EXPECT_EQ(r.exit_code, 0);
 }
+
+TEST(ConsoleListings, TextsListWhatIsDrawnBackToFrontWithItsPopup) {
+    const auto r = RunScript(
+        "texts\nset STORY_SEE true\nwait 2\npress title_bg\nwait 1\npress menu_store\nwait 1\ntexts\n"
+        "node UIManager/obj_1/coin_counter/coin_txt\n");
+    ASSERT_EQ(r.answers.size(), 9u) << r.stderr_text;
+    EXPECT_EQ(ValueOf(r.answers[0]), json::array());  // nothing drawn before the boot
+    const json texts = ValueOf(r.answers[7]);
+    const json coin_node = r.answers[8];
+
+    int coin = -1, store_title = -1;
+    for (int i = 0; i < int(texts.size()); ++i) {
+        const json& t = texts[i];
+        ASSERT_TRUE(t["bounds"].is_array() && t["bounds"].size() == 4) << t.dump();
+        EXPECT_TRUE(t["text"].is_string() && !t["text"].get<std::string>().empty()) << t.dump();
+        const std::string path = t["path"];
+        // Only what is on show: the closed popups' titles are not drawn.
+        EXPECT_EQ(path.find("Pop_Info"), std::string::npos) << path;
+        if (path == "UIManager/obj_1/coin_counter/coin_txt") {
+            coin = i;
+            EXPECT_TRUE(t["popup"].is_null());
+            EXPECT_EQ(t["bounds"], coin_node["bounds"]);
+            EXPECT_EQ(t["box"], coin_node["box"]);
+        }
+        if (path == "UIManager/Popups/Pop_Store/title_txt") {
+            store_title = i;
+            EXPECT_EQ(t["popup"], "UIManager/Popups/Pop_Store");
+            EXPECT_EQ(t["text"], "제작소");
+        }
+    }
+    ASSERT_GE(coin, 0);
+    ASSERT_GE(store_title, 0);
+    EXPECT_LT(coin, store_title) << "the popup is drawn over the HUD";
+}

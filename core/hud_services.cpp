@@ -1,0 +1,20 @@
+#include "core/hud_services.h"
+
+#include "engine/tagged.h"
+
+namespace {
+HudServices::SoundPlayer& Player() {
+    static HudServices::SoundPlayer play = nullptr;
+    return play;
+}
+}  // namespace
+
+HudServices* HudServices::Of(eng::Scene* scene) { return eng::Tagged<HudServices>(scene, "ui_manager"); }
+
+HudServices* HudServices::Of(const eng::Node* from) { return eng::Tagged<HudServices>(from, "ui_manager"); }
+
+void HudServices::PlaySound(const std::string& name) {
+    if (SoundPlayer play = Player()) play(name);
+}
+
+void HudServices::InstallSound(SoundPlayer play) { Player() = play; }
