@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <limits>
 #include <sstream>
 
 #include "app/console_listing.h"
@@ -145,10 +146,44 @@ void Console::RegisterCommands() {
     Add("texts", 0, 0, [this](const Args&) { return Ok(DescribeTexts(app_.scene())); });
 }
 
+namespace {
+
+// No command needs more than a few hundred bytes; past this a line is a mistake.
+constexpr size_t kMaxLineBytes = 64 * 1024;
+
+// One line without its newline into `line`; false at the end of the input.
+// A longer line than the bound is read to its end and dropped: `too_long`.
+bool ReadLine(std::istream& in, std::string& line, bool& too_long) {
+    line.clear();
+    too_long = false;
+    std::streambuf* buf = in.rdbuf();
+    for (;;) {
+        const int c = buf->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return !line.empty() || too_long;
+        }
+        if (c == '\n') return true;
+        if (line.size() < kMaxLineBytes) {
+            line.push_back(char(c));
+            continue;
+        }
+        too_long = true;
+        line.clear();
+        in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        return true;
+    }
+}
+
+}  // namespace
+
 int Console::Run(std::istream& in, std::ostream& out) {
     std::string line;
-    while (!quit_ && !app_.quit_requested() && !ShutdownSignal() && std::getline(in, line)) {
-        json answer = Execute(line);
+    bool too_long = false;
+    while (!quit_ && !app_.quit_requested() && !ShutdownSignal() && ReadLine(in, line, too_long)) {
+        json answer = too_long ? Fail("line longer than " + std::to_string(kMaxLineBytes) +
+                                      " bytes; it was read to its end and ignored")
+                               : Execute(line);
         if (answer.is_null()) continue;
         out << answer.dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
         out.flush();

@@ -1,14 +1,21 @@
 #include "app/console_probe.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <memory>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "core/game_var_ops.h"
 #include "engine/animator.h"
 #include "engine/draw_order.h"
 #include "engine/scene.h"
+#include "platform/pref_store_sqlite.h"
 #include "platform/renderer.h"
 #include "shell/dialog_report.h"
 #include "shell/message_log.h"
@@ -186,13 +193,71 @@ bool SetRawPref(eng::PrefStore& store, const std::string& key, const std::string
     return true;
 }
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// Why `file` may not take a screenshot; empty when it may. Only a new or a
+// regular file is written, never through a symlink, onto a device or over
+// the store the game is using (or its side files).
+std::string ScreenshotRefusal(const GameApp& app, const fs::path& file) {
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(file, ec);
+    if (fs::is_symlink(st)) return "is a symbolic link";
+    if (fs::exists(st) && !fs::is_regular_file(st)) return "is not a regular file";
+    // By name (the file may not be there yet) and by identity (a hard link).
+    auto where = [](const fs::path& p) {
+        std::error_code where_ec;
+        const fs::path full = fs::weakly_canonical(fs::absolute(p, where_ec), where_ec);
+        return where_ec ? fs::path() : full;
+    };
+    if (const auto* store = dynamic_cast<const platform::SqlitePrefStore*>(&app.store())) {
+        const fs::path target = where(file);
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+            const fs::path part = store->path().string() + suffix;
+            std::error_code same_ec;
+            if ((!target.empty() && where(part) == target) || fs::equivalent(part, file, same_ec))
+                return "is the game's store";
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 bool TakeScreenshot(GameApp& app, const std::string& file, std::string& error, int width, int height) {
     eng::Scene* s = app.scene();
     if (!s) {
         error = "no scene to draw";
         return false;
     }
-    if (!plat::RenderToPng(*s, file, width, height) || !WholePngAt(file)) {
+    if (const std::string why = ScreenshotRefusal(app, file); !why.empty()) {
+        error = "'" + file + "' " + why + "; a screenshot goes only to a new or regular file";
+        return false;
+    }
+    // Written beside the target and renamed over it: a failure (full disk,
+    // bad folder) leaves an earlier file as it was and makes nothing.
+    const fs::path target(file);
+    std::string temp = (target.has_parent_path() ? target.parent_path() / "" : fs::path()).string() + "." +
+                       target.filename().string() + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        error = "could not write '" + file + "': " + std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    bool done = plat::RenderToPng(*s, temp, width, height) && WholePngAt(temp) &&
+                ::chmod(temp.c_str(), 0666 & ~mask) == 0;
+    if (done) {
+        const int sync_fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+        done = sync_fd >= 0 && ::fsync(sync_fd) == 0;
+        if (sync_fd >= 0) ::close(sync_fd);
+    }
+    if (done) done = ::rename(temp.c_str(), file.c_str()) == 0;
+    if (!done) {
+        ::unlink(temp.c_str());
         error = "could not write '" + file + "'";
         return false;
     }

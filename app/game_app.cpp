@@ -1,7 +1,7 @@
 #include "app/game_app.h"
 
 #include "app/register_all.h"
-#include "core/boot.h"
+#include "app/boot.h"
 #include "core/game_var.h"
 #include "core/protected_prefs.h"
 #include "core/scene_builders.h"

@@ -134,6 +134,8 @@ int Run(const Options& o) {
         eng::SetClock(clock);
         GameApp app({store.get(), &audio, clock.get(), o.seeded ? o.seed : 1, &audio});
         Console console(app);
+        // Nothing else reads standard input: a buffered read skips a huge line quickly.
+        std::ios::sync_with_stdio(false);
         const int status = console.Run(std::cin, std::cout);
         // Saves as the window's close does, when the game has started.
         if (ShutdownSignal()) app.OnQuit();

@@ -1,7 +1,8 @@
 #include "app/register_all.h"
 
+#include "app/boot.h"
+#include "core/game_manager.h"
 #include "core/game_var_ops.h"
-#include "core/register_core.h"
 #include "dig/register.h"
 #include "draws/register_draws.h"
 #include "draws/register_lucky.h"
@@ -18,13 +19,18 @@
 #include "shell/register.h"
 #include "shell/register_dialogue.h"
 #include "world/register.h"
+#include "engine/behaviour_registry.h"
 #include "engine/messages.h"
 
 void RegisterAllBehaviours() {
     static bool done = false;
     if (done) return;
     done = true;
-    RegisterCoreBehaviours();
+    auto& r = eng::BehaviourRegistry::Instance();
+    r.Register<GameManager>("GameManager");
+    r.Register<CtrLogo>("CtrLogo");
+    r.Register<Title>("Title");
+    r.Register<StoryStart>("StoryStart");
     RegisterShellBehaviours();
     RegisterDigBehaviours();
     RegisterKimBehaviours();

@@ -14,6 +14,7 @@
 #include "engine/body.h"
 #include "engine/scene.h"
 #include "shell/ui_manager.h"
+#include "tests/console/local_date_server.h"
 #include "world/front_manager.h"
 
 namespace {
@@ -89,7 +90,8 @@ BENCHMARK(BM_EggDungeonHeaviestFrameLogic)->Unit(benchmark::kMillisecond)->MinTi
 void BM_EggLadderOneToTwentyThroughConsole(benchmark::State& state) {
     std::error_code ec;
     const auto bin = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "toseong";
-    const std::string cmd = "'" + bin.string() + "' --console < '" TOSEONG_BENCH_SCRIPTS "/egg_ladder.txt' > /dev/null";
+    const std::string cmd = "'" + bin.string() + "' --console --setting " + console_test::kLocalDateServer +
+                            " < '" TOSEONG_BENCH_SCRIPTS "/egg_ladder.txt' > /dev/null";
     int status = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();

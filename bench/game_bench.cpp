@@ -24,6 +24,7 @@
 #include "platform/renderer.h"
 #include "platform/renderer_log.h"
 #include "platform/window.h"
+#include "tests/console/local_date_server.h"
 
 namespace {
 
@@ -238,7 +239,8 @@ void BM_FirstFrame(benchmark::State& state) {
     double ms = 0;
     for (auto _ : state) {
         // The game prints one line when its first frame is on screen, then quits.
-        std::string cmd = "TOSEONG_FIRST_FRAME_EXIT=1 '" + BinaryBeside().string() + "' 2>/dev/null";
+        std::string cmd = "TOSEONG_FIRST_FRAME_EXIT=1 '" + BinaryBeside().string() + "' --setting " +
+                          console_test::kLocalDateServer + " 2>/dev/null";
         auto t0 = std::chrono::steady_clock::now();
         FILE* p = ::popen(cmd.c_str(), "r");
         char line[256] = {};

@@ -184,7 +184,7 @@ struct GameVar {
     static std::string Get_km(const BigInt& m);
     static std::string Translate(const std::string& s);
 
-    // --- Stat formulas (dig/stat_formulas.cpp)
+    // --- Stat formulas (core/stat_formulas.cpp)
     static void calurate_earn_total_kim();
     static void calurate_power_total_kim();
     static void calurate_ox_total_kim();

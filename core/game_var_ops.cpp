@@ -8,7 +8,7 @@
 
 #include "core/game_var.h"
 #include "core/game_var_fields.h"
-#include "dig/stat_formulas.h"
+#include "core/stat_formulas.h"
 
 namespace {
 

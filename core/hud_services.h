@@ -5,8 +5,8 @@
 // they reach it only through this. A scene without a HUD (a test's fixture)
 // gives no HudServices, and the rooms then go on without one.
 //
-// Everything else the rooms ask of the HUD they send by name
-// (eng::Messages::Send(scene, "ui_manager", "SetChubok_Alarm")).
+// Everything else the rooms ask of the HUD they send by name through
+// HudServices::Send ("SetButtons", "Set_hadan_btn_ground" with "1").
 #include <string>
 
 namespace eng {
@@ -37,6 +37,10 @@ public:
     // The HUD of a scene: the behaviour on the node tagged "ui_manager".
     static HudServices* Of(eng::Scene* scene);
     static HudServices* Of(const eng::Node* from);
+
+    // One of the HUD's operations by name, in FROM's scene; nothing happens
+    // when that scene has no HUD.
+    static void Send(const eng::Node* from, const std::string& op, const std::string& arg = {});
 
     // A sound effect by name, through the run's sound manager; it plays with
     // or without a HUD. Nothing plays until the sound manager installs itself.

@@ -8,12 +8,11 @@
 
 #include "core/game_var.h"
 #include "core/hud_services.h"
+#include "dig/front_scene.h"
 #include "dig/kim_miner.h"
 #include "dig/touch_gather.h"
 #include "engine/messages.h"
 #include "engine/scheduler.h"
-#include "shell/ui_manager.h"
-#include "world/front_manager.h"
 
 namespace {
 
@@ -77,7 +76,7 @@ void TouchGather::FireDrill() {
     GV::DRILL_AMONG_FIRST_10_POWER = false;
     GV::calurate_power_total_kim();
     set_drill_fill(1.0f);
-    if (aUIManager) aUIManager->drill_icon_touch();
+    if (aUIManager) HudServices::Send(node, "drill_icon_touch");
     if (aFrontManager) aFrontManager->Gul_Change();
     if (GV::drill_index > 12) SetDrillParentX(35.0f);
     eng::Timers().InvokeRepeatingUnlessPending(this, "decreseDrillFill", kGaugeTick, kGaugeTick,
@@ -98,7 +97,7 @@ void TouchGather::EndDrill() {
     GV::DRILL_10_EQUIP = false;
     set_drill_fill(0.0f);
     if (aFrontManager) aFrontManager->Gul_Change();
-    if (aUIManager) aUIManager->undrill_icon_touch();
+    if (aUIManager) HudServices::Send(node, "undrill_icon_touch");
     eng::Timers().Cancel(this, "decreseDrillFill");
 }
 

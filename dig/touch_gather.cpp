@@ -6,9 +6,9 @@
 #include "core/game_var.h"
 #include "core/gauge_fill.h"
 #include "core/hud_services.h"
-#include "core/protected_prefs.h"
+#include "core/stat_formulas.h"
+#include "dig/front_scene.h"
 #include "dig/kim_miner.h"
-#include "dig/stat_formulas.h"
 #include "engine/animator.h"
 #include "engine/input.h"
 #include "engine/layout.h"
@@ -17,9 +17,6 @@
 #include "engine/raycast.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
-#include "progress/kim_main.h"
-#include "shell/ui_manager.h"
-#include "world/front_manager.h"
 
 namespace {
 
@@ -29,12 +26,6 @@ constexpr float kTapCheckFirst = 0.1f, kTapCheckPeriod = 0.5f;
 constexpr float kAutoFirst = 0.01f, kAutoPeriod = 0.2f;
 constexpr float kRestSeconds = 3.5f;
 constexpr float kDeepGumDelay = 0.07f;
-constexpr float kHealthTick = 0.02f;
-constexpr float kOxTick = 0.1f;
-constexpr float kWarnTick = 0.01f;
-constexpr float kChargeTick = 0.01f;
-constexpr float kChargeStep = 0.01f;
-const eng::Color kOxColor{0, 113, 255, 255};
 
 // Share of t that v is, without clamping: (v × 1000000 div t) as a float × 0.000001.
 float Share(const BigInt& v, const BigInt& t) {
@@ -58,12 +49,6 @@ T* FindBehaviour(eng::Scene& scene, const std::string& tag_or_name) {
 void SetText(eng::Node* n, const std::string& text) {
     if (n) n->text = text;
 }
-
-void PlaySound(const std::string& name) {
-    HudServices::PlaySound(name);
-}
-
-std::string ResourceText(const BigInt& v, const BigInt& t) { return v.ToString() + "/" + t.ToString(); }
 
 bool ParseFlag(const std::string& a) { return a == "1" || a == "true" || a == "True"; }
 
@@ -128,10 +113,10 @@ void TouchGather::FindSceneRefs() {
     eng::Scene* s = node->scene();
     if (!s) return;
     aGameManager = FindBehaviour<GameManager>(*s, "gamemanager");
-    aFrontManager = FindBehaviour<FrontManager>(*s, "front_manager");
-    aUIManager = FindBehaviour<UIManager>(*s, "ui_manager");
+    aFrontManager = FindBehaviour<FrontScene>(*s, "front_manager");
+    aUIManager = FindBehaviour<HudServices>(*s, "ui_manager");
     akim_miner = FindBehaviour<kim_miner>(*s, "kim_ojb");
-    akim_main = FindBehaviour<kim_main>(*s, "kim");
+    akim_main = FindBehaviour<MinerLook>(*s, "kim");
     kim_gage_img = s->Find("kim_gage_img");
     kim_energy_txt = s->Find("kim_energy_txt");
     kim_canvas_t = s->Find("kim_ojb/Canvas");
@@ -222,7 +207,7 @@ void TouchGather::TapCheck() {
     if (GV::KIM_STOP || GV::WHICH == 1) return;
     if (INC == 0) {
         if (akim_miner) akim_miner->idle();
-        if (aUIManager) aUIManager->Force_Current_meter();
+        if (aUIManager) HudServices::Send(node, "Force_Current_meter");
         return;
     }
     if (akim_miner) {
@@ -398,171 +383,4 @@ void TouchGather::HideKim(bool tt) {
 void TouchGather::kim_skill() {
     if (akim_miner) akim_miner->skill();
     GV::KIM_STOP = true;
-}
-
-// ---------------------------------------------------------------- health
-
-BigInt TouchGather::GetHP_somo_amount() const { return ::GetHP_somo_amount(GV::KIM_POWER_LV); }
-
-void TouchGather::SetHpFill(float f) {
-    hp_fill_ = std::clamp(f, 0.0f, 1.0f);
-    if (health_cooldownImg) health_cooldownImg->fill = hp_fill_;
-}
-
-void TouchGather::ShowHp() {
-    SetHpFill(GaugeFill(GV::current_hp, GV::TOTAL_HP_KIM));
-    SetText(hp_energy_txt, ResourceText(GV::current_hp, GV::TOTAL_HP_KIM));
-}
-
-void TouchGather::StartInvokeHealthPlus() {
-    eng::Timers().InvokeRepeatingUnlessPending(this, "IncreaseHealth", kHealthTick, kHealthTick,
-                                               [this] { IncreaseHealth(); });
-}
-
-void TouchGather::IncreaseHealth() {
-    if (GV::current_hp >= GV::TOTAL_HP_KIM) {
-        GV::current_hp = GV::TOTAL_HP_KIM;
-        ShowHp();
-        eng::Timers().Cancel(this, "IncreaseHealth");
-        return;
-    }
-    GV::current_hp += GV::TOTAL_RESTORE_KIM;
-    ShowHp();
-}
-
-void TouchGather::SetUpgrade_HP_amount() {
-    ShowHp();
-    StartInvokeHealthPlus();
-}
-
-// ---------------------------------------------------------------- oxygen
-
-void TouchGather::SetOxFill(float f) {
-    ox_fill_ = std::clamp(f, 0.0f, 1.0f);
-    if (ox_cooldownImg) ox_cooldownImg->fill = ox_fill_;
-}
-
-void TouchGather::ShowOx() {
-    SetText(ox_energy_txt, ResourceText(GV::current_ox, GV::TOTAL_OX_KIM));
-    SetOxFill(GaugeFill(GV::current_ox, GV::TOTAL_OX_KIM));
-}
-
-void TouchGather::Init_ox() {
-    GV::current_ox = GV::TOTAL_OX_KIM;
-    SetOxFill(1.0f);
-    SetText(ox_energy_txt, ResourceText(GV::current_ox, GV::TOTAL_OX_KIM));
-}
-
-void TouchGather::SetUpgrade_OX_amount() { ShowOx(); }
-
-void TouchGather::StartInvokeOxMinus() {
-    eng::Timers().InvokeRepeatingUnlessPending(this, "DecreaseOx", kOxTick, kOxTick,
-                                               [this] { DecreaseOx(); });
-}
-
-void TouchGather::DecreaseOx() {
-    if (GV::cur_meter == 0) return;
-    if (GV::POP_UP || GV::READY_TIME || GV::DRILL_MODE || GV::SKILL_MODE) return;
-    if (ox_fill_ <= 0.0f) {  // ran out on the previous tick
-        OxRunOut();
-        return;
-    }
-    GV::current_ox -= get_ox_somo();
-    ShowOx();
-    if (ox_fill_ <= 0.3f) StartOxWarning();
-}
-
-void TouchGather::OxRunOut() {
-    kim_stop();
-    kim_up("0");
-    if (akim_main) akim_main->ChangeMan();
-    if (!GV::A) {
-        GV::A = true;
-        GV::B = false;
-    }
-}
-
-BigInt TouchGather::get_ox_somo() {
-    BigInt somo = BigInt(1) + GV::cur_meter / 30000;
-    if (somo >= 700) somo = 700;
-    GV::current_ox_somo = somo;
-    SetText(deep_ox_somo_txt, "산소소모 " + somo.ToString());
-    if (!GV::FIRST_NOTICE_OX_SOMO && somo >= 2) {
-        GV::READY_TIME = true;
-        kim_stop();
-        GV::POP_UP = true;
-        if (aUIManager) aUIManager->ConVer("first_notice_ox_somo_1");
-    }
-    return somo;
-}
-
-void TouchGather::StartOxWarning() {
-    eng::Timers().InvokeRepeatingUnlessPending(this, "ox_warning", kWarnTick, kWarnTick,
-                                               [this] { OxWarningTick(); });
-}
-
-void TouchGather::OxWarningTick() {
-    _color.r = static_cast<uint8_t>(_color.r + 5);
-    _color.b = static_cast<uint8_t>(_color.b - 5);
-    if (ox_cooldownImg) ox_cooldownImg->color = _color;
-}
-
-void TouchGather::StopOxWarning() { eng::Timers().Cancel(this, "ox_warning"); }
-
-void TouchGather::kim_up(const std::string& a) {
-    if (GV::cur_meter == 0) return;
-    if (a == "1") {
-        if (GV::POP_UP || GV::KIM_STOP) return;
-        PlaySound("button");
-    }
-    // A one-hit break still waiting to land belongs to the dive just left;
-    // landing after the reset it would put the miner 1 m deep at the surface.
-    eng::Timers().Cancel(this, "deep_gum");
-    if (aFrontManager) aFrontManager->SetTopPosition();
-    tire();
-    StopOxWarning();
-    if (ox_cooldownImg) ox_cooldownImg->color = kOxColor;
-    Check_ox_charge();
-    GV::calurate_power_total_kim();
-}
-
-void TouchGather::Check_ox_charge() {
-    if (ox_fill_ >= 1.0f || eng::Timers().IsPending(this, "ox_charge")) return;
-    SetText(ox_energy_txt, "0/" + GV::TOTAL_OX_KIM.ToString());
-    eng::Timers().InvokeRepeating(this, "ox_charge", kChargeTick, kChargeTick,
-                                  [this] { OxChargeTick(false); });
-}
-
-void TouchGather::Check_ox_charge_in_upgrade() {
-    if (ox_fill_ >= 1.0f || eng::Timers().IsPending(this, "ox_charge_upgrade")) return;
-    SetText(ox_energy_txt, "0/" + GV::TOTAL_OX_KIM.ToString());
-    eng::Timers().InvokeRepeating(this, "ox_charge_upgrade", kChargeTick, kChargeTick,
-                                  [this] { OxChargeTick(true); });
-}
-
-void TouchGather::OxChargeTick(bool quiet) {
-    if (GV::cur_meter > 0) return;  // waits until the miner is at the surface
-    SetOxFill(ox_fill_ + kChargeStep);
-    if (ox_fill_ < 1.0f) return;
-    eng::Timers().Cancel(this, quiet ? "ox_charge_upgrade" : "ox_charge");
-    if (quiet || !GV::A || GV::B) {
-        Init_ox();
-        if (!quiet) kim_go();
-        StartInvokeOxMinus();
-        return;
-    }
-    // the first run-out of the player's life: explain why
-    GV::B = true;
-    GV::POP_UP = true;
-    Init_ox();
-    kim_stop();
-    if (aUIManager) aUIManager->ConVer("why_ox_up_1");
-}
-
-void TouchGather::Why_Ox_Con_End() {
-    if (eng::PrefStore* store = ProtectedPrefs::Store()) store->SetInt("first_ox", 1);
-    GV::KIM_STOP = false;
-    GV::POP_UP = false;
-    kim_go();
-    StartInvokeOxMinus();
 }

@@ -8,10 +8,10 @@
 #include "engine/node.h"
 
 class GameManager;
-class FrontManager;
-class UIManager;
+class FrontScene;
+class HudServices;
+class MinerLook;
 class kim_miner;
-class kim_main;
 
 class TouchGather : public eng::Behaviour {
 public:
@@ -61,10 +61,10 @@ public:
 
     // managers and views, found when the scene starts
     GameManager* aGameManager = nullptr;
-    FrontManager* aFrontManager = nullptr;
-    UIManager* aUIManager = nullptr;
+    FrontScene* aFrontManager = nullptr;
+    HudServices* aUIManager = nullptr;
     kim_miner* akim_miner = nullptr;
-    kim_main* akim_main = nullptr;
+    MinerLook* akim_main = nullptr;
 
     // work loop state
     int earn_tap = 2;

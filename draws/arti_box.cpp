@@ -5,6 +5,8 @@
 #include "core/game_manager.h"
 #include "core/game_var.h"
 #include "core/hud_services.h"
+#include "core/saturating.h"
+#include "core/scene_touch_button.h"
 #include "engine/body.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
@@ -14,8 +16,6 @@
 #include "engine/step_toward.h"
 #include "engine/tagged.h"
 #include "engine/time.h"
-#include "shell/scene_touch_button.h"
-#include "shell/ui_manager.h"
 
 namespace {
 
@@ -34,13 +34,6 @@ constexpr eng::Vec2 kStarSize{72, 72};
 
 // ---------------------------------------------------------------- rules
 
-int Artifact::BoxCost() {
-    return 1 + (GV::YUMUL_RATE ? 2 : 0) + (GV::STAR_RATE_1 ? 1 : 0) + (GV::STAR_RATE_2 ? 2 : 0) +
-           (GV::STAR_RATE_3 ? 10 : 0);
-}
-
-int Artifact::AppearRate() { return GV::YUMUL_RATE ? GV::YUMUL_SHOW_RATE_2 : GV::YUMUL_SHOW_RATE_1; }
-
 int Artifact::StarChance() {
     if (!GV::BISUK_3_DESTROY) return 0;
     const bool s1 = GV::STAR_RATE_1, s2 = GV::STAR_RATE_2, s3 = GV::STAR_RATE_3;
@@ -49,47 +42,6 @@ int Artifact::StarChance() {
     if (s1 && s2 && !s3) return GV::STAR_SHOW_RATE_3;
     if (s1 && s2 && s3) return GV::STAR_SHOW_RATE_4;
     return 0;  // a combination the store never makes
-}
-
-eng::Node* Artifact::AppearanceRoll(eng::Scene& scene, eng::Node* at, int& ord, UIManager* ui) {
-    if (!GV::ARTIFACT_SHOW_ON || !GV::BISUK_2_DESTROY) {
-        Play("wood_clear");
-        return nullptr;
-    }
-    if (eng::Random::Range(1, 101) > AppearRate()) {
-        Play("wood_clear");
-        return nullptr;
-    }
-    // Without a box to throw nothing is charged.
-    if (!at || !scene.layout || !scene.layout->HasTemplate("Artifact_pref")) {
-        Play("wood_clear");
-        return nullptr;
-    }
-    const int cost = BoxCost();
-    if (GV::GOLD < BigInt(cost)) {
-        Play("wood_clear");
-        if (ui) ui->ShowWarn("루비가 부족해요. 유물출현 버튼을 끄세요");
-        return nullptr;
-    }
-    GV::GOLD -= BigInt(cost);
-    if (ui) ui->SetGold();
-    Play("artifact");
-    GV::YUMUL_OPEN_NUM += 1;
-    return Throw(scene, at, ord);
-}
-
-eng::Node* Artifact::Throw(eng::Scene& scene, eng::Node* at, int& ord) {
-    if (!at || !scene.layout || !scene.layout->HasTemplate("Artifact_pref")) return nullptr;
-    eng::Node* box = scene.layout->Instantiate("Artifact_pref", scene.world());
-    const eng::Vec3 p = at->WorldPos();
-    box->pos = {p.x, p.y, p.z};
-    auto* body = box->Get<eng::Body>();
-    if (!body) body = box->Add<eng::Body>();
-    body->mass = kMass;
-    body->gravity_scale = kGravityScale;
-    body->Push({ord == 1 ? -kPushX : kPushX, kPushY});
-    ord = ord == 1 ? 2 : 1;
-    return box;
 }
 
 // ---------------------------------------------------------------- the box
@@ -108,7 +60,7 @@ void Artifact::Find() {
     if (found_) return;
     found_ = true;
     eng::Scene* s = node->scene();
-    aUIManager = eng::Tagged<UIManager>(s, "ui_manager");
+    aUIManager = eng::Tagged<HudServices>(s, "ui_manager");
     aGameManager = eng::Tagged<GameManager>(s, "gamemanager");
     up_artifact = node->Get<Up_Artifact>();
     up_parts = node->Get<Up_Parts>();
@@ -205,10 +157,15 @@ void Artifact::Normal_Artifact() {
             aUIManager->SetCoin();
         }
     }
+    GV::Save();
     if (up_artifact) up_artifact->Enable();
 }
 
+// The star was paid for with the box: it is the player's as it shows, and
+// its flight to the star button only fills the gauge.
 void Artifact::Star_Artifact() {
+    GV::STAR = SaturatingAdd(GV::STAR, 1);
+    GV::Save();
     if (eng::Node* stuff = Child("stuff")) {
         stuff->rotation = -node->rotation;
         stuff->sprite = "box/arti_star";
@@ -296,14 +253,18 @@ void Up_Parts::Update(float dt) {
     if (left < kArrive && !HIDE) {
         HIDE = true;
         Play("bolloc");
-        if (UIManager* ui = eng::Tagged<UIManager>(node->scene(), "ui_manager")) {
-            ui->kok_icon_bolloc();
-            ui->Kok_icon_setting(1);
-        } else {
-            GV::STAR += 1;
+        if (HudServices::Of(node)) {
+            HudServices::Send(node, "kok_icon_bolloc");
+            HudServices::Send(node, "Kok_icon_setting", "0");
         }
         node->Destroy();
     }
+}
+
+void Up_Parts::Hidden() {
+    if (!enabled || HIDE) return;
+    HIDE = true;
+    if (HudServices* hud = HudServices::Of(node)) hud->SetStarTxt();
 }
 
 // ---------------------------------------------------------------- coin effects

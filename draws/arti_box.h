@@ -12,8 +12,9 @@
 
 #include "engine/node.h"
 #include "engine/routine.h"
+#include "world/artifact_throw.h"
 
-class UIManager;
+class HudServices;
 class GameManager;
 namespace eng {
 class Body;
@@ -23,7 +24,7 @@ class Scene;
 class Up_Artifact;
 class Up_Parts;
 
-class Artifact : public eng::Behaviour {
+class Artifact : public eng::Behaviour, public ArtifactThrow {
 public:
     ~Artifact() override;
     void Attached() override;
@@ -36,26 +37,9 @@ public:
     void Star_Artifact();
     void kimup();
 
-    // --- the rules, apart so they read as tables
-    // Rubies a box costs with the current switches (1 to 16).
-    static int BoxCost();
-    // Chance in percent that a broken block throws a box.
-    static int AppearRate();
+    // --- the rules, apart so they read as tables (the throw's in world/artifact_throw.h)
     // Chance in percent that an opened box holds a star (0 before the third blessing).
     static int StarChance();
-    // The roll at the end of a ground break: plays "wood_clear" or "artifact",
-    // charges the rubies and throws a box from `at`; `ord` picks the side and
-    // flips when a box comes out. Returns the box, or null.
-    static eng::Node* AppearanceRoll(eng::Scene& scene, eng::Node* at, int& ord, UIManager* ui);
-    // Makes a box at `at` and throws it to the side `ord` names, then flips `ord`.
-    static eng::Node* Throw(eng::Scene& scene, eng::Node* at, int& ord);
-
-    // One push sideways and up, in the units of the front scene's bodies.
-    static constexpr float kPushX = 14000.0f, kPushY = 49000.0f;
-    // A box is light enough that the push lifts it about 110 units and it
-    // comes back to about the height it left within its 0.51-0.85 s flight.
-    static constexpr float kMass = 70.0f;
-    static constexpr float kGravityScale = 1.0f;
     static constexpr float kFlightMin = 0.51f, kFlightMax = 0.85f;
     static constexpr float kAutoOpenDelay = 1.0f;
     static constexpr float kWaitForTouch = 5.0f;
@@ -65,7 +49,7 @@ public:
     bool di = true;     // still flying: spins and cannot be opened
     bool OPEN = false;
 
-    UIManager* aUIManager = nullptr;
+    HudServices* aUIManager = nullptr;
     GameManager* aGameManager = nullptr;
     Up_Artifact* up_artifact = nullptr;
     Up_Parts* up_parts = nullptr;
@@ -102,6 +86,7 @@ private:
 class Up_Parts : public eng::Behaviour {
 public:
     void Update(float dt) override;
+    void Hidden() override;  // removed on the way: the gauge shows the star anyway
     void Enable();
     bool enabled = false;
     bool GO = false;

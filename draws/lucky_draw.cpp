@@ -4,14 +4,14 @@
 
 #include "core/game_var.h"
 #include "core/hud_services.h"
+#include "core/saturating.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
 #include "engine/tagged.h"
-#include "rewards/ads_manager.h"
-#include "shell/ui_manager.h"
+#include "core/rewarded_video.h"
 #include "world/front_manager.h"
 
 using GV = GameVar;
@@ -141,7 +141,7 @@ void GachaPop::orizin_get() {
     if (!Offered()) return;
     const int sort = orizin_sort;
     orizin_sort = 0;
-    UIManager* ui = Tagged<UIManager>(node, "ui_manager");
+    HudServices* ui = Tagged<HudServices>(node, "ui_manager");
     FrontManager* front = Tagged<FrontManager>(node, "front_manager");
     if (sort == 3) {
         if (ui) ui->ShowMessage(1, "루비 " + std::to_string(kRubies) + "개");
@@ -149,14 +149,14 @@ void GachaPop::orizin_get() {
         if (ui) ui->SetGold();
     } else if (sort == 2) {
         if (ui) ui->ShowMessage(1, "에너지드링크 - 블랙볼 1개!");
-        GV::BLACK_BALL += 1;
+        GV::BLACK_BALL = SaturatingAdd(GV::BLACK_BALL, 1);
         if (front) front->SetBall();
     } else {
         if (ui) ui->ShowMessage(1, "에너지드링크 - 레드볼 1개!");
-        GV::RED_BALL += 1;
+        GV::RED_BALL = SaturatingAdd(GV::RED_BALL, 1);
         if (front) front->SetBall();
     }
-    if (ui) ui->Btn_FreeGacha_x();
+    if (ui) HudServices::Send(node, "Btn_FreeGacha_x");
 }
 
 void GachaPop::be_more_get_red() { Raise(1, kRaiseRed); }
@@ -168,8 +168,8 @@ void GachaPop::be_more_get_gold() { Raise(3, kRaiseRuby); }
 void GachaPop::Raise(int expected_sort, int reward) {
     if (!Offered() || orizin_sort != expected_sort) return;
     orizin_sort = 0;
-    if (UIManager* ui = Tagged<UIManager>(node, "ui_manager")) ui->Btn_FreeGacha_x();
-    AdsManager::RequestVideo(node, reward);
+    if (HudServices::Of(node)) HudServices::Send(node, "Btn_FreeGacha_x");
+    RewardedVideo::RequestVideo(node, reward);
 }
 
 // ---------------------------------------------------------------- contents

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/game_var.h"
+#include "core/saturating.h"
 #include "engine/random.h"
 #include "progress/equipment.h"
 
@@ -46,7 +47,7 @@ StarPrize GiveNormal(int n) {
         p.name = "<일반아이템>\n루비 X8";
     } else {
         p.kind = StarPrize::Kind::RedBall;
-        GV::RED_BALL += 1;
+        GV::RED_BALL = SaturatingAdd(GV::RED_BALL, 1);
         p.name = "<일반아이템>\n레드볼 X1";
     }
     return p;
@@ -108,7 +109,7 @@ StarPrize GiveDrill() {
 
 StarPrize GiveBomul() {
     const int index = Roll(1, kTreasureCount);
-    GV::BOMUL[size_t(index)] += 1;
+    GV::BOMUL[size_t(index)] = SaturatingAdd(GV::BOMUL[size_t(index)], 1);
     StarPrize p;
     p.kind = StarPrize::Kind::Treasure;
     p.index = index;

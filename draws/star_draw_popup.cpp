@@ -129,6 +129,7 @@ void GachaTotal::Draw(int stars, int count, int sort) {
     Send(node, "ui_manager", "SetStarTxt");
     Send(node, "ui_manager", "SetStar");
     GV::gacha_sort = sort;
+    GV::Save();  // the stars and what they drew, before the reveal plays
     Show(Find("front_obj"), false);
     Show(one, sort == 1);
     Show(six, sort == 2);

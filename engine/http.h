@@ -7,8 +7,10 @@
 // Threading: the request may run anywhere, but the callback never does. It is
 // called from Poll(), which the frame loop calls once per frame on the main
 // thread, so callbacks touch game state without locks. Each callback is
-// called exactly once, unless the client is destroyed first (then never).
+// called exactly once, unless the request is cancelled or the client is
+// destroyed first (then never).
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -30,11 +32,18 @@ struct HttpDateResult {
 
 using HttpDateCallback = std::function<void(const HttpDateResult&)>;
 
+// Names one request of one client; never 0.
+using HttpRequestId = std::uint64_t;
+
 class HttpClient {
 public:
     virtual ~HttpClient() = default;
     // Starts a GET of `url`; the answer comes later through Poll().
-    virtual void GetDateHeader(const std::string& url, HttpDateCallback callback) = 0;
+    virtual HttpRequestId GetDateHeader(const std::string& url, HttpDateCallback callback) = 0;
+    // Abandons a request: its callback is never called and a transfer under
+    // way stops, so the next request does not wait behind it. An id that is
+    // unknown, answered or already cancelled is ignored.
+    virtual void Cancel(HttpRequestId id) = 0;
     // Calls the callbacks of every request finished since the last Poll().
     virtual void Poll() = 0;
 };
@@ -44,19 +53,24 @@ public:
 // them during GetDateHeader.
 class StaticHttpClient : public HttpClient {
 public:
-    void GetDateHeader(const std::string& url, HttpDateCallback callback) override {
+    HttpRequestId GetDateHeader(const std::string& url, HttpDateCallback callback) override {
         requested.push_back(url);
         auto it = answers.find(url);
         HttpDateResult r = it != answers.end() ? it->second
                                                : HttpDateResult{false, {}, "no answer for " + url};
-        pending_.emplace_back(std::move(callback), std::move(r));
+        pending_.push_back({++last_id_, std::move(callback), std::move(r)});
+        return last_id_;
+    }
+
+    void Cancel(HttpRequestId id) override {
+        std::erase_if(pending_, [id](const Pending& p) { return p.id == id; });
     }
 
     void Poll() override {
         auto ready = std::move(pending_);
         pending_.clear();  // a callback may ask again; that answer waits for the next Poll
-        for (auto& [callback, result] : ready)
-            if (callback) callback(result);
+        for (auto& p : ready)
+            if (p.callback) p.callback(p.result);
     }
 
     void SetDate(const std::string& url, const std::string& date) { answers[url] = {true, date, {}}; }
@@ -65,8 +79,16 @@ public:
     std::map<std::string, HttpDateResult> answers;
     std::vector<std::string> requested;  // every url asked for, in order
 
+    size_t pending() const { return pending_.size(); }  // asked, neither answered nor cancelled
+
 private:
-    std::deque<std::pair<HttpDateCallback, HttpDateResult>> pending_;
+    struct Pending {
+        HttpRequestId id;
+        HttpDateCallback callback;
+        HttpDateResult result;
+    };
+    std::deque<Pending> pending_;
+    HttpRequestId last_id_ = 0;
 };
 
 inline StaticHttpClient& DefaultHttp() {

@@ -31,8 +31,11 @@ public:
     // that is truly damaged (not a database, or failing its integrity check)
     // is renamed to <path>.damaged-<timestamp>, and an empty store starts in
     // its place. A file that cannot be opened for any other reason (busy,
-    // locked, read-only, I/O error) is left untouched and the store runs
-    // ReadOnly or Detached. Any of these says one line on stderr.
+    // locked, read-only, full disk, I/O error) is left byte for byte as it
+    // was, side files included, and the store runs ReadOnly where it can read
+    // it, else Detached. Another program's database (other tables, another
+    // shape of table) is refused and left as it is: Detached. Any of these
+    // says one line on stderr.
     explicit SqlitePrefStore(std::filesystem::path path = DefaultPath());
     ~SqlitePrefStore() override;
     SqlitePrefStore(const SqlitePrefStore&) = delete;
@@ -71,11 +74,14 @@ public:
 
 private:
     enum class Stmt { Get, Put, Has, Delete, Begin, BeginRead, Touch, Commit, Rollback, Count };
-    enum class Check { Ok, Damaged, Unavailable };
+    enum class Check { Ok, Damaged, Foreign, Unavailable };
 
     Check Open(const std::filesystem::path& file, bool read_only);
     Check QuickCheck();
-    bool OpenUnchanging();
+    Check OursToOpen();
+    Check OpenUnchanging();
+    bool Exists(const char* suffix) const;
+    void TakeBackWhatOpenMade();
     void Say(const std::string& line) const;
     void Close();
     sqlite3_stmt* Prepared(Stmt s) const { return stmts_[static_cast<int>(s)]; }
@@ -90,6 +96,10 @@ private:
     sqlite3_stmt* stmts_[static_cast<int>(Stmt::Count)] = {};
     Mode mode_ = Mode::Detached;
     std::string problem_;  // why the last Open failed
+    // What was there before the store opened: the file and its side files.
+    struct Before {
+        bool file = false, wal = false, shm = false, journal = false;
+    } before_;
     int depth_ = 0;        // nesting of write transactions
     bool tx_failed_ = false;
     std::string tx_error_;

@@ -10,7 +10,6 @@
 #include "engine/tagged.h"
 #include "progress/camera_shake.h"
 #include "progress/kim_main.h"
-#include "shell/ui_manager.h"
 #include "world/front_manager.h"
 
 namespace {
@@ -145,9 +144,9 @@ void Bupum::Arrive() {
     if (s) eng::Messages::Send(*s, "kim", "kok_setting");
     GV::calurate_power_total_kim();
     PlaySound("get_kok");
-    auto* ui = eng::Tagged<UIManager>(s, "ui_manager");
+    auto* ui = eng::Tagged<HudServices>(s, "ui_manager");
     if (ui) ui->ShowMessageMute("장착 완료");
-    if (ui) ui->show_kok_pop();
+    if (ui) HudServices::Send(node, "show_kok_pop");
     if (auto* front = eng::Tagged<FrontManager>(s, "front_manager")) front->Gul_Change();
     node->pos = {kWaiting.x, kWaiting.y, 0};
     node->SetActive(false);

@@ -12,7 +12,6 @@
 #include "engine/messages.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
-#include "shell/ui_manager.h"
 #include "world/front_manager.h"
 
 namespace {
@@ -126,7 +125,7 @@ void kim_main::RegisterOperations() {
 void kim_main::FindManagers() {
     eng::Scene* s = node->scene();
     if (!s) return;
-    if (eng::Node* n = s->FindWithTag("ui_manager")) aUIManager = n->Get<UIManager>();
+    if (eng::Node* n = s->FindWithTag("ui_manager")) aUIManager = n->Get<HudServices>();
     if (eng::Node* n = s->FindWithTag("front_manager")) aFrontManager = n->Get<FrontManager>();
     if (eng::Node* n = s->FindWithTag("touch_gather")) aTouchGather = n->Get<TouchGather>();
     thun_obj = s->Find("thun_obj");
@@ -315,7 +314,7 @@ void kim_main::Sound_kok() {
     if (aTouchGather && aTouchGather->TIRED) return;  // a swing cut short by the rest lands nothing
     if (GV::WHICH == 2) {
         PlaySound("egg");
-        if (aUIManager) eng::Messages::Send(aUIManager->node, "AttackEgg");
+        if (aUIManager) HudServices::Send(node, "AttackEgg");
         return;
     }
     if (GV::STONE_MEET) {

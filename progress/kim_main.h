@@ -4,13 +4,14 @@
 // the lightning strike, and the family relay.
 #include <string>
 
+#include "dig/front_scene.h"
 #include "engine/node.h"
 
-class UIManager;
+class HudServices;
 class FrontManager;
 class TouchGather;
 
-class kim_main : public eng::Behaviour {
+class kim_main : public eng::Behaviour, public MinerLook {
 public:
     void Attached() override;  // registers the operations by name
     void Created() override;
@@ -27,9 +28,9 @@ public:
     void first_sinbal_setting();
     void first_health_setting();
 
-    void TiredFaceStart();
-    void TiredFaceEnd();
-    void ChangeMan();
+    void TiredFaceStart() override;
+    void TiredFaceEnd() override;
+    void ChangeMan() override;
 
     void Sound_kok();
     void Skill_Atack();
@@ -46,7 +47,7 @@ public:
     std::string CurrentFace() const;
     bool IsPartShown(const std::string& part) const;
 
-    UIManager* aUIManager = nullptr;
+    HudServices* aUIManager = nullptr;
     FrontManager* aFrontManager = nullptr;
     TouchGather* aTouchGather = nullptr;
     eng::Node* t = nullptr;  // own node

@@ -7,7 +7,6 @@
 #include "core/hud_services.h"
 #include "dig/touch_gather.h"
 #include "progress/store_popup.h"
-#include "shell/ui_manager.h"
 #include "world/front_manager.h"
 
 using GV = GameVar;
@@ -33,8 +32,8 @@ void Pop_store::equip_health() {
     if (!OnSurface()) return Refuse("근돼세트를 장착하려면, 밖으로 나와야 합니다");
     PayCoins(health_price);
     Play("button");
-    if (UIManager* u = ui()) {
-        u->scene_start_health("근돼세트");
+    if (HudServices* u = ui()) {
+        HudServices::Send(node, "scene_start_health", "근돼세트");
         u->ShowWarn("근돼세트 장착");
     }
     GV::HEALTH = true;
@@ -49,8 +48,8 @@ void Pop_store::equip_health_gray() {
     if (!OnSurface()) return Refuse("셔츠를 장착하려면, 밖으로 나와야 합니다");
     PayCoins(health_gray_price);
     Play("button");
-    if (UIManager* u = ui()) {
-        u->scene_start_health("근돼세트_그레이");
+    if (HudServices* u = ui()) {
+        HudServices::Send(node, "scene_start_health", "근돼세트_그레이");
         u->ShowWarn("근돼티셔츠 그레이 장착");
     }
     GV::HEALTH_GRAY = true;
@@ -65,8 +64,8 @@ void Pop_store::equip_health_red() {
     if (!OnSurface()) return Refuse("셔츠를 장착하려면, 밖으로 나와야 합니다");
     PayCoins(health_red_price);
     Play("button");
-    if (UIManager* u = ui()) {
-        u->scene_start_health("근돼세트_레드");
+    if (HudServices* u = ui()) {
+        HudServices::Send(node, "scene_start_health", "근돼세트_레드");
         u->ShowWarn("근돼티셔츠 레드 장착");
     }
     GV::HEALTH_RED = true;
@@ -79,8 +78,8 @@ void Pop_store::ox_tong() {
     if (!OnSurface()) return Refuse("산소통을 장착하려면, 밖으로 나와야 합니다");
     PayCoins(ox_tong_price);
     Play("button");
-    if (UIManager* u = ui()) {
-        u->scene_start_ox_tong_equip(true);
+    if (HudServices* u = ui()) {
+        HudServices::Send(node, "scene_start_ox_tong_equip", "1");
         u->ShowWarn("산소통 장착 : 산소량 증가");
     }
     GV::OX_TONG = true;
@@ -102,8 +101,8 @@ void Pop_store::skill() {
     }
     PayCoins(skill_price);
     GV::SKILL_AVAIL = true;
-    if (UIManager* u = ui()) {
-        u->Birth_SkillGage();
+    if (HudServices* u = ui()) {
+        HudServices::Send(node, "Birth_SkillGage");
         u->ShowMessage(1, "번개스킬 활성화");
     }
     Close();
@@ -114,7 +113,7 @@ void Pop_store::skill() {
 // Pays, says so, sets the flag, recomputes the total it raises and shows the
 // piece in the rocket; the caller has run its own tests.
 void Pop_store::Furniture(bool& flag, const char* message, void (*total)(), bool health) {
-    if (UIManager* u = ui()) u->ShowMessage(1, message);
+    if (HudServices* u = ui()) u->ShowMessage(1, message);
     flag = true;
     if (total) total();
     if (health)

@@ -11,8 +11,7 @@
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "progress/store_text.h"
-#include "rewards/ads_manager.h"
-#include "shell/ui_manager.h"
+#include "core/rewarded_video.h"
 #include "world/front_manager.h"
 
 using GV = GameVar;
@@ -306,25 +305,21 @@ bool Pop_store::Once(const char* op) {
 }
 
 void Pop_store::Refuse(const std::string& text) {
-    if (UIManager* u = ui()) u->ShowMessage(2, text);
+    if (HudServices* u = ui()) u->ShowMessage(2, text);
 }
 
 bool Pop_store::PayCoins(const BigInt& price) {
     if (GV::COIN < price) return false;
     GV::COIN -= price;
-    if (UIManager* u = ui()) u->SetCoin();
+    if (HudServices* u = ui()) u->SetCoin();
     return true;
 }
 
 void Pop_store::Close() {
-    if (UIManager* u = ui()) u->Btn_Store_Icon_x();
+    if (ui()) HudServices::Send(node, "Btn_Store_Icon_x");
 }
 
-UIManager* Pop_store::ui() const {
-    eng::Scene* s = node->scene();
-    eng::Node* n = s ? s->FindWithTag("ui_manager") : nullptr;
-    return n ? n->Get<UIManager>() : nullptr;
-}
+HudServices* Pop_store::ui() const { return HudServices::Of(node); }
 
 FrontManager* Pop_store::front() const {
     eng::Scene* s = node->scene();
@@ -391,12 +386,13 @@ void Pop_store::eat_peal() {
     if (GV::GOLD < BigInt(kPillRubies)) return Refuse(kNoRubies);
     if (GV::PILL_NUM == INT32_MAX || GV::egg_index == INT32_MAX) return;  // the counters are full
     GV::GOLD -= BigInt(kPillRubies);
-    if (UIManager* u = ui()) {
+    if (HudServices* u = ui()) {
         u->SetGold();
         u->ShowMessage(1, "파워알약 구매");
     }
     GV::PILL_NUM += 1;
     GV::egg_index += 1;
+    GV::Save();  // the popup stays up: the pill is kept now
     refreshInfo();
 }
 
@@ -407,7 +403,7 @@ void Pop_store::cycle() {
     GV::RED_BALL -= kRedBallsPerBlack;
     GV::BLACK_BALL += 1;
     if (FrontManager* f = front()) f->SetBall();
-    if (UIManager* u = ui()) u->ShowMessage(1, "교환완료");
+    if (HudServices* u = ui()) u->ShowMessage(1, "교환완료");
     Close();
 }
 
@@ -417,9 +413,9 @@ void Pop_store::buy_auto_kok() {
     if (GV::GOLD < BigInt(kAutoKokRubies)) return Refuse(kNoRubies);
     GV::GOLD -= BigInt(kAutoKokRubies);
     GV::AUTO_KOK_BUY = true;
-    if (UIManager* u = ui()) {
+    if (HudServices* u = ui()) {
         u->SetGold();
-        u->SetButtons();
+        HudServices::Send(node, "SetButtons");
         u->ShowMessage(1, "자동곡괭이 버튼 활성화");
     }
     Close();
@@ -431,20 +427,20 @@ void Pop_store::buy_auto_open() {
     if (GV::GOLD < BigInt(kAutoOpenRubies)) return Refuse(kNoRubies);
     GV::GOLD -= BigInt(kAutoOpenRubies);
     GV::AUTO_OPEN_BUY = true;
-    if (UIManager* u = ui()) {
+    if (HudServices* u = ui()) {
         u->SetGold();
-        u->SetButtons();
+        HudServices::Send(node, "SetButtons");
         u->ShowMessage(1, "유물상자 자동오픈");
     }
     Close();
 }
 
 void Pop_store::ads_1() {
-    if (Once("ads_1")) AdsManager::RequestVideo(node, 1);
+    if (Once("ads_1")) RewardedVideo::RequestVideo(node, 1);
 }
 
 void Pop_store::ads_2() {
-    if (Once("ads_2")) AdsManager::RequestVideo(node, 2);
+    if (Once("ads_2")) RewardedVideo::RequestVideo(node, 2);
 }
 
 void StoreContents::Created() {

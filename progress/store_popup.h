@@ -11,7 +11,7 @@
 #include "core/big_int.h"
 #include "engine/node.h"
 
-class UIManager;
+class HudServices;
 class FrontManager;
 class TouchGather;
 
@@ -104,7 +104,7 @@ private:
     void Fit(eng::Node* n, const std::string& text);
     void Furniture(bool& flag, const char* message, void (*total)(), bool health);
 
-    UIManager* ui() const;
+    HudServices* ui() const;
     FrontManager* front() const;
     TouchGather* touch() const;
 

@@ -6,7 +6,7 @@
 
 #include "core/game_var.h"
 #include "core/hud_services.h"
-#include "dig/stat_formulas.h"
+#include "core/stat_formulas.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
@@ -179,6 +179,8 @@ void Pop_Upgrade::Shown() {
 
 void Pop_Upgrade::Hidden() {
     PRESS = false;
+    if (held_unsaved_) GV::Save();
+    held_unsaved_ = false;
     eng::StopRoutine(corou);
     corou = eng::kNoRoutine;
     eng::Timers().CancelAll(this);
@@ -284,6 +286,7 @@ void Pop_Upgrade::CoinStep(Step s) {
     if (s == Step::Hp) Send("touch_gather", "SetUpgrade_HP_amount");
     Send("ui_manager", "SetCoin");
     refresh();
+    Bought();
 }
 
 bool Pop_Upgrade::RubyAtLimit(Step s) const {
@@ -302,6 +305,14 @@ void Pop_Upgrade::RubyStep(Step s) {
     else GV::SKILL_PLUS_PER_TAP += 0.00005f;
     Send("ui_manager", "SetGold");
     refresh();
+    Bought();
+}
+
+// Each step is saved as it is bought; the repeats of a held button, many a
+// second, are saved once, when it is let go.
+void Pop_Upgrade::Bought() {
+    held_unsaved_ = PRESS;
+    if (!PRESS) GV::Save();
 }
 
 void Pop_Upgrade::Warn(const std::string& text) { Send("ui_manager", "ShowMessage", "2," + text); }
@@ -342,6 +353,8 @@ eng::Routine Pop_Upgrade::Hold(Step s) {
 void Pop_Upgrade::Release(Step s) {
     PRESS = false;
     RunStep(s);
+    if (held_unsaved_) GV::Save();  // the last step was refused: the held ones still count
+    held_unsaved_ = false;
     eng::StopRoutine(corou);
     corou = eng::kNoRoutine;
     eng::Timers().Cancel(this, StepName(s));

@@ -96,11 +96,13 @@ private:
     void CoinStep(Step s);
     void RubyStep(Step s);
     bool RubyAtLimit(Step s) const;
+    void Bought();
     void RefreshStat(Step s);
     void Warn(const std::string& text);
     void Send(const std::string& target, const std::string& op, const std::string& arg = {}) const;
     bool found_ = false;
     bool refreshed_ = false;  // prices hold real values
+    bool held_unsaved_ = false;  // steps of the button held now, saved when it is let go
 };
 
 // Builds the popup's rows (the template "upgrade_grid" of upgrade.json)

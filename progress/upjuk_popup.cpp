@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "core/game_var.h"
+#include "core/saturating.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
 #include "progress/store_text.h"
-#include "shell/ui_manager.h"
+#include "core/hud_services.h"
 #include "world/front_manager.h"
 
 namespace {
@@ -175,22 +176,19 @@ void Pop_Mission::Reward(int row) {
     if (!Eat(row)) return;
     const RowReward r = RewardOf(row);
     if (r.red_ball) {
-        GV::RED_BALL += r.amount;
+        GV::RED_BALL = SaturatingAdd(GV::RED_BALL, r.amount);
         if (FrontManager* f = aFrontManager()) f->SetBall();
     } else {
         GV::GOLD += BigInt(r.amount);
-        if (UIManager* ui = aUIManager()) ui->SetGold();
+        if (HudServices* ui = aUIManager()) ui->SetGold();
     }
-    if (UIManager* ui = aUIManager()) ui->ShowMessage(1, r.message);
-    Level(row) += 1;
+    if (HudServices* ui = aUIManager()) ui->ShowMessage(1, r.message);
+    Level(row) = SaturatingAdd(Level(row), 1);
+    GV::Save();
     refeshInfo_1();
 }
 
-UIManager* Pop_Mission::aUIManager() const {
-    eng::Scene* s = node->scene();
-    eng::Node* n = s ? s->FindWithTag("ui_manager") : nullptr;
-    return n ? n->Get<UIManager>() : nullptr;
-}
+HudServices* Pop_Mission::aUIManager() const { return HudServices::Of(node); }
 
 FrontManager* Pop_Mission::aFrontManager() const {
     eng::Scene* s = node->scene();

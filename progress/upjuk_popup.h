@@ -9,7 +9,7 @@
 
 #include "engine/node.h"
 
-class UIManager;
+class HudServices;
 class FrontManager;
 
 class Pop_Mission : public eng::Behaviour {
@@ -49,7 +49,7 @@ private:
     bool& Eat(int row);
     void Reward(int row);
     void RefreshRow(int row);
-    UIManager* aUIManager() const;
+    HudServices* aUIManager() const;
     FrontManager* aFrontManager() const;
 };
 

@@ -9,7 +9,7 @@
 #include "engine/scheduler.h"
 #include "rewards/ads_manager.h"
 #include "rewards/pop_ads.h"
-#include "shell/ui_manager.h"
+#include "core/hud_services.h"
 
 namespace {
 
@@ -17,11 +17,7 @@ using GV = GameVar;
 
 std::string TimerName(int n) { return "ads_timer_" + std::to_string(n); }
 
-UIManager* Ui(const eng::Node* node) {
-    eng::Scene* s = node ? node->scene() : nullptr;
-    eng::Node* n = s ? s->FindWithTag("ui_manager") : nullptr;
-    return n ? n->Get<UIManager>() : nullptr;
-}
+HudServices* Ui(const eng::Node* node) { return HudServices::Of(node); }
 
 bool Valid(int n) { return n >= 1 && n <= AdsManager::kBoosts; }
 
@@ -64,18 +60,18 @@ void AdsManager::CheckAdsCount(int n) {
     // A boost never holds more than its own length: anything else in the
     // save is damage and reads as no boost.
     if (t < 0 || t > Length(n)) t = 0;
-    UIManager* ui = Ui(node);
+    HudServices* ui = Ui(node);
     if (t <= 0) {
         // a timed switch left on without time would stay on for good
         if (n == 1 && GV::AUTO_KOK) {
             GV::AUTO_KOK = false;
-            if (ui) ui->SetButtons();
+            if (ui) HudServices::Send(node, "SetButtons");
         }
         if (n == 2) GV::AUTO_OPEN = false;
         return;
     }
-    if (n == 3 && ui) ui->start_auto_rubi_1();
-    if (n == 4 && ui) ui->start_auto_rubi_2();
+    if (n == 3 && ui) HudServices::Send(node, "start_auto_rubi_1");
+    if (n == 4 && ui) HudServices::Send(node, "start_auto_rubi_2");
     Start_Ads_Count(n);
 }
 
@@ -118,12 +114,12 @@ void AdsManager::Tick(int n) {
 }
 
 void AdsManager::End(int n) {
-    UIManager* ui = Ui(node);
+    HudServices* ui = Ui(node);
     switch (n) {
         case 1:
             GV::AUTO_KOK = false;
             if (ui) ui->ShowMessage(1, "자동곡괭이가 끝났습니다");
-            if (ui) ui->SetButtons();
+            if (ui) HudServices::Send(node, "SetButtons");
             break;
         case 2:
             GV::AUTO_OPEN = false;
@@ -131,11 +127,11 @@ void AdsManager::End(int n) {
             break;
         case 3:
             if (ui) ui->ShowMessage(1, "루비생성기 작동이 끝났습니다");
-            if (ui) ui->stop_auto_rubi_1();
+            if (ui) HudServices::Send(node, "stop_auto_rubi_1");
             break;
         default:
             if (ui) ui->ShowMessage(1, "루비생성기 작동이 끝났습니다");
-            if (ui) ui->stop_auto_rubi_2();
+            if (ui) HudServices::Send(node, "stop_auto_rubi_2");
             break;
     }
 }

@@ -5,13 +5,15 @@
 
 #include "core/game_settings.h"
 #include "core/game_var.h"
+#include "core/rewarded_video.h"
+#include "core/saturating.h"
 #include "engine/messages.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
 #include "engine/tagged.h"
 #include "rewards/ad_stand_in.h"
-#include "shell/ui_manager.h"
+#include "core/hud_services.h"
 #include "world/front_manager.h"
 
 namespace {
@@ -20,7 +22,7 @@ using GV = GameVar;
 
 using eng::Tagged;
 
-UIManager* Ui(const eng::Node* from) { return Tagged<UIManager>(from, "ui_manager"); }
+HudServices* Ui(const eng::Node* from) { return Tagged<HudServices>(from, "ui_manager"); }
 
 std::optional<std::string> Flag(bool on) { return std::string(on ? "true" : "false"); }
 
@@ -33,7 +35,7 @@ bool PopupShown(const eng::Node* from, const char* name) {
 // What a reward reaches: the HUD, the balls in front, the boosts.
 struct Payee {
     eng::Node* from;
-    UIManager* ui;
+    HudServices* ui;
     FrontManager* front;
     AdsManager* ads;
 
@@ -45,24 +47,24 @@ struct Payee {
         if (ui) ui->SetGold();
     }
     void RedBalls(int n) const {
-        GV::RED_BALL += n;
+        GV::RED_BALL = SaturatingAdd(GV::RED_BALL, n);
         if (front) front->SetBall();
     }
     void StartBoost(int n) const {
         AdsManager::TimeLeft(n) = AdsManager::Length(n);
-        if (n == 3 && ui) ui->start_auto_rubi_1();
-        if (n == 4 && ui) ui->start_auto_rubi_2();
+        if (n == 3 && ui) HudServices::Send(from, "start_auto_rubi_1");
+        if (n == 4 && ui) HudServices::Send(from, "start_auto_rubi_2");
         if (ads) ads->Start_Ads_Count(n);
     }
     // The ad popup closes when it offered the video; a boost bought from
     // elsewhere leaves that popup to its own closer and is saved at once.
     void CloseAdPopup() const {
-        if (ui && PopupShown(from, "Pop_Ads")) ui->Btn_Ads_Icon_x();
+        if (ui && PopupShown(from, "Pop_Ads")) HudServices::Send(from, "Btn_Ads_Icon_x");
         else GV::Save();
     }
     // The lucky draw's close routine, for the rewards it offered.
     void CloseLuckyDraw() const {
-        if (ui) ui->Btn_FreeGacha_x();
+        if (ui) HudServices::Send(from, "Btn_FreeGacha_x");
     }
 };
 
@@ -74,7 +76,7 @@ const std::map<int, Pay>& RewardTable() {
         {1,
          [](const Payee& p) {  // automatic pickaxe
              GV::AUTO_KOK = true;
-             if (p.ui) p.ui->SetButtons();
+             if (p.ui) HudServices::Send(p.from, "SetButtons");
              p.StartBoost(1);
              p.Say("자동곡괭이 버튼이 활성화됩니다");
              p.CloseAdPopup();
@@ -133,7 +135,7 @@ const std::map<int, Pay>& RewardTable() {
              if (!p.ui) return;
              p.ui->ShowMessage(1, "루비 30개!");
              p.ui->SetGold();
-             p.ui->DolpaPop_x();
+             HudServices::Send(p.from, "DolpaPop_x");
          }},
     };
     return table;
@@ -145,6 +147,7 @@ AdsManager::AdsManager() = default;
 AdsManager::~AdsManager() = default;
 
 void AdsManager::Attached() {
+    RewardedVideo::Install(&AdsManager::RequestVideo);
     eng::Messages::Register(node, "isIf_movie", [this](const std::string&) { return Flag(isIf_movie()); });
     eng::Messages::RegisterAction(node, "Show_movie", [this] { Show_movie(); });
     eng::Messages::RegisterAction(node, "HandleUserEarnedReward", [this] { HandleUserEarnedReward(); });
@@ -233,13 +236,14 @@ bool AdsManager::RequestVideo(eng::Node* from, int sort) {
         ads->Show_movie();
         return true;
     }
-    if (UIManager* ui = Ui(from)) ui->ShowMessage(2, GV::Translate("로딩중입니다"));
+    if (HudServices* ui = Ui(from)) ui->ShowMessage(2, GV::Translate("로딩중입니다"));
     return false;
 }
 
 // ---------------------------------------------------------------- second service
 
 void VideoAdReward::Attached() {
+    RewardedVideo::Install(&AdsManager::RequestVideo);
     eng::Messages::RegisterAction(node, "LoadAd", [this] { LoadAd(); });
     eng::Messages::RegisterAction(node, "ShowAd", [this] { ShowAd(); });
     eng::Messages::Register(node, "VIDEO_ADS_POSSIBLE",

@@ -7,13 +7,13 @@
 #include "core/game_var.h"
 #include "core/hud_services.h"
 #include "core/protected_prefs.h"
+#include "core/saturating.h"
 #include "engine/clock.h"
 #include "engine/messages.h"
 #include "engine/prefs.h"
 #include "engine/scene.h"
 #include "engine/tagged.h"
 #include "rewards/coupon_field.h"
-#include "shell/ui_manager.h"
 #include "world/front_manager.h"
 
 namespace {
@@ -32,10 +32,11 @@ struct CouponRow {
 
 const std::array<CouponRow, 5>& Rows() {
     static const std::array<CouponRow, 5> rows = {{
-        {nullptr, [] { GV::RED_BALL += 2; GV::GOLD += BigInt(30); }, "레드볼2개 + 루비30개", true, true, false},
+        {nullptr, [] { GV::RED_BALL = SaturatingAdd(GV::RED_BALL, 2); GV::GOLD += BigInt(30); },
+         "레드볼2개 + 루비30개", true, true, false},
         {"#", [] { GV::GOLD += BigInt(50); }, "루비 - 50개!", false, true, false},
-        {"#1", [] { GV::RED_BALL += 40; }, "에너지드링크 - 레드볼 40개!", true, false, false},
-        {"#2", [] { GV::BLACK_BALL += 40; }, "에너지드링크 - 블랙볼 40개!", true, false, false},
+        {"#1", [] { GV::RED_BALL = SaturatingAdd(GV::RED_BALL, 40); }, "에너지드링크 - 레드볼 40개!", true, false, false},
+        {"#2", [] { GV::BLACK_BALL = SaturatingAdd(GV::BLACK_BALL, 40); }, "에너지드링크 - 블랙볼 40개!", true, false, false},
         {"#3", [] { GV::COIN += BigInt(10000000000LL); }, "코인 - 100억", false, false, true},
     }};
     return rows;
@@ -100,7 +101,7 @@ void ComName::CuponEdit(const std::string& text) {
                 break;
             }
     }
-    UIManager* ui = Tagged<UIManager>(node, "ui_manager");
+    HudServices* ui = Tagged<HudServices>(node, "ui_manager");
     eng::PrefStore* store = ProtectedPrefs::Store();
     if (row && store && store->GetInt(text, 0) != 0) {
         if (ui) ui->ShowMessage(2, "사용한 쿠폰입니다!");

@@ -1,24 +1,19 @@
 #include "rewards/day_check.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
 
 #include "core/game_settings.h"
 #include "core/game_var.h"
+#include "core/hud_services.h"
 #include "engine/http_date.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
-#include "shell/ui_manager.h"
 
 namespace {
-
-UIManager* Ui(const eng::Node* from) {
-    eng::Scene* s = from ? from->scene() : nullptr;
-    eng::Node* n = s ? s->FindWithTag("ui_manager") : nullptr;
-    return n ? n->Get<UIManager>() : nullptr;
-}
 
 const char* const kLoadingText = "로딩중입니다";
 const char* const kTomorrowText = "다음날 아침에 수령가능합니다";
@@ -35,7 +30,12 @@ void DayCheck::Attached() {
     });
 }
 
+void DayCheck::KeepClaimsInRange() {
+    GameVar::CHECK_BOSANG_GET_INDEX = std::clamp(GameVar::CHECK_BOSANG_GET_INDEX, 0, kDays);
+}
+
 void DayCheck::Shown() {
+    KeepClaimsInRange();
     AVAIL = false;
     datenum = 0;
     url = GameSettings().date_server_url;
@@ -43,17 +43,31 @@ void DayCheck::Shown() {
     SetCheck();
 }
 
+DayCheck::~DayCheck() { AbandonRequest(); }
+
 void DayCheck::Hidden() {
-    ticket_.reset();
+    AbandonRequest();
     INTERNET_LOADING = false;
 }
 
+void DayCheck::AbandonRequest() {
+    ticket_.reset();
+    // Only the client that took it knows the id, and only while it is
+    // installed is it surely alive. The built-in table client is left alone:
+    // it holds no transfer, and at exit it may be gone before us.
+    if (request_ && asked_ && asked_ == eng::InstalledHttp()) asked_->Cancel(request_);
+    request_ = 0;
+    asked_ = nullptr;
+}
+
 void DayCheck::BeginDateCheck() {
+    AbandonRequest();  // one request at a time, and it is this showing's
     INTERNET_LOADING = true;
     failed_ = false;
     ticket_ = std::make_shared<int>(0);
     std::weak_ptr<int> ticket = ticket_;
-    eng::TheHttp().GetDateHeader(url, [this, ticket](const eng::HttpDateResult& r) {
+    asked_ = &eng::TheHttp();
+    request_ = asked_->GetDateHeader(url, [this, ticket](const eng::HttpDateResult& r) {
         if (ticket.expired()) return;  // closed, shown anew or gone since
         DateAnswered(r);
     });
@@ -62,22 +76,33 @@ void DayCheck::BeginDateCheck() {
 
 void DayCheck::DateAnswered(const eng::HttpDateResult& r) {
     ticket_.reset();
+    request_ = 0;
+    asked_ = nullptr;
     std::optional<eng::DateTime> t;
     if (r.ok) t = eng::ParseAnyHttpDate(r.date);
-    if (!t) {
-        std::cerr << "daily check: " << (r.ok ? "unreadable date '" + r.date + "'" : r.error) << "\n";
+    const bool believable = t && t->year >= kFirstYear && t->year <= kLastYear;
+    if (!believable) {
+        const std::string why = !r.ok ? r.error
+                                : t   ? "a date outside " + std::to_string(kFirstYear) + "-" +
+                                          std::to_string(kLastYear) + " '" + r.date + "'"
+                                      : "unreadable date '" + r.date + "'";
+        std::cerr << "daily check: " << why << "\n";
         AVAIL = false;
         failed_ = true;
     } else {
         datenum = eng::DayNumber(*t);
-        AVAIL = datenum > GameVar::CHECK_BOSANG_GET_DAY;
+        // A last claim past the last believable year came from a wrong
+        // server clock; it must not lock the check-in for good.
+        const int last = GameVar::CHECK_BOSANG_GET_DAY > kLastYear * 10000 + 1231 ? 0 : GameVar::CHECK_BOSANG_GET_DAY;
+        AVAIL = datenum > last;
     }
     INTERNET_LOADING = false;
     ShowStatus();
 }
 
 void DayCheck::GetBosang(int s) {
-    UIManager* ui = Ui(node);
+    KeepClaimsInRange();
+    HudServices* ui = HudServices::Of(node);
     if (INTERNET_LOADING) {
         if (ui) ui->ShowMessage(2, kLoadingText);
         return;
@@ -136,4 +161,5 @@ void DailyContents::Created() {
     if (!pop->FindDescendant("01") && scene->layout && scene->layout->HasTemplate("daily_contents"))
         scene->layout->Instantiate("daily_contents", *parent);
     if (!pop->Get<DayCheck>()) pop->Add<DayCheck>();
+    DayCheck::KeepClaimsInRange();  // the saved game is loaded by now
 }

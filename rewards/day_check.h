@@ -18,13 +18,20 @@ public:
     static constexpr int kDays = 9;
     static int RewardOf(int day) { return day <= 3 ? 20 : 30; }
 
+    // A server day outside these years is a wrong clock, not a day to claim.
+    static constexpr int kFirstYear = 2020;
+    static constexpr int kLastYear = 2100;
+
+    ~DayCheck() override;
     void Attached() override;  // registers GetBosang and DayCheckState by name
     void Shown() override;
-    // Forgets a request still under way: its answer, when it comes, changes nothing.
+    // Abandons a request still under way: the next showing does not wait for it.
     void Hidden() override;
 
     void GetBosang(int s);
     void SetCheck();
+    // A stored count of claims outside 0 to kDays reads as the nearest of them.
+    static void KeepClaimsInRange();
 
     std::string url;  // the date server, from the settings at each showing
     int datenum = 0;  // this showing's server day as yyyyMMdd, 0 until read
@@ -33,11 +40,14 @@ public:
 
 private:
     void BeginDateCheck();
+    void AbandonRequest();
     void DateAnswered(const eng::HttpDateResult& r);
     void ShowStatus();
 
-    std::shared_ptr<int> ticket_;  // held while a request may still answer
-    bool failed_ = false;          // the last check found no usable date
+    eng::HttpClient* asked_ = nullptr;  // the client holding this showing's request
+    eng::HttpRequestId request_ = 0;    // 0 while none is under way
+    std::shared_ptr<int> ticket_;       // held while a request may still answer
+    bool failed_ = false;               // the last check found no usable date
 };
 
 // Builds the popup's contents from the template "daily_contents" and gives

@@ -14,7 +14,6 @@
 #include "engine/tagged.h"
 #include "rewards/ads_manager.h"
 #include "rewards/offerwall_stand_in.h"
-#include "shell/ui_manager.h"
 #include "world/front_manager.h"
 
 namespace {
@@ -125,14 +124,15 @@ void Pop_Ads::OnPoints(int which, int balance) {
 void Pop_Ads::check_reward() {
     if (GV::REWARD_GOLD <= 0) return;
     const int n = GV::REWARD_GOLD;
-    if (UIManager* ui = Tagged<UIManager>(node, "ui_manager")) ui->ShowMessage(1, "에너지드링크 - 블랙볼 " + std::to_string(n) + "개!");
+    if (HudServices* ui = Tagged<HudServices>(node, "ui_manager")) ui->ShowMessage(1, "에너지드링크 - 블랙볼 " + std::to_string(n) + "개!");
     GV::BLACK_BALL = Plus(GV::BLACK_BALL, n);
     GV::REWARD_GOLD = 0;
+    GV::Save();  // the walls have given their points up
     if (FrontManager* front = Tagged<FrontManager>(node, "front_manager")) front->SetBall();
 }
 
 void Pop_Ads::Refuse(const std::string& text) const {
-    if (UIManager* ui = Tagged<UIManager>(node, "ui_manager")) ui->ShowMessage(2, text);
+    if (HudServices* ui = Tagged<HudServices>(node, "ui_manager")) ui->ShowMessage(2, text);
 }
 
 void Pop_Ads::Alam() const { HudServices::PlaySound("alam"); }

@@ -9,7 +9,7 @@
 #include "shell/popup_frames.h"
 #include "shell/rotate_icon.h"
 #include "shell/scene_music.h"
-#include "shell/scene_touch_button.h"
+#include "core/scene_touch_button.h"
 #include "shell/settings_env.h"
 #include "shell/settings_slide.h"
 #include "shell/settings_translate.h"

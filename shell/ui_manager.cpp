@@ -17,12 +17,6 @@
 #include "world/front_manager.h"
 #include "core/game_manager.h"
 
-// The other rooms' parts; each room defines its own struct in its header.
-#include "world/ui_manager_depth.h"
-#include "world/ui_manager_bisuk.h"
-#include "world/ui_manager_rocket.h"
-#include "world/ui_manager_egg.h"
-
 UIManager::UIManager() : hud_(std::make_unique<HudPart>()) {}
 UIManager::~UIManager() = default;
 

@@ -222,6 +222,7 @@ void RubyTick(UIManager* ui, eng::Node* plus_mark) {
     ShowNode(plus_mark, true);
     eng::Timers().Invoke(ui, "plus_rubi", 0.4f, [plus_mark] { ShowNode(plus_mark, false); });
     GameVar::GOLD = GameVar::GOLD + BigInt(1);
+    GameVar::Save();
     ui->SetGold();
 }
 

@@ -205,6 +205,7 @@ void UIManager::kok_dogam_equip(const std::string& index) {
 
 void UIManager::jangchak() {
     GameVar::kok_index = SaturatingAdd(GameVar::kok_index, 1);
+    GameVar::Save();
     hud::Send(node, "bupum_manager", "SetPart");
 }
 

@@ -29,6 +29,9 @@ SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime e
 
 FRAME = 1.0 / 60.0
 
+# The daily check asks a closed port on this machine, never the public server.
+LOCAL_DATE_SERVER = "date_server_url=http://127.0.0.1:9/"
+
 
 def quoted(text):
     if text == "" or any(c in text for c in ' \t"\\'):
@@ -42,7 +45,8 @@ class Game:
     def __init__(self, binary, prefs, seed, log_dir, index):
         self.stderr_path = os.path.join(log_dir, "stderr-%d.txt" % index)
         self.stderr = open(self.stderr_path, "w")
-        self.proc = subprocess.Popen([binary, "--console", "--prefs", prefs, "--seed", str(seed)],
+        self.proc = subprocess.Popen([binary, "--console", "--prefs", prefs, "--seed", str(seed),
+                                      "--setting", LOCAL_DATE_SERVER],
                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                      stderr=self.stderr, text=True, encoding="utf-8",
                                      errors="replace", bufsize=1)

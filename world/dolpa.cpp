@@ -2,10 +2,11 @@
 
 #include "core/game_var.h"
 #include "engine/layout.h"
+#include "core/hud_services.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
-#include "rewards/ads_manager.h"
-#include "shell/ui_manager.h"
+#include "core/rewarded_video.h"
+#include "world/ui_manager_world.h"
 #include "world/world_util.h"
 
 namespace {
@@ -45,7 +46,7 @@ bool DolpaPop::Claimable() const { return node->active_in_hierarchy() && InRange
 
 void DolpaPop::get_1() {
     if (!Claimable()) return;
-    UIManager* ui = world::FindBehaviour<UIManager>(node->scene(), "ui_manager");
+    UIManagerWorld* ui = world::FindBehaviour<UIManagerWorld>(node->scene(), "ui_manager");
     GV::GOLD += BigInt(kRubies);
     if (ui) {
         ui->ShowMessage(1, "루비 15개!");
@@ -58,15 +59,15 @@ void DolpaPop::get_1() {
 // 30 rubies come with the reward of a video watched to the end.
 void DolpaPop::get_ads() {
     if (!Claimable()) return;
-    AdsManager::RequestVideo(node, kVideoReward);
+    RewardedVideo::RequestVideo(node, kVideoReward);
     Passed();
 }
 
 void DolpaPop::Passed() {
     GV::DOLPA_INDEX += 1;
-    if (UIManager* ui = world::FindBehaviour<UIManager>(node->scene(), "ui_manager")) {
+    if (UIManagerWorld* ui = world::FindBehaviour<UIManagerWorld>(node->scene(), "ui_manager")) {
         ui->SetChubok_Alarm();
-        ui->DolpaPop_x();
+        HudServices::Send(node, "DolpaPop_x");
     }
 }
 

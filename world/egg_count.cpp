@@ -4,7 +4,7 @@
 
 #include "core/game_var.h"
 #include "engine/scheduler.h"
-#include "shell/ui_manager.h"
+#include "world/ui_manager_world.h"
 #include "world/world_util.h"
 
 void TimeCount::Shown() {
@@ -28,12 +28,12 @@ void TimeCount::count_down() {
     }
     eng::Timers().Cancel(this, "count_down");
     GameVar::POP_UP = false;
-    if (auto* ui = world::FindBehaviour<UIManager>(node->scene(), "ui_manager")) ui->StartEggTime();
+    if (auto* ui = world::FindBehaviour<UIManagerWorld>(node->scene(), "ui_manager")) ui->StartEggTime();
     node->SetActive(false);
 }
 
 void EggWatch::Settle() {
-    auto* ui = world::FindBehaviour<UIManager>(node->scene(), "ui_manager");
+    auto* ui = world::FindBehaviour<UIManagerWorld>(node->scene(), "ui_manager");
     if (ui && ui->FinishBrokenEgg()) GameVar::Save();
 }
 

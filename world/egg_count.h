@@ -2,7 +2,7 @@
 // The countdown before the egg: 3, 2, 1, then the 20 seconds start.
 #include "engine/node.h"
 
-class UIManager;
+class UIManagerWorld;
 
 class TimeCount : public eng::Behaviour {
 public:

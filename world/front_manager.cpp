@@ -6,7 +6,6 @@
 #include "core/game_manager.h"
 #include "core/game_var.h"
 #include "dig/touch_gather.h"
-#include "draws/arti_box.h"
 #include "engine/body.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
@@ -14,10 +13,10 @@
 #include "engine/scene.h"
 #include "engine/scheduler.h"
 #include "engine/time.h"
-#include "shell/ui_manager.h"
 #include "world/bisuk_message.h"
 #include "world/ground.h"
 #include "world/rock.h"
+#include "world/ui_manager_world.h"
 #include "world/world_util.h"
 
 namespace {
@@ -28,14 +27,6 @@ using world::Show;
 constexpr float kDustFirst = 1.0f, kDustPeriod = 1.5f;
 constexpr float kOpeningHold = 0.1f;
 constexpr float kSecondManDelay = 2.5f;
-constexpr float kBisukMessageDelay = 1.5f;
-constexpr float kHitFlash = 0.12f;
-constexpr int kBallSeconds = 12;
-
-// The seven pushes of one burst, in order.
-constexpr std::array<eng::Vec2, 7> kBurst{{{-36000, 63000}, {-28000, 42000}, {-20000, 25000},
-                                           {-12000, 0},     {36000, 63000},  {28000, 42000},
-                                           {20000, 25000}}};
 
 constexpr std::array<const char*, 47> kKokNames{
     "낫", "우산", "지팡이", "고급 지팡이", "야구 방망이", "삽", "도깨비 방망이", "나무 망치",
@@ -46,29 +37,6 @@ constexpr std::array<const char*, 47> kKokNames{
     "점멸자 1", "점멸자 2", "플라이 슈퍼액스", "갓 해머", "에일리언 엑스", "파워 철퇴",
     "흙속의 은둔자", "불사조의 날개", "바다의 심연", "신의 달", "다크 스켈레톤", "토르의 망치",
     "레드 드래곤", "슈퍼 세이턴"};
-
-// Drawn sizes of the crack pictures, so a bigger burst is drawn bigger.
-eng::Vec2 CrackSize(const std::string& name) {
-    if (name == "none_ui") return {4, 4};
-    if (name == "gum_big") return {180, 130};
-    if (name.rfind("gum_big_", 0) == 0) {
-        const int k = name.back() - '0';
-        return {180.0f + 40.0f * k, 130.0f + 26.0f * k};
-    }
-    return {240, 150};
-}
-
-void SetCrack(eng::Node* n, const std::string& name) {
-    if (!n) return;
-    world::SetSprite(n, name);
-    n->size = CrackSize(name);
-}
-
-// The ground layer reached in this dive, 1..5, for the colour of the chips.
-int CurrentLayer() {
-    return 1 + int(GV::GROUND_LEVEL_2) + int(GV::GROUND_LEVEL_3) + int(GV::GROUND_LEVEL_4) +
-           int(GV::GROUND_LEVEL_5);
-}
 
 }  // namespace
 
@@ -129,7 +97,7 @@ eng::Node* FrontManager::Child(const std::string& name) const {
 
 void FrontManager::FindSceneRefs() {
     eng::Scene* s = node->scene();
-    aUIManager = world::FindBehaviour<UIManager>(s, "ui_manager");
+    aUIManager = world::FindBehaviour<UIManagerWorld>(s, "ui_manager");
     aGameManager = world::FindBehaviour<GameManager>(s, "gamemanager");
     kim_ojb = Child("kim_ojb");
     if (eng::Node* n = Child("ground")) ground = n->Get<Ground>();
@@ -266,148 +234,6 @@ void FrontManager::dust_start() {
     if (!d->Get<Debris>()) d->Add<Debris>()->life = 1.4f;
 }
 
-// ---------------------------------------------------------------- one blow
-
-void FrontManager::step_higher() {
-    CrushDummy();
-    di = true;
-    const float h = 100.0f + 100.0f * GV::kok_break_how_much;
-    if (!GV::GROUND_MOVE && pos_end_y > kGroundHandOver) {
-        pos_end_y += h;
-        GV::GROUND_MOVE = true;
-    } else {
-        pos_end_y += h;
-    }
-    if (!GV::GUL_MOVE && pos_end_y > kGulHandOver) GV::GUL_MOVE = true;
-}
-
-void FrontManager::CrushDummy() {
-    if (aUIManager) aUIManager->NextMeter();
-    const bool narrow = GV::GUL_SORT == 1;
-    const std::string tpl = narrow ? "pa_pref" : "pa_pref_wide";
-    eng::Node* p1 = narrow ? crush_t : crush_t_wide_1;
-    eng::Node* p2 = narrow ? crush_t_1 : crush_t_wide_2;
-    eng::Node* p3 = narrow ? crush_t_2 : crush_t_wide_3;
-    Burst(tpl, p1);
-    if (_deep > 3) Burst(tpl, p2);
-    if (_deep > 5) Burst(tpl, p3);
-    // The box roll also plays the break sound ("wood_clear" or "artifact").
-    if (eng::Scene* s = node->scene())
-        Artifact::AppearanceRoll(*s, crush_t, ord, aUIManager);
-    else
-        world::PlaySound("wood_clear");
-}
-
-void FrontManager::Burst(const std::string& template_name, eng::Node* at) {
-    for (const eng::Vec2& f : kBurst) Fragment(template_name, at, f.x, f.y);
-}
-
-void FrontManager::Fragment(const std::string& template_name, eng::Node* at, float fx, float fy) {
-    eng::Scene* s = node->scene();
-    if (!at || !s || !s->layout || !s->layout->HasTemplate(template_name)) return;
-    eng::Node* f = s->layout->Instantiate(template_name, s->world());
-    const eng::Vec3 p = at->WorldPos();
-    f->pos = {p.x, p.y, p.z};
-    f->order = 40;
-    if (template_name != "pa_bisuk_pref" && f->sprite.rfind("fx/debris_", 0) == 0)
-        f->sprite = "fx/debris_" + std::to_string(CurrentLayer()) + "_" + std::to_string(eng::Random::Range(1, 4));
-    auto* body = f->Get<eng::Body>();
-    if (!body) body = f->Add<eng::Body>();
-    body->mass = kFragmentMass;
-    body->gravity_scale = kFragmentGravityScale;
-    body->angular_velocity = eng::Random::Range(-540.0f, 540.0f);
-    body->Push({fx, fy});
-    if (!f->Get<Debris>()) f->Add<Debris>()->life = kFragmentLife;
-}
-
-eng::Node* FrontManager::CurrentGum() const { return GV::GUL_SORT == 1 ? gum_sprite : gum_wide_sprite; }
-
-std::string FrontManager::GumSprite(int s) { return s == 0 ? "none_ui" : "ground_gum_" + std::to_string(s); }
-
-std::string FrontManager::GumBigSprite(float deep) {
-    if (deep == 0) return "ground_gum_4";
-    if (deep == 2) return "gum_big";
-    for (int k = 3; k <= 7; ++k)
-        if (deep == float(k)) return "gum_big_" + std::to_string(k - 2);
-    return "gum_big_6";
-}
-
-std::string FrontManager::BisukSprite(int e) {
-    if (e >= 0 && e <= 3) return "bisuk_m_1";
-    if (e >= 4 && e <= 7) return "bisuk_m_2";
-    if (e >= 8 && e <= 11) return "bisuk_m_3";
-    if (e >= 12 && e <= 15) return "bisuk_m_4";
-    return "bisuk_m_5";
-}
-
-void FrontManager::Check_Gum(int s) { SetCrack(CurrentGum(), GumSprite(s)); }
-
-void FrontManager::Gum_big(float deep) {
-    _deep = deep;
-    SetCrack(CurrentGum(), GumBigSprite(deep));
-}
-
-void FrontManager::Check_Gum_bisuk() { world::SetSprite(bisuk_sprite, BisukSprite(GV::stone_energy)); }
-
-void FrontManager::BadakLine_Hit() {
-    if (hit_ani) {
-        // "hit_1": a short spark where the pickaxe lands.
-        Show(hit_ani, true);
-        eng::Timers().Invoke(this, "hit_1", kHitFlash, [this] { Show(hit_ani, false); });
-    }
-    world::SetSprite(badak_line_sprite, badak_line_sort == 0 ? "badak_line_jjin_3_w" : "badak_line_jjin_2_w");
-    badak_line_sort = 1 - badak_line_sort;
-}
-
-void FrontManager::Kok_pa() { Fragment("pa_pref", kok_pa_t, -36000, 36000); }
-
-// ---------------------------------------------------------------- tombstone
-
-void FrontManager::Show_Bisuk() { Show(Bisuk, true); }
-void FrontManager::Hide_Bisuk() { Show(Bisuk, false); }
-bool FrontManager::getisBisuk() const { return world::IsShown(Bisuk); }
-
-void FrontManager::Destroy_Bisuk() {
-    world::PlaySound("wood_clear");
-    GV::STONE_MEET = false;
-    switch (GV::BISUK_SORT) {
-        case 1: GV::BISUK_1_DESTROY = true; break;
-        case 2: GV::BISUK_2_DESTROY = true; break;
-        case 3: GV::BISUK_3_DESTROY = true; break;
-        case 4: GV::BISUK_4_DESTROY = true; break;
-        default: break;
-    }
-    if (aUIManager) {
-        aUIManager->Upjuk_Alarm(true);
-        aUIManager->SetChubok_Alarm();
-    }
-    GV::stone_energy = 0;
-    world::SetSprite(bisuk_sprite, "bisuk_m_1");
-    Hide_Bisuk();
-    Burst("pa_bisuk_pref", crush_t);
-    if (auto* tg = world::FindBehaviour<TouchGather>(node->scene(), "touch_gather"))
-        tg->kim_stop();
-    else
-        GV::KIM_STOP = true;
-    GV::POP_UP = true;
-    GV::READY_TIME = true;
-    eng::Timers().InvokeUnlessPending(this, "show_bisuk_message", kBisukMessageDelay,
-                                      [this] { show_bisuk_message(); });
-}
-
-void FrontManager::show_bisuk_message() {
-    world::PlaySound("jong");
-    Show(Bisuk_Messsage, true);
-    if (auto* m = Bisuk_Messsage ? Bisuk_Messsage->Get<bisuk_message>() : nullptr)
-        m->SetSort("bisuk_" + std::to_string(GV::BISUK_SORT));
-}
-
-void FrontManager::show_bisuk_message_alert(const std::string& sort) {
-    world::PlaySound("jong");
-    Show(Bisuk_Messsage, true);
-    if (auto* m = Bisuk_Messsage ? Bisuk_Messsage->Get<bisuk_message>() : nullptr) m->SetSort(sort);
-}
-
 // ---------------------------------------------------------------- reset and width
 
 void FrontManager::SetTopPosition() {
@@ -469,69 +295,6 @@ void FrontManager::Set_HitEffectPos() {
 
 void FrontManager::Set_BisukPos() {
     if (Bisuk) Bisuk->pos.x = GV::GUL_SORT == 1 ? 316.0f : 352.66f;
-}
-
-// ---------------------------------------------------------------- ball boosts
-
-void FrontManager::RedBall_1() {
-    StartBall(GV::RED_BALL, GV::RED_TIME, red_time, "redball_time", "레드볼이 없습니다",
-              &FrontManager::redball_time);
-}
-
-void FrontManager::BlackBall() {
-    StartBall(GV::BLACK_BALL, GV::BLACK_TIME, black_time, "blackball_time", "블랙볼이 없습니다",
-              &FrontManager::blackball_time);
-}
-
-void FrontManager::StartBall(int& count, bool& flag, int& seconds, const char* timer,
-                             const char* empty_text, void (FrontManager::*tick)()) {
-    if ((aUIManager && aUIManager->isPopup()) || GV::KIM_STOP || GV::POP_UP || GV::RED_TIME || GV::BLACK_TIME)
-        return;
-    if (count <= 0) {
-        if (aUIManager) aUIManager->ShowMessage(2, empty_text);
-        return;
-    }
-    if (eng::Timers().IsPending(this, timer)) return;
-    count -= 1;
-    SetBall();
-    seconds = kBallSeconds;
-    ShowBallTime(&seconds == &red_time ? red_time_txt : black_time_txt, seconds);
-    flag = true;
-    GV::calurate_earn_total_kim();
-    world::PlaySound("yap");
-    eng::Timers().InvokeRepeating(this, timer, 1.0f, 1.0f, [this, tick] { (this->*tick)(); });
-    SetBallGlow(true);
-}
-
-void FrontManager::redball_time() { BallTick(GV::RED_TIME, red_time, red_time_txt, "redball_time"); }
-void FrontManager::blackball_time() { BallTick(GV::BLACK_TIME, black_time, black_time_txt, "blackball_time"); }
-
-void FrontManager::BallTick(bool& flag, int& seconds, eng::Node* time_txt, const char* timer) {
-    seconds -= 1;
-    ShowBallTime(time_txt, seconds);
-    if (seconds > 0) return;
-    Show(time_txt, false);
-    flag = false;
-    GV::calurate_earn_total_kim();
-    world::SetText(time_txt, "0");
-    eng::Timers().Cancel(this, timer);
-    SetBallGlow(false);
-}
-
-void FrontManager::ShowBallTime(eng::Node* txt, int seconds) {
-    if (!txt) return;
-    if (seconds > 0) Show(txt, true);
-    txt->text = std::to_string(seconds);
-}
-
-void FrontManager::SetBallGlow(bool on) {
-    Show(Hugwang, on);
-    Show(Fever, on);
-}
-
-void FrontManager::SetBall() {
-    world::SetText(redball_num_txt, "레드볼\nX" + std::to_string(GV::RED_BALL));
-    world::SetText(blackball_num_txt, "블랙볼\nX" + std::to_string(GV::BLACK_BALL));
 }
 
 std::string FrontManager::GetKokName(int sort) {

@@ -6,15 +6,16 @@
 // One instance, on the front scene's root node, tag "front_manager".
 #include <string>
 
+#include "dig/front_scene.h"
 #include "engine/node.h"
 #include "engine/routine.h"
 
-class UIManager;
+class UIManagerWorld;
 class GameManager;
 class Ground;
 class Gul;
 
-class FrontManager : public eng::Behaviour {
+class FrontManager : public eng::Behaviour, public FrontScene {
 public:
     void Attached() override;  // registers the operations by name
     void Created() override;   // the opening
@@ -31,12 +32,12 @@ public:
     void dust_start();
 
     // --- one blow
-    void step_higher();
+    void step_higher() override;
     void CrushDummy();
-    void Check_Gum(int s);
-    void Gum_big(float deep);
+    void Check_Gum(int s) override;
+    void Gum_big(float deep) override;
     void Check_Gum_bisuk();
-    void BadakLine_Hit();
+    void BadakLine_Hit() override;
     void Kok_pa();
 
     // --- tombstone
@@ -59,8 +60,8 @@ public:
     static constexpr eng::Vec2 kKimEgg{2.7f, 60};
 
     // --- reset and shaft width
-    void SetTopPosition();
-    void Gul_Change();
+    void SetTopPosition() override;
+    void Gul_Change() override;
     void Set_HitEffectPos();
     void Set_BisukPos();
 
@@ -88,7 +89,7 @@ public:
     static constexpr float kGulResetHeight = 1060.94f;
 
     // managers
-    UIManager* aUIManager = nullptr;
+    UIManagerWorld* aUIManager = nullptr;
     GameManager* aGameManager = nullptr;
 
     // scene references, found by name when created (any may be missing)
@@ -135,6 +136,8 @@ private:
     void Fragment(const std::string& template_name, eng::Node* at, float fx, float fy);
     eng::Node* Child(const std::string& name) const;
     eng::Node* CurrentGum() const;
+    // A crack picture at the size it is drawn (world/front_manager_blow.cpp).
+    static void SetCrack(eng::Node* n, const std::string& name);
     void StartBall(int& count, bool& flag, int& seconds, const char* timer, const char* empty_text,
                    void (FrontManager::*tick)());
     void BallTick(bool& flag, int& seconds, eng::Node* time_txt, const char* timer);

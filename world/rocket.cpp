@@ -7,7 +7,7 @@
 #include "engine/scene.h"
 #include "engine/scheduler.h"
 #include "engine/time.h"
-#include "shell/ui_manager.h"
+#include "world/ui_manager_world.h"
 #include "world/world_util.h"
 
 namespace {
@@ -59,7 +59,7 @@ void screen_move::FindParts() {
     if (!TimeCountBG) {
         if (eng::Scene* s = node->scene()) TimeCountBG = s->Find("TimeCountBG");
     }
-    if (!aUIManager) aUIManager = world::FindBehaviour<UIManager>(node->scene(), "ui_manager");
+    if (!aUIManager) aUIManager = world::FindBehaviour<UIManagerWorld>(node->scene(), "ui_manager");
 }
 
 void screen_move::Created() { FindParts(); }

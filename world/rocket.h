@@ -3,7 +3,7 @@
 // and opens over every trip, and the picture that rises into the sky.
 #include "engine/node.h"
 
-class UIManager;
+class UIManagerWorld;
 
 // Lands at height 147 in the opening; stands there on later starts.
 class Rocket : public eng::Behaviour {
@@ -32,7 +32,7 @@ public:
     void close_screen();
     void ready_time();
     void open_screen();
-    UIManager* aUIManager = nullptr;
+    UIManagerWorld* aUIManager = nullptr;
     eng::Node *up_t = nullptr, *down_t = nullptr;
     eng::Node* TimeCountBG = nullptr;
     float up_y = 0, down_y = 0;

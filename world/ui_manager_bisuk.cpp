@@ -18,15 +18,15 @@ constexpr float kBlessingDialogueDelay = 2.5f;
 
 struct Blessing {
     const char* warn;
-    void (UIManager::*glitter)();
-    void (UIManager::*dialogue)();
+    void (UIManagerWorld::*glitter)();
+    void (UIManagerWorld::*dialogue)();
     const char* timer;
 };
 
 const Blessing kBlessings[3] = {
-    {"알던전이 생겼습니다", &UIManager::SetGllitering_Egg, &UIManager::bisuk_1, "bisuk_1"},
-    {"이제 유물상자가 나옵니다", &UIManager::SetGllitering_Arti, &UIManager::bisuk_2, "bisuk_2"},
-    {"이제 유물에서 별이 나옵니다", &UIManager::SetGllitering_Star, &UIManager::bisuk_3, "bisuk_3"},
+    {"알던전이 생겼습니다", &UIManagerWorld::SetGllitering_Egg, &UIManagerWorld::bisuk_1, "bisuk_1"},
+    {"이제 유물상자가 나옵니다", &UIManagerWorld::SetGllitering_Arti, &UIManagerWorld::bisuk_2, "bisuk_2"},
+    {"이제 유물에서 별이 나옵니다", &UIManagerWorld::SetGllitering_Star, &UIManagerWorld::bisuk_3, "bisuk_3"},
 };
 
 // The parts manager dresses the miner's pickaxe; a scene without one has the
@@ -47,19 +47,19 @@ int PickBlessing() {
     return 0;
 }
 
-void UIManager::BisukPart::Find(eng::Scene& scene) {
+void UIManagerWorld::BisukPart::Find(eng::Scene& scene) {
     Bisuk_Title = scene.Find("Bisuk_Messsage");
     message = Bisuk_Title ? Bisuk_Title->Get<bisuk_message>() : nullptr;
 }
 
-void UIManager::BisukPart::ShowPopup(bool on) { world::Show(Bisuk_Title, on); }
+void UIManagerWorld::BisukPart::ShowPopup(bool on) { world::Show(Bisuk_Title, on); }
 
-void UIManager::CreatedBisuk() {
+void UIManagerWorld::CreatedBisuk() {
     if (!bisuk_) bisuk_ = std::make_unique<BisukPart>();
     if (eng::Scene* s = node->scene()) bisuk_->Find(*s);
 }
 
-void UIManager::RegisterBisukOperations() {
+void UIManagerWorld::RegisterBisukOperations() {
     if (!bisuk_) bisuk_ = std::make_unique<BisukPart>();
     eng::Messages::RegisterAction(node, "bisuk_message_ok", [this] { bisuk_message_ok(); });
     eng::Messages::RegisterAction(node, "bisuk_message_close", [this] { bisuk_message_close(); });
@@ -71,7 +71,7 @@ void UIManager::RegisterBisukOperations() {
     eng::Messages::RegisterAction(node, "tuzaza_touch", [this] { tuzaza_touch(); });
 }
 
-void UIManager::bisuk_message_ok() {
+void UIManagerWorld::bisuk_message_ok() {
     world::PlaySound("button");
     bisuk_->ShowPopup(false);
     if (GV::ALL_BISUK_CLEAR) return;
@@ -81,6 +81,7 @@ void UIManager::bisuk_message_ok() {
         world::PlaySound("part");
         GV::kok_index = 1;
         GV::cur_kok_index = 1;
+        GV::Save();
         DressPickaxe();
         eng::Timers().Invoke(this, "wow", kWowDelay, [this] { wow(); });
         return;
@@ -94,17 +95,17 @@ void UIManager::bisuk_message_ok() {
     eng::Timers().InvokeUnlessPending(this, bl.timer, kBlessingDialogueDelay, [this, dialogue] { (this->*dialogue)(); });
 }
 
-void UIManager::bisuk_message_close() {
+void UIManagerWorld::bisuk_message_close() {
     world::PlaySound("button");
     bisuk_->ShowPopup(false);
 }
 
-void UIManager::wow() { ConVer("wow_1"); }
-void UIManager::bisuk_1() { ConVer("bisuk_1"); }
-void UIManager::bisuk_2() { ConVer("bisuk_2_1"); }
-void UIManager::bisuk_3() { ConVer("bisuk_3_1"); }
+void UIManagerWorld::wow() { ConVer("wow_1"); }
+void UIManagerWorld::bisuk_1() { ConVer("bisuk_1"); }
+void UIManagerWorld::bisuk_2() { ConVer("bisuk_2_1"); }
+void UIManagerWorld::bisuk_3() { ConVer("bisuk_3_1"); }
 
-void UIManager::bisuk_touch() {
+void UIManagerWorld::bisuk_touch() {
     if (GV::POP_UP || !GV::BISUK_TOUCH_IMPASS) return;
     GV::TUZAZA_TOUCH_IMPASS = false;
     world::PlaySound("jong");
@@ -116,6 +117,6 @@ void UIManager::bisuk_touch() {
         bisuk_->message->SetSort("first");
 }
 
-void UIManager::tuzaza_touch() {
+void UIManagerWorld::tuzaza_touch() {
     if (GV::TUZAZA_TOUCH_IMPASS) ConVer("need_bisuk_read");
 }

@@ -1,11 +1,11 @@
 #pragma once
 // The tombstone room's share of UIManager: the message popup.
 #include "engine/node.h"
-#include "shell/ui_manager.h"
+#include "world/ui_manager_world.h"
 
 class bisuk_message;
 
-struct UIManager::BisukPart {
+struct UIManagerWorld::BisukPart {
     eng::Node* Bisuk_Title = nullptr;  // the popup object
     bisuk_message* message = nullptr;
     void Find(eng::Scene& scene);

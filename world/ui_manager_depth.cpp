@@ -72,7 +72,7 @@ BigInt MeterStep(const BigInt& ten_blocks) {
     return TruncToBigInt(k) * GV::TOTAL_POWER_KIM / divisor + 1;
 }
 
-void UIManager::DepthPart::Find(eng::Scene& scene) {
+void UIManagerWorld::DepthPart::Find(eng::Scene& scene) {
     cur_meter_txt = scene.Find("cur_meter_txt");
     target_meter_txt = scene.Find("target_meter_txt");
     deep_ox_somo_txt = scene.Find("deep_ox_somo_txt");
@@ -83,12 +83,12 @@ void UIManager::DepthPart::Find(eng::Scene& scene) {
     Which = scene.Find("Which");
 }
 
-void UIManager::CreatedDepth() {
+void UIManagerWorld::CreatedDepth() {
     if (!depth_) depth_ = std::make_unique<DepthPart>();
     if (eng::Scene* s = node->scene()) depth_->Find(*s);
 }
 
-void UIManager::RegisterDepthOperations() {
+void UIManagerWorld::RegisterDepthOperations() {
     if (!depth_) depth_ = std::make_unique<DepthPart>();
     eng::Messages::RegisterAction(node, "NextMeter", [this] { NextMeter(); });
     eng::Messages::RegisterAction(node, "meter_count", [this] { meter_count(); });
@@ -106,12 +106,12 @@ void UIManager::RegisterDepthOperations() {
 
 namespace {
 
-void ApplyTint(UIManager::DepthPart& d, eng::Color c) {
+void ApplyTint(UIManagerWorld::DepthPart& d, eng::Color c) {
     for (eng::Node* n : d.ground_sprites) world::SetColorDeep(n, c);
 }
 
 // Shows the two decorations of a layer (2..5) and hides those of the others.
-void ShowLayerDecorations(UIManager::DepthPart& d, int layer) {
+void ShowLayerDecorations(UIManagerWorld::DepthPart& d, int layer) {
     world::Show(d.ulluk[0][0], false);
     world::Show(d.ulluk[1][0], false);
     for (int l = 2; l <= 5; ++l)
@@ -120,7 +120,7 @@ void ShowLayerDecorations(UIManager::DepthPart& d, int layer) {
 
 }  // namespace
 
-void UIManager::NextMeter() {
+void UIManagerWorld::NextMeter() {
     GV::cur_meter += aTouchGather ? MeterStep(aTouchGather->power_temp) : MeterStep();
 
     // Ground layers, against the displayed depth.
@@ -141,8 +141,8 @@ void UIManager::NextMeter() {
         world::Show(depth_->Which, false);
         world::Show(depth_->Which, true);
         for (int lower = 0; lower < i; ++lower) eng::Timers().Cancel(this, kLayerFadeTimers[lower]);
-        void (UIManager::*fade[4])() = {&UIManager::level_2_ground, &UIManager::level_3_ground,
-                                        &UIManager::level_4_ground, &UIManager::level_5_ground};
+        void (UIManagerWorld::*fade[4])() = {&UIManagerWorld::level_2_ground, &UIManagerWorld::level_3_ground,
+                                        &UIManagerWorld::level_4_ground, &UIManagerWorld::level_5_ground};
         auto tick = fade[i];
         eng::Timers().InvokeRepeating(this, kLayerFadeTimers[i], kFadeTick, kFadeTick, [this, tick] { (this->*tick)(); });
     }
@@ -186,7 +186,7 @@ void UIManager::NextMeter() {
 
 // ---------------------------------------------------------------- the counter
 
-void UIManager::meter_count() {
+void UIManagerWorld::meter_count() {
     if (meter_c >= GV::cur_meter) return;
     if (GV::kok_break_how_much < 10)
         meter_c += BigInt(1);
@@ -197,12 +197,12 @@ void UIManager::meter_count() {
     world::SetText(depth_->cur_meter_txt, GV::Get_km(meter_c));
 }
 
-void UIManager::Force_Current_meter() {
+void UIManagerWorld::Force_Current_meter() {
     meter_c = GV::cur_meter;
     world::SetText(depth_->cur_meter_txt, GV::Get_km(meter_c));
 }
 
-void UIManager::Meter_Init() {
+void UIManagerWorld::Meter_Init() {
     meter_c = 0;
     GV::cur_meter = 0;
     world::SetText(depth_->cur_meter_txt, GV::Get_km(GV::cur_meter));
@@ -211,13 +211,13 @@ void UIManager::Meter_Init() {
     eng::Timers().InvokeRepeating(this, "meter_count", kCounterFirst, kCounterPeriod, [this] { meter_count(); });
 }
 
-void UIManager::Set_ox_Somo_deep(int) {
+void UIManagerWorld::Set_ox_Somo_deep(int) {
     world::SetText(depth_->deep_ox_somo_txt, "산소소모 " + GV::current_ox_somo.ToString());
 }
 
 // ---------------------------------------------------------------- layers
 
-void UIManager::InitGround() {
+void UIManagerWorld::InitGround() {
     for (const char* t : kLayerFadeTimers) eng::Timers().Cancel(this, t);
     GV::GROUND_LEVEL_2 = GV::GROUND_LEVEL_3 = GV::GROUND_LEVEL_4 = GV::GROUND_LEVEL_5 = false;
     for (int i = 0; i < 2; ++i)
@@ -229,14 +229,14 @@ void UIManager::InitGround() {
 
 namespace {
 // Ends a fade on its exact tint.
-void EndFade(UIManager* ui, UIManager::DepthPart& d, eng::Color& working, eng::Color end, const char* timer) {
+void EndFade(UIManagerWorld* ui, UIManagerWorld::DepthPart& d, eng::Color& working, eng::Color end, const char* timer) {
     working = end;
     ApplyTint(d, working);
     eng::Timers().Cancel(ui, timer);
 }
 }  // namespace
 
-void UIManager::level_2_ground() {
+void UIManagerWorld::level_2_ground() {
     eng::Color& c = depth_->ground_color;
     if (c.r <= 128) return EndFade(this, *depth_, c, {128, 83, 19, 255}, kLayerFadeTimers[0]);
     c.r = Dec(c.r, true);
@@ -245,7 +245,7 @@ void UIManager::level_2_ground() {
     ApplyTint(*depth_, c);
 }
 
-void UIManager::level_3_ground() {
+void UIManagerWorld::level_3_ground() {
     eng::Color& c = depth_->ground_color_1;
     if (c.b > 115) return EndFade(this, *depth_, c, {116, 116, 116, 255}, kLayerFadeTimers[1]);
     c.r = Inc(c.r, c.r <= 115);
@@ -254,7 +254,7 @@ void UIManager::level_3_ground() {
     ApplyTint(*depth_, c);
 }
 
-void UIManager::level_4_ground() {
+void UIManagerWorld::level_4_ground() {
     eng::Color& c = depth_->ground_color_2;
     if (c.b >= 250) return EndFade(this, *depth_, c, {201, 232, 250, 255}, kLayerFadeTimers[2]);
     c.r = Inc(c.r, c.r <= 200);
@@ -263,7 +263,7 @@ void UIManager::level_4_ground() {
     ApplyTint(*depth_, c);
 }
 
-void UIManager::level_5_ground() {
+void UIManagerWorld::level_5_ground() {
     eng::Color& c = depth_->ground_color_3;
     if (c.b < 64) return EndFade(this, *depth_, c, {17, 31, 63, 255}, kLayerFadeTimers[3]);
     c.r = Dec(c.r, c.r > 17);

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "engine/node.h"
-#include "shell/ui_manager.h"
+#include "world/ui_manager_world.h"
 
-struct UIManager::DepthPart {
+struct UIManagerWorld::DepthPart {
     eng::Node *cur_meter_txt = nullptr, *target_meter_txt = nullptr, *deep_ox_somo_txt = nullptr;
     // ground_sprite_1, ground_sprite_2, ground_hide, ground_line_1, ground_line_2
     std::array<eng::Node*, 5> ground_sprites{};

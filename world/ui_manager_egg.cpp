@@ -11,7 +11,6 @@
 #include "engine/messages.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
-#include "progress/bupum_manager.h"
 #include "world/front_manager.h"
 #include "world/ui_manager_rocket.h"
 #include "world/world_util.h"
@@ -114,7 +113,7 @@ int PickaxeBonus(int n) { return n >= 1 && n <= 19 ? 30 : 40; }
 
 }  // namespace egg
 
-void UIManager::EggPart::Find(eng::Scene& scene) {
+void UIManagerWorld::EggPart::Find(eng::Scene& scene) {
     egg_ui = scene.Find("egg_ui");
     egg_time_txt = scene.Find("egg_time_txt");
     time_amount_img = scene.Find("time_amount_img");
@@ -128,7 +127,7 @@ void UIManager::EggPart::Find(eng::Scene& scene) {
     egg_bg = scene.Find("egg_bg");
 }
 
-void UIManager::CreatedEgg() {
+void UIManagerWorld::CreatedEgg() {
     if (!egg_) egg_ = std::make_unique<EggPart>();
     if (eng::Scene* s = node->scene()) {
         egg_->Find(*s);
@@ -136,9 +135,9 @@ void UIManager::CreatedEgg() {
     }
 }
 
-void UIManager::RegisterEggOperations() {
+void UIManagerWorld::RegisterEggOperations() {
     if (!egg_) egg_ = std::make_unique<EggPart>();
-    using Self = UIManager;
+    using Self = UIManagerWorld;
     for (auto op : {std::pair{"in_egg", &Self::in_egg}, {"in_egg_move", &Self::in_egg_move},
                             {"StartEggTime", &Self::StartEggTime}, {"start_egg_time", &Self::start_egg_time},
                             {"AttackEgg", &Self::AttackEgg}, {"break_egg", &Self::break_egg},
@@ -163,7 +162,7 @@ void UIManager::RegisterEggOperations() {
 
 // ---------------------------------------------------------------- entry
 
-void UIManager::in_egg() {
+void UIManagerWorld::in_egg() {
     if (isPopup()) return;
     const egg::Refusal r = egg::EntryRefusal();
     switch (r.kind) {
@@ -186,7 +185,7 @@ void UIManager::in_egg() {
 }
 
 // Behind the closed door, on the way in.
-void UIManager::EggDoorIn() {
+void UIManagerWorld::EggDoorIn() {
     if (aFrontManager) aFrontManager->HideObjForEgg(false);
     Set_Egg_UI(true);
     in_egg_move();
@@ -198,7 +197,7 @@ void UIManager::EggDoorIn() {
 }
 
 // Behind the closed door, on the way out.
-void UIManager::EggDoorOut() {
+void UIManagerWorld::EggDoorOut() {
     if (aFrontManager) aFrontManager->HideObjForEgg(true);
     Set_Egg_UI(false);
     out_move_egg();
@@ -209,7 +208,7 @@ void UIManager::EggDoorOut() {
     hideStarGage(true);
 }
 
-void UIManager::Set_Egg_UI(bool tt) {
+void UIManagerWorld::Set_Egg_UI(bool tt) {
     EggPart& e = *egg_;
     world::Show(e.egg_ui, tt);
     world::Show(e.egg_bg, tt);
@@ -230,7 +229,7 @@ void UIManager::Set_Egg_UI(bool tt) {
     world::Show(e.pill_num_txt, true);
 }
 
-void UIManager::in_egg_move() {
+void UIManagerWorld::in_egg_move() {
     const egg::EggClass c = egg::ClassFor(GV::kok_index);
     GV::egg_sort = c.sort;
     if (eng::Scene* s = node->scene()) {
@@ -241,7 +240,7 @@ void UIManager::in_egg_move() {
     SendStoryStart(node, "Rocket_UI");
 }
 
-void UIManager::out_move_egg() {
+void UIManagerWorld::out_move_egg() {
     world::Show(egg_->bgm_2, false);
     world::Show(egg_->bgm_1, true);
     if (eng::Scene* s = node->scene()) {
@@ -255,7 +254,7 @@ void UIManager::out_move_egg() {
 
 // ---------------------------------------------------------------- the 20 seconds
 
-void UIManager::StartEggTime() {
+void UIManagerWorld::StartEggTime() {
     if (eng::Timers().IsPending(this, "start_egg_time")) return;
     EggPart& e = *egg_;
     SetFill(e.time_amount_img, 1);
@@ -264,9 +263,9 @@ void UIManager::StartEggTime() {
     eng::Timers().InvokeRepeating(this, "start_egg_time", kTick, kTick, [this] { start_egg_time(); });
 }
 
-void UIManager::StopEggTime() { eng::Timers().Cancel(this, "start_egg_time"); }
+void UIManagerWorld::StopEggTime() { eng::Timers().Cancel(this, "start_egg_time"); }
 
-void UIManager::start_egg_time() {
+void UIManagerWorld::start_egg_time() {
     EggPart& e = *egg_;
     e.tenths -= 1;
     e.egg_time = float(e.tenths) / 10.0f;
@@ -282,7 +281,7 @@ void UIManager::start_egg_time() {
 }
 
 // The walk out after a timeout waits for the last swing to end.
-void UIManager::LeaveAfterFail() {
+void UIManagerWorld::LeaveAfterFail() {
     if (GV::WHICH != 2) return;
     if (!MinerIdle()) {
         eng::Timers().Invoke(this, "out_after_fail", kRetryOut, [this] { LeaveAfterFail(); });
@@ -291,7 +290,7 @@ void UIManager::LeaveAfterFail() {
     out_ground();
 }
 
-bool UIManager::MinerIdle() const {
+bool UIManagerWorld::MinerIdle() const {
     eng::Scene* s = node->scene();
     eng::Node* kim = s ? s->Find("kim_ojb") : nullptr;
     auto* m = kim ? kim->Get<kim_miner>() : nullptr;
@@ -301,7 +300,7 @@ bool UIManager::MinerIdle() const {
 
 // ---------------------------------------------------------------- blows
 
-void UIManager::AttackEgg() {
+void UIManagerWorld::AttackEgg() {
     EggPart& e = *egg_;
     if (!e.EGG_ALIVE) return;
     e.egg_cur_hp -= GV::TOTAL_POWER_KIM;
@@ -321,7 +320,7 @@ void UIManager::AttackEgg() {
     eng::Timers().Invoke(this, "break_egg", kBreakDelay, [this] { break_egg(); });
 }
 
-void UIManager::break_egg() {
+void UIManagerWorld::break_egg() {
     if (GV::kok_index >= egg::kLastPickaxe) return;  // nothing left to win
     GV::kok_index += 1;
     GV::cur_kok_index += 1;
@@ -334,9 +333,10 @@ void UIManager::break_egg() {
         show_kok_pop();
     }
     if (GV::kok_index % 2 == 0) Upjuk_Alarm(true);
+    GV::Save();
 }
 
-bool UIManager::FinishBrokenEgg() {
+bool UIManagerWorld::FinishBrokenEgg() {
     if (!eng::Timers().IsPending(this, "break_egg")) return false;
     eng::Timers().Cancel(this, "break_egg");
     break_egg();
@@ -345,7 +345,7 @@ bool UIManager::FinishBrokenEgg() {
 
 // ---------------------------------------------------------------- pill
 
-void UIManager::egg_pill_btn() {
+void UIManagerWorld::egg_pill_btn() {
     if (GV::PILL_NUM <= 0) return;
     world::PlaySound("button");
     if (eng::Timers().IsPending(this, "pill_start")) return;
@@ -355,13 +355,14 @@ void UIManager::egg_pill_btn() {
     GV::PILL_TIME = true;
     GV::calurate_power_total_kim();
     GV::PILL_NUM -= 1;
+    GV::Save();
     world::SetText(e.pill_num_txt, "X" + std::to_string(GV::PILL_NUM));
     world::Show(e.pill_num_txt, false);
     eng::Timers().InvokeRepeating(this, "pill_start", 1.0f, 1.0f, [this] { pill_start(); });
     ShowMessage(1, "곡괭이파워 100% 상승");
 }
 
-void UIManager::pill_start() {
+void UIManagerWorld::pill_start() {
     EggPart& e = *egg_;
     e.pill_time -= 1;
     world::SetText(e.pill_time_txt, std::to_string(e.pill_time));
@@ -377,7 +378,7 @@ void UIManager::pill_start() {
 // ---------------------------------------------------------------- leaving
 
 // The egg side of out_ground; false when the miner must stay.
-bool UIManager::LeaveEgg() {
+bool UIManagerWorld::LeaveEgg() {
     if (!MinerIdle()) {
         ShowMessage(2, "김만석이 멈추면 나갈수 있습니다");
         // After the egg the way out is hidden; give it back so he is never shut in.

@@ -6,9 +6,9 @@
 
 #include "core/big_int.h"
 #include "engine/node.h"
-#include "shell/ui_manager.h"
+#include "world/ui_manager_world.h"
 
-struct UIManager::EggPart {
+struct UIManagerWorld::EggPart {
     eng::Node* egg_ui = nullptr;
     eng::Node *egg_time_txt = nullptr, *time_amount_img = nullptr;
     eng::Node *egg_hp_txt = nullptr, *egg_hp_amount_img = nullptr;

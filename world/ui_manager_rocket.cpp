@@ -48,7 +48,7 @@ eng::Routine GateHeld(float seconds) {
     world::HoldEndingGate();
 }
 
-eng::Routine EndingSteps(UIManager* ui, TouchGather* tg, EndingKind kind) {
+eng::Routine EndingSteps(UIManagerWorld* ui, TouchGather* tg, EndingKind kind) {
     eng::Node* n = ui->node;
     co_await GateHeld(kEndingStep);
     world::Show(SceneNode(n, kind.found), false);
@@ -69,7 +69,7 @@ eng::Routine EndingSteps(UIManager* ui, TouchGather* tg, EndingKind kind) {
 
 }  // namespace
 
-void UIManager::RocketPart::Find(eng::Scene& scene) {
+void UIManagerWorld::RocketPart::Find(eng::Scene& scene) {
     SCREEN_MOVE = scene.Find("SCREEN_MOVE");
     door = SCREEN_MOVE ? SCREEN_MOVE->Get<screen_move>() : nullptr;
     Water_Obj = scene.Find("Water_Obj");
@@ -78,16 +78,16 @@ void UIManager::RocketPart::Find(eng::Scene& scene) {
     StoryStartObj = scene.Find("StoryStartObj");
 }
 
-bool UIManager::RocketPart::DoorRunning() const { return world::IsShown(SCREEN_MOVE); }
+bool UIManagerWorld::RocketPart::DoorRunning() const { return world::IsShown(SCREEN_MOVE); }
 
-void UIManager::RocketPart::StartDoor() { world::Show(SCREEN_MOVE, true); }
+void UIManagerWorld::RocketPart::StartDoor() { world::Show(SCREEN_MOVE, true); }
 
-void UIManager::CreatedRocket() {
+void UIManagerWorld::CreatedRocket() {
     if (!rocket_) rocket_ = std::make_unique<RocketPart>();
     if (eng::Scene* s = node->scene()) rocket_->Find(*s);
 }
 
-void UIManager::RegisterRocketOperations() {
+void UIManagerWorld::RegisterRocketOperations() {
     if (!rocket_) rocket_ = std::make_unique<RocketPart>();
     eng::Messages::RegisterAction(node, "in_rocket", [this] { in_rocket(); });
     eng::Messages::RegisterAction(node, "in_rocket_move", [this] { in_rocket_move(); });
@@ -103,7 +103,7 @@ void UIManager::RegisterRocketOperations() {
 
 // ---------------------------------------------------------------- rocket trips
 
-void UIManager::in_rocket() {
+void UIManagerWorld::in_rocket() {
     if (isPopup() || GV::POP_UP || GV::KIM_STOP) return;
     if (GV::AUTO) return ShowMessage(2, "자동중에는 들어갈수 없습니다");
     if (GV::cur_meter > 0) return ShowMessage(2, "로켓에 들어가려면, 밖으로 나와야 합니다");
@@ -114,17 +114,17 @@ void UIManager::in_rocket() {
     world::PlaySound("door_space");
 }
 
-void UIManager::in_rocket_move() {
+void UIManagerWorld::in_rocket_move() {
     if (eng::Scene* s = node->scene()) s->camera.pos = kRocketCamera;
     SendStoryStart(node, "Rocket_UI");
 }
 
-void UIManager::out_move() {
+void UIManagerWorld::out_move() {
     if (eng::Scene* s = node->scene()) s->camera.pos = kDigCamera;
     SendStoryStart(node, "Rocket_out_UI");
 }
 
-void UIManager::out_ground() {
+void UIManagerWorld::out_ground() {
     if (rocket_->DoorRunning()) return;
     if (GV::WHICH == 1) {
         GV::WHICH = 0;
@@ -142,24 +142,25 @@ void UIManager::out_ground() {
 
 // ---------------------------------------------------------------- endings
 
-void UIManager::find_water() { ConVer("find_Water_1"); }
-void UIManager::find_girum() { ConVer("find_girum_1"); }
+void UIManagerWorld::find_water() { ConVer("find_Water_1"); }
+void UIManagerWorld::find_girum() { ConVer("find_girum_1"); }
 
-void UIManager::ending_start() { Ending(); }
-void UIManager::ending_start_1() { Ending_1(); }
+void UIManagerWorld::ending_start() { Ending(); }
+void UIManagerWorld::ending_start_1() { Ending_1(); }
 
-void UIManager::Ending() {
+void UIManagerWorld::Ending() {
     eng::StopRoutine(rocket_->ending);
     rocket_->ending = eng::StartRoutine(this, EndingSteps(this, aTouchGather, kWater));
 }
 
-void UIManager::Ending_1() {
+void UIManagerWorld::Ending_1() {
     eng::StopRoutine(rocket_->ending);
     rocket_->ending = eng::StartRoutine(this, EndingSteps(this, aTouchGather, kOil));
 }
 
-void UIManager::ReDig() {
+void UIManagerWorld::ReDig() {
     GV::END = true;
+    GV::Save();
     if (eng::Node* pop = SceneNode(node, "EndingPop")) {
         world::Show(pop->FindDescendant("bunsu"), false);
         world::Show(pop->FindDescendant("bunsu_1"), false);

@@ -3,11 +3,11 @@
 // camera moves of the surface trips.
 #include "engine/node.h"
 #include "engine/routine.h"
-#include "shell/ui_manager.h"
+#include "world/ui_manager_world.h"
 
 class screen_move;
 
-struct UIManager::RocketPart {
+struct UIManagerWorld::RocketPart {
     eng::Node* SCREEN_MOVE = nullptr;
     screen_move* door = nullptr;
     eng::Node *Water_Obj = nullptr, *Girum_Obj = nullptr, *EndingPop = nullptr;

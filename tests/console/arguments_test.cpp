@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "tests/console/console_harness.h"
+#include "tests/core/store_fixture.h"
 
 using console_test::RunScript;
 using console_test::ValueOf;
@@ -118,25 +119,71 @@ TEST(ConsoleArguments, TheLargestValuesTakenAreTakenWhole) {
     EXPECT_FALSE(ValueOf(r.answers[n + 12]).get<std::string>().empty());
 }
 
-TEST(ConsoleArguments, AScreenshotThatCannotBeWrittenIsAnError) {
-    const auto dir = console_test::TempDir();
-    const auto good = dir / "shot.png";
-    std::filesystem::remove(good);
+// A screenshot goes to a new or a regular file only, through a file renamed
+// into place: a refused or failed one leaves whatever was there as it was
+// and leaves nothing new behind.
+TEST(ConsoleArguments, AScreenshotNeverDestroysAFile) {
+    namespace fs = std::filesystem;
+    const fs::path dir = console_test::TempDir() / "shots";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path store = dir / "prefs.sqlite3";
+    const fs::path earlier = dir / "earlier.png";
+    std::ofstream(earlier) << "an earlier picture";
+    const fs::path link = dir / "link.png";
+    fs::create_symlink(earlier, link);
+    test::SmallDisk disk(dir / "disk", "size=64k");
+    const fs::path on_full = disk.path() / "earlier.png";
+    if (disk.ok()) {
+        std::ofstream(on_full) << "an earlier picture on a full disk";
+        disk.Fill();
+    }
     struct Case {
-        std::string path;
+        fs::path path;
         bool ok;
+        const char* says;
     };
-    const std::vector<Case> cases = {
-        {"/dev/full", false},                            // a full disk takes nothing
-        {(dir / "no-such-folder" / "x.png").string(), false},
-        {dir.string(), false},                           // a folder
-        {good.string(), true},
+    std::vector<Case> cases = {
+        {store, false, "the game's store"},
+        {fs::path(store.string() + "-wal"), false, "the game's store"},
+        {link, false, "symbolic link"},
+        {"/dev/null", false, "not a regular file"},
+        {"/dev/full", false, "not a regular file"},
+        {dir / "no-such-folder" / "x.png", false, "could not write"},
+        {dir, false, "not a regular file"},
+        {dir / "new.png", true, ""},
+        {earlier, true, ""},  // a regular file is replaced whole
     };
-    std::string script = "wait 1\n";
-    for (const Case& c : cases) script += "screenshot \"" + c.path + "\"\n";
-    const auto r = RunScript(script);
-    ASSERT_EQ(r.answers.size(), cases.size() + 1) << r.stderr_text;
-    for (size_t i = 0; i < cases.size(); ++i)
-        EXPECT_EQ(r.answers[i + 1].value("ok", !cases[i].ok), cases[i].ok) << cases[i].path;
-    EXPECT_GT(std::filesystem::file_size(good), 1000u);
+    if (disk.ok()) cases.insert(cases.begin(), Case{on_full, false, "could not write"});
+    std::string script = "wait 1\nsave\n";
+    for (const Case& c : cases) script += "screenshot \"" + c.path.string() + "\"\n";
+    const auto r = RunScript(script, "--prefs '" + store.string() + "'");
+    ASSERT_EQ(r.answers.size(), cases.size() + 2) << r.stderr_text;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const auto& a = r.answers[i + 2];
+        EXPECT_EQ(a.value("ok", !cases[i].ok), cases[i].ok) << cases[i].path << " " << a.dump();
+        if (!cases[i].ok) {
+            EXPECT_NE(a.value("error", "").find(cases[i].says), std::string::npos) << a.dump();
+        }
+    }
+    // The store still loads the save; the symlink still points at the picture it named.
+    const auto again = RunScript("wait 1\nload\n", "--prefs '" + store.string() + "'");
+    ASSERT_EQ(again.answers.size(), 2u);
+    EXPECT_TRUE(again.answers[1].value("ok", false)) << again.stderr_text;
+    EXPECT_EQ(again.stderr_text, "");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link), earlier);
+    EXPECT_GT(fs::file_size(dir / "new.png"), 1000u);
+    EXPECT_GT(fs::file_size(earlier), 1000u);
+    if (disk.ok()) {
+        EXPECT_EQ(test::FileBytes(on_full), "an earlier picture on a full disk");
+        EXPECT_EQ(std::distance(fs::directory_iterator(disk.path()), fs::directory_iterator()), 2);
+    }
+    // Nothing half-written is left: the store's own files and the pictures only.
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        EXPECT_TRUE(name.rfind("prefs.sqlite3", 0) == 0 || name == "earlier.png" || name == "new.png" ||
+                    name == "link.png" || name == "disk")
+            << name;
+    }
 }

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/console/local_date_server.h"
+
 namespace console_test {
 
 struct Run {
@@ -28,15 +30,16 @@ inline std::filesystem::path TempDir() {
     return dir;
 }
 
-// `extra` is added to the command line, e.g. "--prefs /tmp/x.sqlite3 --seed 7".
+// `extra` is added to the command line, e.g. "--prefs /tmp/x.sqlite3 --seed 7",
+// after the local date server.
 inline Run RunScript(const std::string& script, const std::string& extra = "") {
     static int n = 0;
     auto dir = TempDir();
     auto in = dir / ("script-" + std::to_string(n) + ".txt");
     auto err = dir / ("stderr-" + std::to_string(n++) + ".txt");
     std::ofstream(in) << script;
-    std::string cmd = std::string("'") + TOSEONG_BINARY + "' --console " + extra + " < '" + in.string() +
-                      "' 2> '" + err.string() + "'";
+    std::string cmd = std::string("'") + TOSEONG_BINARY + "' --console --setting " + kLocalDateServer + " " +
+                      extra + " < '" + in.string() + "' 2> '" + err.string() + "'";
     Run r;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return r;

@@ -16,12 +16,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/console/local_date_server.h"
+
 namespace console_test {
 
 class LiveProcess {
 public:
-    // `args` follow the binary; `env` entries ("NAME=value") are added to the environment.
-    explicit LiveProcess(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
+    // `args` follow the binary and the local date server (`local_date_server`
+    // false leaves it out); `env` entries ("NAME=value") are added to the
+    // environment.
+    explicit LiveProcess(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
+                         bool local_date_server = true) {
         signal(SIGPIPE, SIG_IGN);  // a process that died answers null, it does not kill the test
         static int n = 0;
         err_path_ = std::filesystem::temp_directory_path() /
@@ -37,6 +42,10 @@ public:
             for (int fd : {in[0], in[1], out[0], out[1], err}) close(fd);
             for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
             std::vector<char*> argv{const_cast<char*>(TOSEONG_BINARY)};
+            if (local_date_server) {
+                argv.push_back(const_cast<char*>("--setting"));
+                argv.push_back(const_cast<char*>(kLocalDateServer));
+            }
             for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
             argv.push_back(nullptr);
             execv(TOSEONG_BINARY, argv.data());

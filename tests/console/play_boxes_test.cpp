@@ -31,9 +31,9 @@ TEST(PlayBoxes, ABoxComesOutLandsAndPaysWhatItHolds) {
         const char* warn;
     };
     const Case cases[] = {
-        {"14", "coins", "box/artifact_coin", "100", "84", 0, "100 획득"},
-        {"18", "ruby", "box/artifact_rubi", "0", "85", 0, "루비1개 획득"},
-        {"4", "star", "box/arti_star", "0", "84", 1, nullptr},
+        {"3", "coins", "box/artifact_coin", "100", "84", 0, "100 획득"},
+        {"16", "ruby", "box/artifact_rubi", "0", "85", 0, "루비1개 획득"},
+        {"7", "star", "box/arti_star", "0", "84", 1, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -50,7 +50,7 @@ TEST(PlayBoxes, ABoxComesOutLandsAndPaysWhatItHolds) {
         EXPECT_EQ(p.Field("stuff", "sprite"), c.stuff);
         EXPECT_EQ(p.Value("coin"), c.coin);
         EXPECT_EQ(p.Value("gold"), c.gold);
-        EXPECT_EQ(p.Value("star_at_open"), 0) << "a star counts only when it arrives";
+        EXPECT_EQ(p.Value("star_at_open"), c.star) << "a star counts as it shows";
         EXPECT_EQ(p.Value("star"), c.star);
         EXPECT_EQ(p.Text("star_txt"), std::to_string(c.star));
         if (c.warn)
@@ -62,7 +62,7 @@ TEST(PlayBoxes, ABoxComesOutLandsAndPaysWhatItHolds) {
 }
 
 TEST(PlayBoxes, TheStarFliesIntoTheStarButtonAndFillsTheGauge) {
-    const Played p = Played::File("box_star_flight.txt", "--seed 4");
+    const Played p = Played::File("box_star_flight.txt", "--seed 17");
     p.ExpectAllOk();
     EXPECT_TRUE(p.Shown("star_gauge"));
     EXPECT_EQ(p.Field("holding", "sprite"), "box/arti_star");
@@ -70,7 +70,9 @@ TEST(PlayBoxes, TheStarFliesIntoTheStarButtonAndFillsTheGauge) {
     const json start = p.Field("star_start", "pos"), mid = p.Field("star_mid", "pos");
     EXPECT_GT(mid[0].get<double>(), start[0].get<double>());
     EXPECT_GT(mid[1].get<double>(), start[1].get<double>());
-    EXPECT_EQ(p.Value("stars_in_flight"), 2);
+    // The star counts as it shows; the gauge fills as it arrives.
+    EXPECT_EQ(p.Value("stars_in_flight"), 3);
+    EXPECT_EQ(p.Text("gauge_in_flight"), "2");
     EXPECT_EQ(p.Value("stars_after"), 3);
     EXPECT_EQ(p.Text("gauge_txt"), "3");
     EXPECT_FLOAT_EQ(p.Field("gauge_fill", "fill").get<float>(), 1.0f);
@@ -79,9 +81,10 @@ TEST(PlayBoxes, TheStarFliesIntoTheStarButtonAndFillsTheGauge) {
     EXPECT_EQ(Warns(p.Value("arrive_messages"), "별을 사용하세요"), 1);
 }
 
-TEST(PlayBoxes, AStarStillFlyingWhenTheMinerGoesUpIsLost) {
-    const Played p = Played::File("box_star_lost.txt", "--seed 4");
-    EXPECT_EQ(p.Value("lost_star"), 2);
+TEST(PlayBoxes, AStarStillFlyingWhenTheMinerGoesUpIsKept) {
+    const Played p = Played::File("box_star_lost.txt", "--seed 17");
+    EXPECT_EQ(p.Value("kept_star"), 3);
+    EXPECT_EQ(p.Text("kept_gauge"), "3");
     EXPECT_TRUE(Removed(p, "lost_box"));
 }
 

@@ -17,6 +17,33 @@ TEST(ConsoleProtocol, SkipsBlankAndCommentLinesAndAnswersEveryOther) {
     EXPECT_EQ(r.exit_code, 0);
 }
 
+// A line past the bound is one short error, and the next line is answered.
+TEST(ConsoleProtocol, ALineLongerThan64KiBIsOneErrorAndTheNextLineIsAnswered) {
+    const size_t bound = 64 * 1024;
+    struct Case {
+        size_t length;
+        bool too_long;
+        bool newline;  // false: the input ends inside the line
+    };
+    for (const Case c : {Case{bound, false, true}, Case{bound + 1, true, true}, Case{8u << 20, true, true},
+                         Case{8u << 20, true, false}}) {
+        SCOPED_TRACE(c.length);
+        const std::string script = "get COIN\n" + std::string(c.length, 'x') + (c.newline ? "\nget GOLD\n" : "");
+        const auto r = RunScript(script);
+        ASSERT_EQ(r.answers.size(), c.newline ? 3u : 2u) << r.stderr_text;
+        const json& answer = r.answers[1];
+        EXPECT_FALSE(answer.value("ok", true));
+        const std::string error = answer.value("error", "");
+        EXPECT_EQ(error.find("longer than 65536 bytes") != std::string::npos, c.too_long) << error.substr(0, 80);
+        if (c.too_long) {
+            EXPECT_LT(answer.dump().size(), 200u);
+        }
+        if (c.newline) {
+            EXPECT_EQ(ValueOf(r.answers[2]), "10");
+        }
+    }
+}
+
 TEST(ConsoleProtocol, BadLinesAreErrorsThatNameWhatIsWrong) {
     struct Case {
         std::string line, error_part;

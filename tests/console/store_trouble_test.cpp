@@ -107,6 +107,31 @@ TEST(StoreTrouble, LaunchBesideALockedStoreLeavesItByteIdentical) {
     EXPECT_EQ(CoinsOnNextLaunch(file), "55");
 }
 
+// A returning player whose disk is full: the save is played read-only, the
+// player is told once, and no file is changed or left behind.
+TEST(StoreTrouble, LaunchOnAFullDiskPlaysTheSaveAndSaysSo) {
+    const fs::path dir = FreshDir("full");
+    test::SmallDisk disk(dir / "disk");
+    if (!disk.ok()) GTEST_SKIP() << "mounting a small tmpfs is not allowed here, so no disk can be made full";
+    const fs::path file = disk.path() / "prefs.sqlite3";
+    WriteSave(file, 55);
+    disk.Fill();
+    const auto files = test::FilesBeside(file);
+    for (int launch = 0; launch < 2; ++launch) {
+        SCOPED_TRACE(launch);
+        auto r = RunScript("wait 3\nget COIN\npress title_bg\nwait 1\nmessages\nsave\nmessages\n", PrefsArg(file));
+        ASSERT_EQ(r.answers.size(), 7u) << r.stderr_text;
+        EXPECT_EQ(ValueOf(r.answers[1]), "55");
+        const auto told = ValueOf(r.answers[4]);
+        ASSERT_EQ(told.size(), 1u) << told.dump();
+        EXPECT_EQ(told[0]["text"], "진행이 저장되지 않습니다");
+        EXPECT_FALSE(r.answers[5].value("ok", true));
+        EXPECT_EQ(ValueOf(r.answers[6]).size(), 0u);
+        EXPECT_NE(r.stderr_text.find("read-only"), std::string::npos) << r.stderr_text;
+        EXPECT_EQ(test::FilesBeside(file), files);
+    }
+}
+
 TEST(StoreTrouble, PrefsPathThatIsNotAFileIsRefusedAndLeftAsItWas) {
     const fs::path dir = FreshDir("not-a-file");
     const fs::path folder = dir / "folder.sqlite3";
@@ -186,7 +211,9 @@ TEST(CommandLine, MissingOrBrokenSettingsEndWithOneLineNamingTheFile) {
         SCOPED_TRACE(c.name);
         const fs::path dir = FreshDir(std::string("settings-") + c.name);
         if (c.json) std::ofstream(dir / "settings.json") << c.json;
-        LiveProcess game({"--console"}, {"TOSEONG_ASSETS=" + dir.string()});
+        // No date server: these end at the settings file, where an override
+        // would be refused before the fault each case is about.
+        LiveProcess game({"--console"}, {"TOSEONG_ASSETS=" + dir.string()}, false);
         game.CloseInput();
         const int status = game.Wait();
         const std::string err = game.Stderr();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -98,26 +99,34 @@ TEST_F(SqliteStore, DamagedFileIsKeptAsideAndAnEmptyStoreStarts) {
     EXPECT_TRUE(reopened.damaged_copy().empty());
 }
 
-TEST_F(SqliteStore, DamagedPagesBehindAValidHeaderAreCaughtToo) {
-    {
+TEST_F(SqliteStore, DamagedPagesBehindAValidHeaderAreCaughtAndToldInOneLine) {
+    // Where the scribbles land: inside the first page, or over later pages
+    // (the integrity check then has a report of many lines to give).
+    for (const std::streamoff at : {std::streamoff(1024), std::streamoff(3 * 4096 + 40)}) {
+        SCOPED_TRACE(at);
+        for (const auto& e : fs::directory_iterator(dir.path())) fs::remove(e.path());
+        {
+            SqlitePrefStore store(File());
+            for (int i = 0; i < 500; ++i) store.SetString("k" + std::to_string(i), std::string(100, 'x'));
+        }
+        // Fold the WAL in, then scribble.
+        {
+            SqlitePrefStore store(File());
+        }
+        {
+            std::fstream f(File(), std::ios::binary | std::ios::in | std::ios::out);
+            f.seekp(at);
+            const std::string junk(8192, '\xA5');
+            f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+        }
+        testing::internal::CaptureStderr();
         SqlitePrefStore store(File());
-        for (int i = 0; i < 500; ++i) store.SetString("k" + std::to_string(i), std::string(100, 'x'));
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(store.damaged_copy().empty());
+        EXPECT_FALSE(store.HasKey("k1"));
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_LT(err.size(), 600u) << err;
     }
-    // Fold the WAL in, then scribble over the pages after the header.
-    {
-        SqlitePrefStore store(File());
-    }
-    {
-        std::fstream f(File(), std::ios::binary | std::ios::in | std::ios::out);
-        f.seekp(1024);
-        const std::string junk(8192, '\xA5');
-        f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
-    }
-    testing::internal::CaptureStderr();
-    SqlitePrefStore store(File());
-    testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(store.damaged_copy().empty());
-    EXPECT_FALSE(store.HasKey("k1"));
 }
 
 TEST(SqliteStorePath, DefaultFollowsXdgDataHomeThenHome) {

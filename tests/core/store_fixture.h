@@ -5,6 +5,7 @@
 #include <linux/fs.h>
 #include <sqlite3.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,6 +60,43 @@ inline std::string FileBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
+
+// The file and its side files as they stand: suffix ("" for the file) -> bytes.
+inline std::map<std::string, std::string> FilesBeside(const std::filesystem::path& file) {
+    std::map<std::string, std::string> found;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const std::filesystem::path p = file.string() + suffix;
+        if (std::filesystem::exists(p)) found[suffix] = FileBytes(p);
+    }
+    return found;
+}
+
+// A small disk of its own (a tmpfs) for as long as this lives; Fill() leaves
+// no byte free. ok() is false where mounting is not allowed.
+class SmallDisk {
+public:
+    explicit SmallDisk(std::filesystem::path dir, const char* size = "size=256k") : dir_(std::move(dir)) {
+        std::filesystem::create_directories(dir_);
+        ok_ = mount("toseong-test", dir_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, size) == 0;
+    }
+    ~SmallDisk() {
+        if (ok_) umount2(dir_.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool ok() const { return ok_; }
+    const std::filesystem::path& path() const { return dir_; }
+    void Fill() {
+        std::ofstream out(dir_ / "filler", std::ios::binary);
+        const std::string block(512, 'x');
+        while (out.write(block.data(), std::streamsize(block.size())) && out.flush()) {
+        }
+    }
+
+private:
+    std::filesystem::path dir_;
+    bool ok_ = false;
+};
 
 // A file or folder that refuses writes for as long as this lives: the
 // immutable flag for root (whom mode bits do not stop), the mode bits for

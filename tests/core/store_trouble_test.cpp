@@ -165,7 +165,7 @@ TEST_F(StoreTrouble, LaunchNextToTroubleLeavesTheFileAsItWas) {
         {
             std::shared_ptr<void> trouble = l.trouble(File());
             if (!trouble) GTEST_SKIP() << "this machine cannot make a file read-only";
-            const std::string bytes = test::FileBytes(File());
+            const auto files = test::FilesBeside(File());
             testing::internal::CaptureStderr();
             {
                 SqlitePrefStore store(File());
@@ -183,11 +183,99 @@ TEST_F(StoreTrouble, LaunchNextToTroubleLeavesTheFileAsItWas) {
             // One line at the launch, one for the refused save.
             EXPECT_EQ(Lines(err), 2u) << err;
             EXPECT_EQ(err.find("kept as"), std::string::npos) << err;
-            EXPECT_EQ(test::FileBytes(File()), bytes);
+            EXPECT_EQ(test::FilesBeside(File()), files) << "the file and its side files as they were";
         }
         if (l.good_save) {
             EXPECT_EQ(LoadFresh(), saved) << "the next launch finds the save intact";
         }
+    }
+}
+
+// A launch on a disk with no byte free: the save is read, nothing is written,
+// and no side file stays behind to stop the next launch from reading it.
+TEST_F(StoreTrouble, FullDiskAtLaunchPlaysOnTheSaveReadOnlyAndLeavesEveryFileAsItWas) {
+    test::SmallDisk disk(dir.path() / "disk");
+    if (!disk.ok()) GTEST_SKIP() << "mounting a small tmpfs is not allowed here, so no disk can be made full";
+    const fs::path file = disk.path() / "prefs.sqlite3";
+    {
+        SqlitePrefStore store(file);
+        ProtectedPrefs::SetStore(&store);
+        test::FillSavedFields(3);
+        ASSERT_TRUE(GameVar::Save());
+        ProtectedPrefs::SetStore(nullptr);
+    }
+    const auto saved = test::SavedSnapshot();
+    disk.Fill();
+    for (const bool with_save : {true, false}) {
+        SCOPED_TRACE(with_save ? "a save on the full disk" : "no save yet on the full disk");
+        if (!with_save) {
+            fs::remove(file);
+            disk.Fill();  // what the save held is free again
+        }
+        const auto files = test::FilesBeside(file);
+        GameVar::ResetToDefaults();
+        const auto defaults = test::SavedSnapshot();
+        testing::internal::CaptureStderr();
+        for (int launch = 0; launch < 2; ++launch) {
+            SqlitePrefStore store(file);
+            ProtectedPrefs::SetStore(&store);
+            EXPECT_EQ(store.mode(), with_save ? Mode::ReadOnly : Mode::Detached);
+            EXPECT_FALSE(store.Writable());
+            GameVar::ResetToDefaults();
+            EXPECT_TRUE(GameVar::Load());
+            EXPECT_EQ(test::SavedSnapshot(), with_save ? saved : defaults) << "launch " << launch;
+            EXPECT_FALSE(GameVar::Save());
+            ProtectedPrefs::SetStore(nullptr);
+        }
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Lines(err), 4u) << err;
+        EXPECT_EQ(test::FilesBeside(file), files);
+        size_t entries = size_t(std::distance(fs::directory_iterator(disk.path()), fs::directory_iterator()));
+        EXPECT_EQ(entries, with_save ? 2u : 1u) << "the filler, and the save where there was one";
+    }
+}
+
+// Another program's database under the store's name.
+struct Foreign {
+    const char* name;
+    const char* sql;
+};
+
+TEST_F(StoreTrouble, AnotherProgramsDatabaseIsRefusedAndLeftByteIdentical) {
+    const std::vector<Foreign> files = {
+        {"other tables", "CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT); INSERT INTO notes VALUES (1, 'a')"},
+        {"a prefs table of another shape",
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT); INSERT INTO prefs VALUES ('COIN', '5')"},
+        {"a prefs table with one column more",
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value, note)"},
+        {"this game's table beside another",
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+         "CREATE TABLE extra (x)"},
+        {"other tables, in WAL mode",
+         "PRAGMA journal_mode=WAL; CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT)"},
+    };
+    for (const Foreign& f : files) {
+        SCOPED_TRACE(f.name);
+        for (const auto& e : fs::directory_iterator(dir.path())) fs::remove(e.path());
+        {
+            test::RawDb db(File());
+            db.Exec(f.sql);
+        }
+        const auto before = test::FilesBeside(File());
+        testing::internal::CaptureStderr();
+        {
+            SqlitePrefStore store(File());
+            ProtectedPrefs::SetStore(&store);
+            EXPECT_EQ(store.mode(), Mode::Detached);
+            EXPECT_TRUE(store.damaged_copy().empty());
+            EXPECT_FALSE(store.HasKey("COIN"));
+            EXPECT_FALSE(GameVar::Save());
+            ProtectedPrefs::SetStore(nullptr);
+        }
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("is not this game's store"), std::string::npos) << err;
+        EXPECT_EQ(Lines(err), 2u) << err;
+        EXPECT_EQ(test::FilesBeside(File()), before);
     }
 }
 

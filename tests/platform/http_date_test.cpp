@@ -75,15 +75,18 @@ struct Answers {
     }
 };
 
-TEST(StaticHttp, AnswersFromTheTableOnlyWhenPolled) {
+TEST(StaticHttp, AnswersFromTheTableOnlyWhenPolledAndNeverWhenCancelled) {
     eng::StaticHttpClient http;
     http.SetDate("https://time.example/", "Wed, 23 Dec 2026 01:18:54 GMT");
     http.SetFailure("https://down.example/", "timed out");
     Answers a;
     http.GetDateHeader("https://time.example/", a.Keep());
+    const eng::HttpRequestId abandoned = http.GetDateHeader("https://time.example/", a.Keep());
     http.GetDateHeader("https://down.example/", a.Keep());
     http.GetDateHeader("https://unknown.example/", a.Keep());
+    http.Cancel(abandoned);
     EXPECT_TRUE(a.got.empty());
+    EXPECT_EQ(http.pending(), 3u);
 
     http.Poll();
     ASSERT_EQ(a.got.size(), 3u);
@@ -93,7 +96,7 @@ TEST(StaticHttp, AnswersFromTheTableOnlyWhenPolled) {
     EXPECT_EQ(a.got[1].error, "timed out");
     EXPECT_FALSE(a.got[2].ok);
     EXPECT_FALSE(a.got[2].error.empty());
-    EXPECT_EQ(http.requested.size(), 3u);
+    EXPECT_EQ(http.requested.size(), 4u);
 
     http.Poll();
     EXPECT_EQ(a.got.size(), 3u) << "each answer comes once";

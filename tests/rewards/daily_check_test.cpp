@@ -165,21 +165,86 @@ TEST_F(DailyCheck, WhileTheServerIsSilentAClaimSaysLoadingThenTheDayIsRefused) {
     EXPECT_EQ(GameVar::CHECK_BOSANG_GET_INDEX, 0);
 }
 
-TEST_F(DailyCheck, AnAnswerArrivingAfterThePopupClosedPaysNothingLater) {
+TEST_F(DailyCheck, ClosingThePopupBeforeTheAnswerPaysNothingLater) {
     pop->SetActive(true);
-    CloseDaily();  // before the answer is polled
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (server.hits() == 0 && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    eng::TheHttp().Poll();
-    EXPECT_EQ(server.hits(), 1);
+    CloseDaily();  // before the answer is polled: the request goes with the showing
+    for (int f = 0; f < 30; ++f) Frame();
     EXPECT_FALSE(day->INTERNET_LOADING);
     EXPECT_FALSE(day->AVAIL);
     EXPECT_EQ(day->datenum, 0);
     day->GetBosang(1);  // a message sent to the closed popup
     EXPECT_EQ(GameVar::CHECK_BOSANG_GET_INDEX, 0);
     EXPECT_EQ(GameVar::GOLD, BigInt(10));
+}
+
+// Six showings closed while the server stays silent, then a seventh on a
+// server that answers at once: each closed showing took its request with it,
+// so the seventh has its day within a few frames. (Had they queued, the
+// seventh would wait out six 1.5 s limits here: 540 frames.)
+TEST_F(DailyCheck, ANewShowingNeverWaitsBehindClosedOnes) {
+    SilentServer silent;
+    UseServer(silent.Url());
+    for (int i = 0; i < 6; ++i) {
+        pop->SetActive(true);
+        for (int f = 0; f < 3; ++f) Frame();
+        EXPECT_TRUE(day->INTERNET_LOADING) << "showing " << i + 1;
+        CloseDaily();
+    }
+    UseServer(server.Url());
+    pop->SetActive(true);
+    int frames = 0;
+    while (day->INTERNET_LOADING && frames < 60 * 20) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_FALSE(day->INTERNET_LOADING);
+    EXPECT_TRUE(day->AVAIL);
+    EXPECT_EQ(day->datenum, 20261224);
+    EXPECT_EQ(server.hits(), 1);
+    EXPECT_LE(frames, 30);
+    std::cout << "[ frames   ] the seventh showing had its date after " << frames << " frames\n";
+}
+
+// A server clock outside 2020-2100 is wrong, not a day: the claim is refused
+// and that day is never stored, so it cannot lock the check-in for good.
+TEST_F(DailyCheck, AServerDateOutsideTheBelievableYearsIsNoDay) {
+    const struct {
+        const char* header;
+        int day;  // 0: no usable day
+    } cases[] = {
+        {"Fri, 24 Dec 1999 10:00:00 GMT", 0},
+        {"Tue, 31 Dec 2019 23:59:59 GMT", 0},
+        {"Sat, 01 Jan 2101 00:00:00 GMT", 0},
+        {"Thu, 01 Jan 2150 10:00:00 GMT", 0},
+        {"Wed, 01 Jan 2020 00:00:00 GMT", 20200101},
+        {"Fri, 31 Dec 2100 23:59:59 GMT", 21001231},
+    };
+    for (const auto& c : cases) {
+        GameVar::CHECK_BOSANG_GET_INDEX = 0;
+        GameVar::CHECK_BOSANG_GET_DAY = 0;
+        GameVar::GOLD = BigInt(0);
+        OpenDailyAt(c.header);
+        EXPECT_EQ(day->AVAIL, c.day != 0) << c.header;
+        Said();
+        day->GetBosang(1);
+        if (c.day == 0) EXPECT_EQ(Said(), std::vector<SaidMessage>{kTomorrow}) << c.header;
+        EXPECT_EQ(GameVar::CHECK_BOSANG_GET_DAY, c.day) << c.header;
+        EXPECT_EQ(GameVar::CHECK_BOSANG_GET_INDEX, c.day ? 1 : 0) << c.header;
+        EXPECT_EQ(GameVar::GOLD, BigInt(c.day ? 20 : 0)) << c.header;
+        CloseDaily();
+    }
+}
+
+// A save from before that rule may hold such a day as its last claim.
+TEST_F(DailyCheck, ALastClaimFromAWrongServerClockDoesNotLockTheCheckIn) {
+    GameVar::CHECK_BOSANG_GET_INDEX = 3;
+    GameVar::CHECK_BOSANG_GET_DAY = 21500101;
+    OpenDailyAt("Thu, 24 Dec 2026 10:00:00 GMT");
+    EXPECT_TRUE(day->AVAIL);
+    day->GetBosang(4);
+    EXPECT_EQ(GameVar::CHECK_BOSANG_GET_INDEX, 4);
+    EXPECT_EQ(GameVar::CHECK_BOSANG_GET_DAY, 20261224);
+    EXPECT_EQ(GameVar::GOLD, BigInt(40));
 }
 
 TEST_F(DailyCheck, TheClaimAndItsRubiesAreSavedTogetherAtOnce) {

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -206,6 +207,11 @@ protected:
         ASSERT_FALSE(day->INTERNET_LOADING) << "the date never came";
     }
     void CloseDaily() { pop->SetActive(false); }
+    // One frame of the loop as far as the date is concerned: a poll, then 1/60 s.
+    void Frame() {
+        eng::TheHttp().Poll();
+        std::this_thread::sleep_for(std::chrono::microseconds(16667));
+    }
     // The popup shown on a server day given as "Thu, 24 Dec 2026 10:00:00 GMT".
     void OpenDailyAt(const std::string& date) {
         server.Answer(date);

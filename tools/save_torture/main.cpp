@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "core/boot.h"
+#include "app/boot.h"
 #include "tools/save_torture/save_states.h"
 
 namespace fs = std::filesystem;

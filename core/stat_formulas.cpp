@@ -1,6 +1,6 @@
 // The five stat totals, the equipment and drill multipliers and the upgrade
 // price increments. Multipliers are integers in tenths so every step is exact.
-#include "dig/stat_formulas.h"
+#include "core/stat_formulas.h"
 
 #include "core/game_var.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "core/game_var.h"
-#include "dig/stat_formulas.h"
+#include "core/stat_formulas.h"
 
 namespace {
 

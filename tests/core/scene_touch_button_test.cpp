@@ -4,7 +4,7 @@
 #include "engine/messages.h"
 #include "engine/press_dispatch.h"
 #include "engine/scene.h"
-#include "shell/scene_touch_button.h"
+#include "core/scene_touch_button.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/boot.h"
+#include "app/boot.h"
 
 #include "core/game_settings.h"
 #include "core/game_var.h"

@@ -1,4 +1,4 @@
-#include "shell/scene_touch_button.h"
+#include "core/scene_touch_button.h"
 
 #include "engine/input.h"
 #include "engine/messages.h"
