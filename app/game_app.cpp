@@ -72,6 +72,12 @@ std::optional<eng::Vec2> GameApp::ScreenPointOf(const std::string& name) const {
     eng::Scene* s = scene();
     eng::Node* n = s ? s->Find(name) : nullptr;
     if (!n) return std::nullopt;
-    eng::Vec3 p = n->WorldPos();
-    return n->space() == eng::Space::Canvas ? s->CanvasToScreen({p.x, p.y}) : s->WorldToScreen({p.x, p.y});
+    return ScreenPointOf(*n);
+}
+
+std::optional<eng::Vec2> GameApp::ScreenPointOf(const eng::Node& n) const {
+    eng::Scene* s = scene();
+    if (!s) return std::nullopt;
+    eng::Vec3 p = n.WorldPos();
+    return n.space() == eng::Space::Canvas ? s->CanvasToScreen({p.x, p.y}) : s->WorldToScreen({p.x, p.y});
 }

@@ -59,6 +59,7 @@ public:
     static eng::Vec2 DigFieldPoint();
     // The screen point of a named node, for presses; nullopt when unknown.
     std::optional<eng::Vec2> ScreenPointOf(const std::string& name) const;
+    std::optional<eng::Vec2> ScreenPointOf(const eng::Node& node) const;
 
 private:
     AppServices services_;

@@ -16,6 +16,7 @@
 #include "app/shutdown_signal.h"
 #include "app/simulate.h"
 #include "app/window_loop.h"
+#include "core/economy.h"
 #include "core/game_settings.h"
 #include "core/settings.h"
 #include "engine/clock.h"
@@ -91,16 +92,24 @@ uint64_t TimeSeed() {
 }
 
 
-// The hash texts and the service settings: without them no save can be read.
+// The hash texts and the service settings: without them no save can be read;
+// the economy table: without it no rule can be played.
 bool SettingsReadable() {
     try {
         (void)GameSettings();
-        return true;
     } catch (const std::exception& e) {
         const std::string what = e.what();
         const std::string file = DefaultSettingsPath().string();
         // SettingsError already names the file.
         std::cerr << "toseong: settings file " << (what.rfind(file, 0) == 0 ? what : file + ": " + what) << "\n";
+        return false;
+    }
+    // The economy table the settings chose, checked whole before play.
+    try {
+        (void)Economy();
+        return true;
+    } catch (const std::exception& e) {
+        std::cerr << "toseong: economy table " << e.what() << "\n";
         return false;
     }
 }

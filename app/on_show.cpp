@@ -10,6 +10,7 @@ OnShow WaitingAnswer(const std::function<bool(const std::string&)>& shown) {
         {"breakthrough", "DolpaPop/content/dolpa_contents/btn_get_1"},  // the rubies: no videos here
         {"star", "gacha_1/get_btn"},
         {"stars", "gacha_6/get_btn"},
+        {"ending", "EndingPop/redig"},  // dig on, for the oil
     };
     for (const OnShow& b : kButtons)
         if (shown(b.button)) return b;

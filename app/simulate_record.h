@@ -23,6 +23,12 @@ public:
     // Records `what` unless it happened before.
     void Milestone(double seconds, const std::string& what);
     bool Has(const std::string& what) const { return seen_.count(what) > 0; }
+    // When `what` first happened; -1 when it never did.
+    double TimeOf(const std::string& what) const {
+        for (const SimMilestone& m : milestones_)
+            if (m.what == what) return m.seconds;
+        return -1;
+    }
     const std::vector<SimMilestone>& milestones() const { return milestones_; }
     // Writes milestones.csv and draws timeline.png; false with a reason.
     // `title` heads the chart; it must not hold a single quote.

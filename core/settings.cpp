@@ -72,6 +72,7 @@ std::vector<Override>& Overrides() {
 // Fields a file may leave out but an override may still set.
 const char* const kOptionalSwitches[] = {"video_ready_1", "video_ready_2"};
 const char* const kOptionalCounts[] = {"offerwall_points"};
+const char* const kOptionalTexts[] = {"economy"};
 
 template <size_t N>
 bool Among(const char* const (&names)[N], const std::string& name) {
@@ -102,6 +103,7 @@ void Apply(json& doc, const Override& o, const std::string& origin) {
         const bool top = at == &doc;
         if (top && Among(kOptionalSwitches, rest)) (*at)[rest] = false;
         else if (top && Among(kOptionalCounts, rest)) (*at)[rest] = 0;
+        else if (top && Among(kOptionalTexts, rest)) (*at)[rest] = "";
         else throw SettingsError(where + ": unknown setting");
         it = at->find(rest);
     }
@@ -182,6 +184,11 @@ Settings ParseSettings(const std::string& json_text, const std::string& origin) 
     s.video_ready_1 = Switch(j, "video_ready_1", true, origin);
     s.video_ready_2 = Switch(j, "video_ready_2", true, origin);
     s.offerwall_points = Count(j, "offerwall_points", origin);
+    if (const auto e = j.find("economy"); e != j.end()) {
+        if (!e->is_string() || e->get<std::string>().empty())
+            Fail(origin, "\"economy\" must name a table of assets/economy");
+        s.economy = e->get<std::string>();
+    }
     return s;
 }
 

@@ -24,6 +24,8 @@ struct Settings {
     bool video_ready_1 = true, video_ready_2 = true;
     // points waiting at the stand-in offerwalls (optional, default 0, at least 0)
     int offerwall_points = 0;
+    // the economy table, assets/economy/NAME.json (optional, default "standard")
+    std::string economy = "standard";
 };
 
 // KEY=VALUE overrides of the file's values (`toseong --setting`), applied by

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/game_manager.h"
+#include "core/economy.h"
 #include "core/game_var.h"
 #include "core/hud_services.h"
 #include "core/saturating.h"
@@ -37,10 +38,10 @@ constexpr eng::Vec2 kStarSize{72, 72};
 int Artifact::StarChance() {
     if (!GV::BISUK_3_DESTROY) return 0;
     const bool s1 = GV::STAR_RATE_1, s2 = GV::STAR_RATE_2, s3 = GV::STAR_RATE_3;
-    if (!s1 && !s2 && !s3) return GV::STAR_SHOW_RATE_1;
-    if (s1 && !s2 && !s3) return GV::STAR_SHOW_RATE_2;
-    if (s1 && s2 && !s3) return GV::STAR_SHOW_RATE_3;
-    if (s1 && s2 && s3) return GV::STAR_SHOW_RATE_4;
+    if (!s1 && !s2 && !s3) return Economy().star_chance[0];
+    if (s1 && !s2 && !s3) return Economy().star_chance[1];
+    if (s1 && s2 && !s3) return Economy().star_chance[2];
+    if (s1 && s2 && s3) return Economy().star_chance[3];
     return 0;  // a combination the store never makes
 }
 

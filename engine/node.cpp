@@ -60,6 +60,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
     Node* raw = child.get();
     raw->parent_ = this;
     ++g_tree_marks;  // the subtree may hold a node destroyed while it was detached
+    if (raw->marked_below_ || raw->destroyed_) raw->MarkUpward();
     ++g_tree_version;
     children_.push_back(std::move(child));
     Scene* s = scene();
@@ -96,6 +97,13 @@ void Node::Destroy() {
     destroyed_ = true;
     ++g_tree_marks;
     ++g_tree_version;
+    MarkUpward();
+}
+
+// Stops at the first node already marked: its ancestors are marked too.
+void Node::MarkUpward() {
+    marked_below_ = true;
+    for (Node* p = parent_; p && !p->marked_below_; p = p->parent_) p->marked_below_ = true;
 }
 
 uint64_t Node::TreeMarks() { return g_tree_marks; }

@@ -218,6 +218,10 @@ private:
     bool active_ = true;
     bool destroyed_ = false;
     bool leaving_ = false;  // being removed by the scene's end of frame
+    // This node or one below it may be marked for removal; set up to the root
+    // by Destroy() and AddChild(), so the end of a frame walks only those paths.
+    bool marked_below_ = false;
+    void MarkUpward();
     std::optional<Space> space_;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;

@@ -13,7 +13,13 @@ void Walk(Node& n, bool active_only, Fn&& fn) {
     for (auto& c : n.children()) Walk(*c, active_only, fn);
 }
 
-void CollectMarked(Node& n, std::vector<Node*>& out) {
+}  // namespace
+
+// Only down the paths Destroy() and AddChild() marked; the marks are taken
+// as the walk passes (a node put back under a live parent marks again).
+void Scene::CollectMarked(Node& n, std::vector<Node*>& out) {
+    if (!n.marked_below_) return;
+    n.marked_below_ = false;
     if (n.destroyed()) {
         out.push_back(&n);
         return;
@@ -21,11 +27,7 @@ void CollectMarked(Node& n, std::vector<Node*>& out) {
     for (auto& c : n.children()) CollectMarked(*c, out);
 }
 
-std::vector<Node*> Marked(Node& root) {
-    std::vector<Node*> out;
-    CollectMarked(root, out);
-    return out;
-}
+namespace {
 
 float WorldUnitsPerPixel(const Camera& c) { return c.height / kDesignHeight; }
 
@@ -92,7 +94,8 @@ void Scene::FlushDestroyed() {
     const uint64_t marks = Node::TreeMarks();
     if (marks == flushed_marks_) return;
     flushed_marks_ = marks;
-    std::vector<Node*> leaving = Marked(*root_);
+    std::vector<Node*> leaving;
+    CollectMarked(*root_, leaving);
     for (Node* n : leaving) {
         if (n == root_.get() || n == world_ || n == canvas_) continue;  // the layers stay
         n->leaving_ = true;

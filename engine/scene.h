@@ -63,6 +63,7 @@ public:
     Vec2 CanvasToScreen(Vec2 canvas) const;
 
 private:
+    static void CollectMarked(Node& n, std::vector<Node*>& out);
     std::string name_;
     bool started_ = false;
     uint64_t flushed_marks_ = ~uint64_t(0);  // Node::TreeMarks() at the last walk

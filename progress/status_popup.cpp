@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/game_var.h"
+#include "core/economy.h"
 #include "core/hud_services.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
@@ -96,14 +97,14 @@ std::string Pop_Info::CollectionText(int cos, int drill) {
            "\n고대드릴: " + std::to_string(drill) + "/" + std::to_string(kDrillPieces);
 }
 
-int Pop_Info::BoxChance() { return GV::YUMUL_RATE ? GV::YUMUL_SHOW_RATE_2 : GV::YUMUL_SHOW_RATE_1; }
+int Pop_Info::BoxChance() { return GV::YUMUL_RATE ? Economy().box_chance_raised : Economy().box_chance_normal; }
 
 int Pop_Info::StarChance() {
     const bool a = GV::STAR_RATE_1, b = GV::STAR_RATE_2, c = GV::STAR_RATE_3;
-    if (!a && !b && !c) return GV::STAR_SHOW_RATE_1;
-    if (a && !b && !c) return GV::STAR_SHOW_RATE_2;
-    if (a && b && !c) return GV::STAR_SHOW_RATE_3;
-    if (a && b && c) return GV::STAR_SHOW_RATE_4;
+    if (!a && !b && !c) return Economy().star_chance[0];
+    if (a && !b && !c) return Economy().star_chance[1];
+    if (a && b && !c) return Economy().star_chance[2];
+    if (a && b && c) return Economy().star_chance[3];
     return 0;
 }
 

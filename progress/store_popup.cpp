@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "core/game_var.h"
+#include "core/economy.h"
 #include "core/hud_services.h"
 #include "dig/touch_gather.h"
 #include "engine/layout.h"
@@ -181,10 +182,11 @@ void Pop_store::SetLocks() {
 
 void Pop_store::refreshInfo() {
     FindRefs();
-    Fit(yumul_rate_txt, RateText(GV::YUMUL_SHOW_RATE_1, GV::YUMUL_SHOW_RATE_2));
-    Fit(star_rate_1_txt, RateText(GV::STAR_SHOW_RATE_1, GV::STAR_SHOW_RATE_2));
-    Fit(star_rate_2_txt, RateText(GV::STAR_SHOW_RATE_2, GV::STAR_SHOW_RATE_3));
-    Fit(star_rate_3_txt, RateText(GV::STAR_SHOW_RATE_3, GV::STAR_SHOW_RATE_4));
+    const EconomyTable& e = Economy();
+    Fit(yumul_rate_txt, RateText(e.box_chance_normal, e.box_chance_raised));
+    Fit(star_rate_1_txt, RateText(e.star_chance[0], e.star_chance[1]));
+    Fit(star_rate_2_txt, RateText(e.star_chance[1], e.star_chance[2]));
+    Fit(star_rate_3_txt, RateText(e.star_chance[2], e.star_chance[3]));
     Fit(peal_num_txt, "알약 보유수: " + std::to_string(GV::PILL_NUM));
     Fit(red_ball_num_txt, "레드볼 보유수: " + std::to_string(GV::RED_BALL));
 

@@ -1,5 +1,6 @@
 #include "world/artifact_throw.h"
 
+#include "core/economy.h"
 #include "core/game_var.h"
 #include "core/hud_services.h"
 #include "core/saturating.h"
@@ -21,7 +22,7 @@ int ArtifactThrow::BoxCost() {
            (GV::STAR_RATE_3 ? 10 : 0);
 }
 
-int ArtifactThrow::AppearRate() { return GV::YUMUL_RATE ? GV::YUMUL_SHOW_RATE_2 : GV::YUMUL_SHOW_RATE_1; }
+int ArtifactThrow::AppearRate() { return GV::YUMUL_RATE ? Economy().box_chance_raised : Economy().box_chance_normal; }
 
 eng::Node* ArtifactThrow::AppearanceRoll(eng::Scene& scene, eng::Node* at, int& ord, HudServices* ui) {
     if (!GV::ARTIFACT_SHOW_ON || !GV::BISUK_2_DESTROY) {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/game_var.h"
+#include "core/economy.h"
 #include "world/world_util.h"
 #include "engine/messages.h"
 
@@ -45,8 +46,8 @@ bool bisuk_message::TextFor(const std::string& s, std::string& out) {
     else if (s == "bisuk_1") out = kBisuk1;
     else if (s == "bisuk_2") out = kBisuk2;
     else if (s == "bisuk_3") out = kBisuk3;
-    else if (s == "egg_alert_1") out = EggAlert("유물상자를", GV::EGG_ENTER_LIMIT_1);
-    else if (s == "egg_alert_2") out = EggAlert("유물상자를", GV::EGG_ENTER_LIMIT_2);
+    else if (s == "egg_alert_1") out = EggAlert("유물상자를", Economy().egg_boxes_from_10);
+    else if (s == "egg_alert_2") out = EggAlert("유물상자를", Economy().egg_boxes_from_20);
     else if (s == "egg_alert_3") out = EggAlert("고대드릴조각을", 2);
     else if (s == "egg_alert_3_1") out = EggAlert("고대드릴조각을", 3);
     else if (s == "egg_alert_4") out = EggAlert("고대드릴조각을", 4);

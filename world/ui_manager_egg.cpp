@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/game_var.h"
+#include "core/economy.h"
 #include "core/gauge_fill.h"
 #include "dig/kim_miner.h"
 #include "dig/touch_gather.h"
@@ -69,8 +70,8 @@ Refusal EntryRefusal() {
                                           "'를 장착하고 입장하세요"};
     if (GV::cur_meter > 0) return {Refusal::Message, "알던전에 입장하려면, 밖으로 나와야 합니다"};
     const int k = GV::kok_index;
-    if (k >= 10 && GV::YUMUL_OPEN_NUM < GV::EGG_ENTER_LIMIT_1) return {Refusal::Alert, "egg_alert_1"};
-    if (k >= 20 && GV::YUMUL_OPEN_NUM < GV::EGG_ENTER_LIMIT_2) return {Refusal::Alert, "egg_alert_2"};
+    if (k >= 10 && GV::YUMUL_OPEN_NUM < Economy().egg_boxes_from_10) return {Refusal::Alert, "egg_alert_1"};
+    if (k >= 20 && GV::YUMUL_OPEN_NUM < Economy().egg_boxes_from_20) return {Refusal::Alert, "egg_alert_2"};
     if (k >= 22 && !DrillPieces(2)) return {Refusal::Alert, "egg_alert_3"};
     if (k >= 25 && !DrillPieces(3)) return {Refusal::Alert, "egg_alert_3_1"};
     if (k >= 33 && !DrillPieces(4)) return {Refusal::Alert, "egg_alert_4"};
@@ -91,7 +92,7 @@ EggClass ClassFor(int k) {
 
 BigInt StrengthFor(int k) {
     if (k < 0 || k + 1 >= int(GV::egg_hp.size())) return BigInt(0);
-    return GV::egg_hp[size_t(k + 1)];
+    return Economy().egg_strength[size_t(k + 1)];
 }
 
 std::string TimeText(int tenths) {

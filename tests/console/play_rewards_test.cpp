@@ -241,12 +241,16 @@ TEST(PlaySettings, OverridesAtStartAndRefusesWhatItDoesNotKnow) {
     };
     for (const Bad& b : {Bad{"no_such_key=1", "unknown setting"}, Bad{"video_ready_1=maybe", "true or false"},
                          Bad{"video_ready_2", "KEY=VALUE"}, Bad{"video_ids.nothing=x", "unknown setting"},
-                         Bad{"private_key=short", "private_key"}}) {
+                         Bad{"private_key=short", "private_key"},
+                         // the economy table: a name that is no table, or would reach outside its folder
+                         Bad{"economy=no_such_table", "no_such_table.json: no such economy table"},
+                         Bad{"economy=../settings", "a word of a-z"}, Bad{"economy=", "\"economy\""}}) {
         SCOPED_TRACE(b.arg);
         const auto run = console_test::RunScript("get GOLD\n", std::string("--setting ") + b.arg);
         EXPECT_EQ(run.exit_code, 1);
         EXPECT_TRUE(run.answers.empty()) << "nothing runs";
         EXPECT_NE(run.stderr_text.find(b.says), std::string::npos) << run.stderr_text;
+        EXPECT_EQ(std::count(run.stderr_text.begin(), run.stderr_text.end(), '\n'), 1) << run.stderr_text;
     }
 }
 

@@ -111,6 +111,8 @@ TEST(Simulate, BadFlagsEndWithOneLineAndWriteNothing) {
         {"--hours 0", "--hours"},        {"--hours lots", "--hours"}, {"--hours", "--hours"},
         {"--policy lucky", "--policy"},  {"--seed -1", "--seed"},     {"--fps 1000", "--fps"},
         {"--bogus", "unknown argument"}, {"--out", "--out"},
+        {"--sessions 20", "--sessions"}, {"--sessions 0/4", "--sessions"}, {"--sessions 20/-1", "--sessions"},
+        {"--economy ../settings", "--economy"}, {"--economy no_such_table", "no such economy table"},
     };
     for (const Case& c : cases) {
         const fs::path out = Scratch("bad");
@@ -120,6 +122,33 @@ TEST(Simulate, BadFlagsEndWithOneLineAndWriteNothing) {
         EXPECT_EQ(std::count(s.stderr_text.begin(), s.stderr_text.end(), '\n'), 1) << c.args << ": " << s.stderr_text;
         EXPECT_FALSE(fs::exists("simulation")) << c.args;  // the default folder was not made
     }
+}
+
+// A casual player: two minutes of play, then twelve hours with the game
+// closed. The store carries the game from one session to the next, the
+// daily check pays once for each simulated day it is opened on, the fixed
+// coupon once, and the run ends on its verdict.
+TEST(Simulate, SessionsKeepTheSaveAndTheDailyCheckFollowsTheSimulatedDays) {
+    const fs::path out = Scratch("sessions");
+    const Simulated s = Simulate("--hours 50 --sessions 2/12 --policy best --seed 2 --quiet --out '" + out.string() + "'",
+                                 out.string() + ".err");
+    ASSERT_EQ(s.exit_code, 0) << s.stderr_text;
+    const auto milestones = Csv(out / "milestones.csv");
+    std::map<std::string, long> when;
+    for (size_t r = 1; r < milestones.size(); ++r) when[milestones[r][2]] = std::stol(milestones[r][0]);
+    ASSERT_TRUE(when.count("coupon")) << s.stderr_text;
+    ASSERT_TRUE(when.count("daily check 1")) << s.stderr_text;
+    // Five sessions over three calendar days (09:00, 21:00, 09:00, 21:00, 09:00 from the 23rd).
+    ASSERT_TRUE(when.count("daily check 2")) << s.stderr_text;
+    ASSERT_TRUE(when.count("daily check 3")) << s.stderr_text;
+    EXPECT_FALSE(when.count("daily check 4")) << s.stderr_text;
+    EXPECT_GE(when["daily check 2"] - when["daily check 1"], 12 * 3600);
+    // What was dug in the first session is still there in the last.
+    const auto timeline = Csv(out / "timeline.csv");
+    ASSERT_GE(timeline.size(), 3u);
+    EXPECT_GE(std::stoi(timeline.back()[7]), 1);  // pickaxe
+    const std::string last_line = s.stderr_text.substr(s.stderr_text.rfind('\n', s.stderr_text.size() - 2) + 1);
+    EXPECT_EQ(last_line.rfind("verdict: ", 0), 0u) << last_line;
 }
 
 TEST(Simulate, AFolderThatCannotBeMadeIsAnErrorNotASuccess) {

@@ -129,6 +129,19 @@ TEST_F(Tree, EveryDestroyedNodeLeavesByTheNextFlush) {
     ASSERT_EQ(scene.world().children().size(), 2u);
     EXPECT_EQ(scene.world().children()[0].get(), keep);
     EXPECT_EQ(scene.world().children()[1].get(), joined);
+
+    // Marked deep down, then its branch moved under another parent before
+    // the flush: the walk follows the branch to its new place.
+    Node* branch = Child(*keep, "branch");
+    Node* leaf = Child(*branch, "leaf");
+    Child(*branch, "stays");
+    scene.FlushDestroyed();
+    leaf->Destroy();
+    joined->AddChild(branch->Detach());
+    scene.FlushDestroyed();
+    ASSERT_EQ(joined->children().size(), 1u);
+    ASSERT_EQ(joined->children()[0]->children().size(), 1u);
+    EXPECT_EQ(joined->children()[0]->children()[0]->name, "stays");
 }
 
 TEST_F(Tree, FindByNamePathAndTag) {
