@@ -1,7 +1,6 @@
 #include "core/scene_builders.h"
 #include "engine/files.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <vector>
@@ -33,11 +32,31 @@ void BuildFrom(eng::Scene& scene, const nlohmann::json& doc) { eng::Layout::From
 
 }  // namespace
 
+std::vector<std::string> ReadFragmentIndex(const fs::path& folder) {
+    const fs::path index = folder / kFragmentIndex;
+    const std::optional<std::string> text = eng::files::Read(index.string());
+    if (!text) throw eng::LayoutError("cannot read the fragment index " + index.string());
+    std::vector<std::string> names;
+    size_t start = 0;
+    while (start < text->size()) {
+        size_t end = text->find('\n', start);
+        if (end == std::string::npos) end = text->size();
+        std::string name = text->substr(start, end - start);
+        start = end + 1;
+        if (!name.empty() && name.back() == '\r') name.pop_back();
+        if (name.empty()) continue;
+        // Only files beside the index: a name never leads out of the folder.
+        const bool plain = name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
+        if (!plain || fs::path(name).extension() != ".json")
+            throw eng::LayoutError(index.string() + ": '" + name + "' is not a layout file in this folder");
+        names.push_back(std::move(name));
+    }
+    return names;
+}
+
 nlohmann::json MergeLayoutFragments(const fs::path& folder) {
     std::vector<fs::path> files;
-    for (const auto& e : fs::directory_iterator(folder))
-        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
-    std::sort(files.begin(), files.end());
+    for (const std::string& name : ReadFragmentIndex(folder)) files.push_back(folder / name);
 
     nlohmann::json merged = {{"nodes", nlohmann::json::array()}, {"templates", nlohmann::json::object()}};
     for (const fs::path& f : files) {

@@ -5,7 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
+
+#include "engine/files.h"
+
+#ifndef TOSEONG_ASSET_DIR
+#define TOSEONG_ASSET_DIR "assets"
+#endif
 
 namespace plat {
 
@@ -43,28 +48,23 @@ FontFace FaceForText(FontFace face, std::string_view text) {
     return face;
 }
 
-std::string FindFontFile(FontFace face) {
-    std::vector<std::string> dirs;
-    if (const char* env = std::getenv("TOSEONG_FONT_DIR"); env && *env) dirs.push_back(env);
-    dirs.push_back(Japanese(face) ? "/usr/share/fonts/opentype/noto" : "/usr/share/fonts/truetype/nanum");
-    return FindFontFileIn(face, dirs);
+std::string DefaultFontDir() {
+    if (const char* env = std::getenv("TOSEONG_FONT_DIR"); env && *env) return env;
+    const char* assets = std::getenv("TOSEONG_ASSETS");
+    return std::string(assets && *assets ? assets : TOSEONG_ASSET_DIR) + "/fonts";
 }
 
-std::string FindFontFileIn(FontFace face, const std::vector<std::string>& dirs) {
-    namespace fs = std::filesystem;
-    std::string looked;
-    for (const auto& dir : dirs) {
-        fs::path p = fs::path(dir) / FileName(face);
-        std::error_code ec;
-        if (fs::is_regular_file(p, ec)) return p.string();
-        looked += " " + p.string();
-    }
-    throw FontError(std::string("font ") + FileName(face) +
-                    " not found (install " + (Japanese(face) ? "fonts-noto-cjk" : "fonts-nanum") +
-                    " or set TOSEONG_FONT_DIR); looked at:" + looked);
+std::string ReadFontFile(FontFace face, const std::string& dir) {
+    const std::string path = dir + "/" + FileName(face);
+    std::optional<std::string> bytes = eng::files::Read(path);
+    if (!bytes || bytes->empty())
+        throw FontError("font " + path + " cannot be read (the build copies it from " +
+                        (Japanese(face) ? "fonts-noto-cjk" : "fonts-nanum") +
+                        "; TOSEONG_FONT_DIR names another folder)");
+    return std::move(*bytes);
 }
 
-FontLibrary::FontLibrary(size_t max_open) : max_open_(max_open < 2 ? 2 : max_open) {
+FontLibrary::FontLibrary(size_t max_open, std::string dir) : dir_(std::move(dir)), max_open_(max_open < 2 ? 2 : max_open) {
     // SDL_ttf counts its users; each library holds one.
     if (TTF_Init() != 0) throw FontError(std::string("SDL_ttf failed to start: ") + TTF_GetError());
 }
@@ -74,10 +74,15 @@ FontLibrary::~FontLibrary() {
     TTF_Quit();
 }
 
-const std::string& FontLibrary::File(FontFace face) {
-    std::string& f = files_[size_t(face)];
-    if (f.empty()) f = FindFontFile(face);
-    return f;
+void FontLibrary::Preload() {
+    Bytes(FontFace::Regular);
+    Bytes(FontFace::Bold);
+}
+
+const std::string& FontLibrary::Bytes(FontFace face) {
+    std::string& b = bytes_[size_t(face)];
+    if (b.empty()) b = ReadFontFile(face, dir_);
+    return b;
 }
 
 TTF_Font* FontLibrary::Get(FontFace face, int px, int outline_px) {
@@ -94,8 +99,11 @@ TTF_Font* FontLibrary::Get(FontFace face, int px, int outline_px) {
     // em, still read about as large as Hangul, so a text fits the boxes laid
     // out for Korean.
     const int open_px = Japanese(face) ? std::max(1, int(std::lround(px * kJapaneseScale))) : px;
-    TTF_Font* font = TTF_OpenFontIndex(File(face).c_str(), open_px, 0);
-    if (!font) throw FontError("cannot open " + File(face) + ": " + TTF_GetError());
+    const std::string& bytes = Bytes(face);
+    // The font reads from the bytes for as long as it is open; they live here.
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    TTF_Font* font = rw ? TTF_OpenFontIndexRW(rw, 1, open_px, 0) : nullptr;
+    if (!font) throw FontError(std::string("cannot open ") + FileName(face) + ": " + TTF_GetError());
     if (outline_px > 0) TTF_SetFontOutline(font, outline_px);
     lru_.push_front({key, font});
     index_[key] = lru_.begin();

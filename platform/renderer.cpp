@@ -48,8 +48,7 @@ Renderer::Renderer(SDL_Renderer* target, std::string art_dir)
     : target_(target), svgs_(target, std::move(art_dir)), texts_(target, fonts_) {
     order_.reserve(256);
     // A missing font is a broken install: say so now rather than draw no text.
-    FindFontFile(FontFace::Regular);
-    FindFontFile(FontFace::Bold);
+    fonts_.Preload();
 }
 
 Renderer::~Renderer() = default;

@@ -122,6 +122,7 @@ TEST_F(Translate, EveryKoreanTextOfTheAssetsIsAKey) {
     };
     namespace fs = std::filesystem;
     for (const auto& f : fs::directory_iterator(AssetDir() / "scene" / "game")) {
+        if (f.path().extension() != ".json") continue;  // the fragments' index lies beside them
         std::ifstream in(f.path());
         walk(nlohmann::json::parse(in));
     }
@@ -150,34 +151,20 @@ std::vector<Uint32> CodePoints(const std::string& s) {
 }
 
 // A character the font lacks is drawn as an empty box: each text is checked
-// against the face the drawing picks for it.
+// against the face the drawing picks for it, read as the game reads it.
 TEST_F(Translate, TheFontOfEveryTextDrawsEveryCharacter) {
-    if (TTF_Init() != 0) GTEST_SKIP() << TTF_GetError();
+    plat::FontLibrary fonts;  // the faces the build copied into the asset folder
     for (plat::FontFace base : {plat::FontFace::Bold, plat::FontFace::Regular}) {
-        std::map<plat::FontFace, TTF_Font*> fonts;
         for (const std::string& lan : Languages()) {
             for (const auto& [key, text] : LanguageTable(lan)->texts) {
-                const plat::FontFace face = plat::FaceForText(base, text);
-                if (!fonts.count(face)) {
-                    std::string file;
-                    try {
-                        file = plat::FindFontFile(face);
-                    } catch (const plat::FontError& e) {
-                        ADD_FAILURE() << e.what();
-                        continue;
-                    }
-                    fonts[face] = TTF_OpenFontIndex(file.c_str(), 24, 0);
-                    ASSERT_NE(fonts[face], nullptr) << file;
-                }
+                TTF_Font* font = fonts.Get(plat::FaceForText(base, text), 24);
                 for (Uint32 cp : CodePoints(text))
                     if (cp != '\n')
-                        EXPECT_TRUE(TTF_GlyphIsProvided32(fonts[face], cp))
+                        EXPECT_TRUE(TTF_GlyphIsProvided32(font, cp))
                             << lan << ": no U+" << std::hex << cp << " in \"" << text << "\"";
             }
         }
-        for (auto& [face, f] : fonts) TTF_CloseFont(f);
     }
-    TTF_Quit();
 }
 
 }  // namespace

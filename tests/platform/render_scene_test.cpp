@@ -341,6 +341,7 @@ TEST(RenderCaches, SpriteCacheKeepsToItsBudget) {
 TEST(RenderToPng, WritesAPictureOfTheRequestedSize) {
     std::string art = MakeArtDir();
     setenv("TOSEONG_ASSETS", std::filesystem::path(art).parent_path().c_str(), 1);
+    setenv("TOSEONG_FONT_DIR", TOSEONG_ASSET_DIR "/fonts", 1);  // the test folder holds only art
     eng::Scene scene("png");
     AddSprite(scene.canvas(), "white", {0, 0}, {100, 100});
     std::string path = (std::filesystem::temp_directory_path() / "toseong-render-test.png").string();
@@ -352,6 +353,7 @@ TEST(RenderToPng, WritesAPictureOfTheRequestedSize) {
     SDL_FreeSurface(img);
     std::filesystem::remove(path);
     unsetenv("TOSEONG_ASSETS");
+    unsetenv("TOSEONG_FONT_DIR");
 }
 
 // A wider or taller window shows more of the canvas around the design; the

@@ -7,6 +7,8 @@
 //                                saver was doing when it died
 //   save-torture tear DB SEED    damage DB-wal as a power cut could: only the
 //                                part written since its last sync; prints how
+//   save-torture write DB A|B    save that state once and end (a store for
+//                                another build, another machine, to check)
 //   save-torture check DB [PHASE]
 //                                load DB as the game does and say which state
 //                                it holds ("A", "B"); with PHASE, also what the
@@ -32,7 +34,7 @@ namespace fs = std::filesystem;
 namespace {
 
 int Usage() {
-    std::cerr << "usage: save-torture save DB PHASE | tear DB SEED | check DB [PHASE]\n";
+    std::cerr << "usage: save-torture save DB PHASE | write DB A|B | tear DB SEED | check DB [PHASE]\n";
     return 2;
 }
 
@@ -57,6 +59,21 @@ int Save(const fs::path& db, const std::string& phase_file) {
     }
     InstallHashKeys();
     torture::SaveAlternately(db, *phase, [] { std::cout << "ready" << std::endl; });
+}
+
+int Write(const fs::path& db, const std::string& name) {
+    if (name != "A" && name != "B") return Usage();
+    InstallHashKeys();
+    platform::SqlitePrefStore store(db);
+    ProtectedPrefs::SetStore(&store);
+    torture::FillSavedFields(name == "A" ? torture::kA : torture::kB);
+    const bool saved = GameVar::Save();
+    ProtectedPrefs::SetStore(nullptr);
+    if (!saved) {
+        std::cerr << "save-torture: the store refused the save\n";
+        return 1;
+    }
+    return 0;
 }
 
 uint32_t BigEndian32(const unsigned char* p) {
@@ -174,6 +191,7 @@ int Check(const fs::path& db, const std::string& phase_file) {
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 3 && args[0] == "save") return Save(args[1], args[2]);
+    if (args.size() == 3 && args[0] == "write") return Write(args[1], args[2]);
     if (args.size() == 3 && args[0] == "tear") return Tear(args[1], static_cast<unsigned>(std::stoul(args[2])));
     if ((args.size() == 2 || args.size() == 3) && args[0] == "check")
         return Check(args[1], args.size() == 3 ? args[2] : std::string());

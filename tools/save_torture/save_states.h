@@ -39,7 +39,10 @@ inline void FillSavedFields(int seed) {
                 } else if constexpr (std::is_same_v<T, int32_t>) {
                     *p = seed * 100000 + i * (i % 2 ? 1 : -1);
                 } else if constexpr (std::is_same_v<T, float>) {
-                    *p = 0.125f * static_cast<float>(i) + static_cast<float>(seed) * 3.0f;
+                    // Fractions no binary float holds exactly, tiny and huge ones; one
+                    // multiply, so every machine computes the same value.
+                    static constexpr float kAwkward[] = {0.1f, 1.0f / 3.0f, 123456.79f, 1e-7f, 1e30f, -2.7182817f};
+                    *p = kAwkward[i % 6] * static_cast<float>(seed * 1000 + i);
                 } else if constexpr (std::is_same_v<T, bool>) {
                     *p = ((i + seed) % 2) == 0;
                 } else if constexpr (std::is_same_v<T, std::string>) {
