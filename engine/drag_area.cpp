@@ -7,9 +7,11 @@
 
 namespace eng {
 
+// Never destroyed: an area owned by a static (a fuzz target's game) may go
+// after the function statics at exit, and must still find the list.
 std::vector<DragArea*>& DragArea::All() {
-    static std::vector<DragArea*> all;
-    return all;
+    static auto* all = new std::vector<DragArea*>;
+    return *all;
 }
 
 DragArea::DragArea() { All().push_back(this); }
