@@ -109,7 +109,7 @@ bool SettingsReadable() {
     // may choose, each checked whole before play.
     try {
         (void)Economy();
-        for (const PaceChoice& p : kPaces) (void)LoadEconomy(p.table);
+        for (const char* p : kPaces) (void)LoadEconomy(p);
         return true;
     } catch (const std::exception& e) {
         std::cerr << "toseong: economy table " << e.what() << "\n";

@@ -47,8 +47,8 @@ void StoreMusicVolume(float value) {
 }
 
 bool IsPace(const std::string& table) {
-    for (const PaceChoice& p : kPaces)
-        if (table == p.table) return true;
+    for (const char* p : kPaces)
+        if (table == p) return true;
     return false;
 }
 

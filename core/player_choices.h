@@ -1,8 +1,9 @@
 #pragma once
 // The settings popup's choices (text language, effect sounds, music volume,
-// the pace of the economy) kept across starts as plain store entries beside "end_time": they are
-// preferences, not progress, so they carry no integrity hash and the saved
-// game's keys stay as they are. A missing or odd entry keeps the default.
+// the pace of the economy) kept across starts as plain store entries beside
+// "end_time": they are preferences, not progress, so they carry no integrity
+// hash and the saved game's keys stay as they are. A missing or odd entry
+// keeps the default.
 #include <optional>
 #include <string>
 
@@ -11,12 +12,9 @@ inline constexpr const char* kEffectSoundKey = "effect_sound";
 inline constexpr const char* kMusicVolumeKey = "music_volume";
 inline constexpr const char* kEconomyKey = "economy";
 
-// The paces a player can choose: the economy table each plays, and its label.
-struct PaceChoice {
-    const char* table;
-    const char* label;
-};
-inline constexpr PaceChoice kPaces[] = {{"standard", "보통"}, {"brisk", "빠름"}};
+// The paces a player can choose, by the economy table each plays (the
+// popup's "보통" and "빠름").
+inline constexpr const char* kPaces[] = {"standard", "brisk"};
 bool IsPace(const std::string& table);
 
 // Reads the three entries into GameVar::lan, GameVar::EFFECT_SOUND and the

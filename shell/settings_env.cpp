@@ -109,18 +109,18 @@ namespace {
 std::string ShownPace() {
     const std::string kept = StoredEconomyChoice();
     if (!kept.empty()) return kept;
-    return IsPace(Economy().name) ? Economy().name : kPaces[0].table;
+    return IsPace(Economy().name) ? Economy().name : kPaces[0];
 }
 
 }  // namespace
 
 void Env::RedrawPaces() {
     const std::string shown = ShownPace();
-    for (const PaceChoice& p : kPaces)
-        if (eng::Node* b = node->FindDescendant(std::string("pace_") + p.table)) {
-            const bool chosen = shown == p.table;
+    for (const char* p : kPaces)
+        if (eng::Node* b = node->FindDescendant(std::string("pace_") + p)) {
+            const bool chosen = shown == p;
             b->color = chosen ? kChosen : kNotChosen;
-            if (eng::Node* mark = b->FindDescendant(std::string("pace_") + p.table + "_mark")) mark->SetActive(chosen);
+            if (eng::Node* mark = b->FindDescendant(std::string("pace_") + p + "_mark")) mark->SetActive(chosen);
         }
 }
 
