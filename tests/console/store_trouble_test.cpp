@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "core/economy.h"
+#include "core/settings.h"
 #include "tests/console/console_harness.h"
 #include "tests/console/live_process.h"
 #include "tests/core/store_fixture.h"
@@ -223,6 +225,24 @@ TEST(CommandLine, MissingOrBrokenSettingsEndWithOneLineNamingTheFile) {
         EXPECT_NE(err.find((dir / "settings.json").string()), std::string::npos) << err;
         EXPECT_NE(err.find(c.says), std::string::npos) << err;
     }
+}
+
+// The settings popup offers the brisk pace to every player, so its table is
+// checked at start beside the settings' own, whichever one is chosen.
+TEST(CommandLine, ABrokenPaceTableEndsTheStartWithOneLineNamingIt) {
+    const fs::path dir = FreshDir("pace-table");
+    fs::create_directories(dir / "economy");
+    fs::copy_file(DefaultSettingsPath(), dir / "settings.json");
+    fs::copy_file(EconomyPath("standard"), dir / "economy" / "standard.json");
+    std::ofstream(dir / "economy" / "brisk.json") << "{\"box_chance_percent\": {\"normal\": 4}}";
+    LiveProcess game({"--console"}, {"TOSEONG_ASSETS=" + dir.string()}, false);
+    game.CloseInput();
+    const int status = game.Wait();
+    const std::string err = game.Stderr();
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status) << ": " << err;
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(Lines(err), 1u) << err;
+    EXPECT_NE(err.find((dir / "economy" / "brisk.json").string()), std::string::npos) << err;
 }
 
 TEST(Signals, EverySignalThatEndsTheConsoleSavesFirst) {
