@@ -195,6 +195,7 @@ void TouchGather::EarningTap() {
         GV::current_hp = 0;
         if (!eng::Timers().IsPending(this, "tire")) BecomeTired();
     }
+    ShowHp();  // the gauge holds what he has now, not what he had before the tap
 }
 
 void TouchGather::BecomeTired() {
