@@ -87,14 +87,14 @@ void TouchGather::ShowRest(bool on) {
     if (hp_rest_tag) hp_rest_tag->SetActive(on);
 }
 
+// Counted here too, so a store that takes no writes still hears it only thrice a run.
 void TouchGather::ExplainRest() {
     eng::PrefStore* store = ProtectedPrefs::Store();
-    if (!store) return;
-    int32_t told = store->GetInt(kRestToldKey, 0);
-    if (told < 0) told = 0;  // an odd entry: as if never told
-    if (told >= kRestToldTimes) return;
+    if (rest_told_ < 0) rest_told_ = std::max(0, store ? store->GetInt(kRestToldKey, 0) : 0);  // odd: never told
+    if (rest_told_ >= kRestToldTimes) return;
     if (aUIManager) aUIManager->ShowMessageMute(kRestMessage);
-    if (store->Writable()) store->SetInt(kRestToldKey, told + 1);
+    ++rest_told_;
+    if (store && store->Writable()) store->SetInt(kRestToldKey, rest_told_);
 }
 
 // ---------------------------------------------------------------- oxygen

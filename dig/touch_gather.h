@@ -137,6 +137,7 @@ private:
     float block_fill_ = 0;
     float hp_fill_ = 0;
     std::string hp_fill_sprite_, hp_icon_sprite_;  // the gauge's own pictures, back after a rest
+    int rest_told_ = -1;                           // rests explained so far; -1 until read
     float ox_fill_ = 0;
     float drill_fill_ = 0;
     float skill_fill_ = 0.2f;
