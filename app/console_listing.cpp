@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/messages.h"
+#include "engine/raycast.h"
 #include "engine/scene.h"
 
 using nlohmann::json;
@@ -26,10 +27,13 @@ json ListPressables(eng::Scene* scene) {
         const eng::Vec3 p = n.WorldPos();
         const eng::Vec2 s = n.space() == eng::Space::Canvas ? scene->CanvasToScreen({p.x, p.y})
                                                             : scene->WorldToScreen({p.x, p.y});
+        // Whether a finger there lands on it now, nothing in front of it.
+        const eng::Node* hit = eng::Raycast(*scene, s).node;
         out.push_back(json{{"path", n.Path()},
                            {"x", std::round(s.x * 10) / 10},
                            {"y", std::round(s.y * 10) / 10},
-                           {"on_press", n.on_press}});
+                           {"on_press", n.on_press},
+                           {"reaches", hit != nullptr && n.IsAncestorOf(hit)}});
     });
     return out;
 }
