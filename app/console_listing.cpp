@@ -27,8 +27,9 @@ json ListPressables(eng::Scene* scene) {
         const eng::Vec3 p = n.WorldPos();
         const eng::Vec2 s = n.space() == eng::Space::Canvas ? scene->CanvasToScreen({p.x, p.y})
                                                             : scene->WorldToScreen({p.x, p.y});
-        // Whether a finger there lands on it now, nothing in front of it.
-        const eng::Node* hit = eng::Raycast(*scene, s).node;
+        // Whether a finger there lands on it now: on the screen, nothing in front of it.
+        const bool on_screen = s.x >= 0 && s.y >= 0 && s.x <= scene->screen.w && s.y <= scene->screen.h;
+        const eng::Node* hit = on_screen ? eng::Raycast(*scene, s).node : nullptr;
         out.push_back(json{{"path", n.Path()},
                            {"x", std::round(s.x * 10) / 10},
                            {"y", std::round(s.y * 10) / 10},
