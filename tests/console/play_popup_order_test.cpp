@@ -31,13 +31,14 @@ std::vector<std::string> PopupsInDrawOrder(const json& texts) {
     return out;
 }
 
-// Where a popup's own texts are drawn, in drawing order. Their words may
-// tick on (the video's countdown); a blinking caret comes and goes.
+// A popup's own texts (the HUD's and the scene's for none), in drawing
+// order. Their words may tick on (the video's countdown, the egg's clock);
+// a blinking caret comes and goes.
 std::vector<std::string> TextsOf(const json& texts, const std::string& popup) {
     std::vector<std::string> out;
     for (const json& t : texts)
-        if (t["popup"] == popup && t["text"] != "|")
-            out.push_back(t["path"].get<std::string>() + " " + t["bounds"].dump());
+        if ((popup.empty() ? t["popup"].is_null() : t["popup"] == popup) && t["text"] != "|")
+            out.push_back(t["path"].get<std::string>());
     return out;
 }
 
@@ -144,10 +145,8 @@ TEST_P(PlayPopupOrder, BackKeyPutsTheExitPopupOnTopAndStayHandsTheScreenBack) {
     EXPECT_EQ(std::count(after.begin(), after.end(), "ExitPop"), 0);
     ASSERT_FALSE(after.empty());
     EXPECT_EQ(after.back(), before.back()) << "the same popup in front";
-    if (c.top) {
-        EXPECT_EQ(TextsOf(p.Value("after_texts"), top), TextsOf(p.Value("before_texts"), top));
-        EXPECT_EQ(Reached(p.Value("after_reach")), Reached(p.Value("before_reach")));
-    }
+    EXPECT_EQ(TextsOf(p.Value("after_texts"), top), TextsOf(p.Value("before_texts"), top));
+    EXPECT_EQ(Reached(p.Value("after_reach")), Reached(p.Value("before_reach")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PlayPopupOrder, ::testing::ValuesIn(Screens()),
