@@ -58,13 +58,24 @@ struct Case {
     const char* name;
     std::string open;  // the whole script up to the screen under test
     const char* top;   // the popup on top of it (its path), null for a screen with none
+    const char* pressable = nullptr;  // on a screen with none, something a finger reaches there
+    const char* args = "";            // the console's own arguments
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
+std::string Boxes() {
+    std::string s = "set BISUK_2_DESTROY true\nset GOLD 100\nset YUMUL_RATE true\n" + kPlaying;
+    for (int i = 0; i < 20; ++i) s += "send front_manager CrushDummy\n";
+    return s + "wait 1\n";
+}
+
 const std::vector<Case>& Screens() {
+    static const std::string kBoxes = Boxes();
     static const std::vector<Case> cases = {
-        {"field", kPlaying, nullptr},
-        {"title", kTitle, nullptr},
+        {"field", kPlaying, nullptr, "UIManager/obj_2/hadan_btn_ground/menu_store"},
+        // Two artifact boxes lying on the field (with this seed, from twenty breaks).
+        {"boxes_on_field", kBoxes, nullptr, "Artifact_pref/arti", "--seed 14"},
+        {"title", kTitle, nullptr, "UIManager/TitleObj/title_bg"},
         {"title_links", kTitle + "send ui_manager title_link\nwait 1\n", "UIManager/TitleObj/LinkPop"},
         {"first_game_notice", "wait 3\nsend ui_manager Btn_Title\nwait 1\n", "UIManager/TitleObj/story_obj"},
         {"status", kPlaying + "press menu_status\nwait 1\n", "UIManager/Popups/Pop_Info"},
@@ -92,7 +103,8 @@ const std::vector<Case>& Screens() {
         {"pickaxe_card", kPlaying + "send ui_manager show_kok_pop_other 1\nwait 1\n", "UIManager/Popups/KokPop"},
         {"tombstone_message", kPlaying + "send front_manager show_bisuk_message_alert egg_alert_1\nwait 1\n",
          "Bisuk_Messsage"},
-        {"egg_dungeon", "set BISUK_1_DESTROY true\n" + kPlaying + "send ui_manager in_egg\nwait 4\n", nullptr},
+        {"egg_dungeon", "set BISUK_1_DESTROY true\n" + kPlaying + "send ui_manager in_egg\nwait 4\n", nullptr,
+         "egg_ui/egg_pill"},
         {"dialogue", kPlaying + "send ui_manager ConVer bisuk_1\nwait 1\n", "ConPop"},
         {"ending", kPlaying + "send ui_manager ending_start\nwait 4\n", "EndingPop"},
         {"dialogue_over_ending", kPlaying + "send ui_manager ending_start\nwait 7\n", "ConPop"},
@@ -113,7 +125,8 @@ TEST_P(PlayPopupOrder, BackKeyPutsTheExitPopupOnTopAndStayHandsTheScreenBack) {
                    "#> gacha\ntouch 66 304\n#> daily\ntouch 600 884\nwait 0.5\n"
                    "#> lucky\nnode FreeGachaPop\n#> check\nnode ChulCheckPop\n"
                    "#> stay\npress ExitPop/exit_no\nwait 0.5\n"
-                   "#> exit_after\nnode ExitPop\n#> after_texts\ntexts\n#> after_reach\npressables\n");
+                   "#> exit_after\nnode ExitPop\n#> after_texts\ntexts\n#> after_reach\npressables\n",
+                   c.args);
     p.ExpectAllOk();
 
     // Before: the popup under test is the one in front, and only it takes a finger.
@@ -123,6 +136,8 @@ TEST_P(PlayPopupOrder, BackKeyPutsTheExitPopupOnTopAndStayHandsTheScreenBack) {
         EXPECT_EQ(before.back(), top) << "in front before the back key";
         for (const std::string& r : Reached(p.Value("before_reach")))
             EXPECT_TRUE(Under(r, top) || r == "popup_dim") << r << " takes a finger beside " << top;
+    } else {
+        EXPECT_TRUE(Reached(p.Value("before_reach")).count(c.pressable)) << c.pressable;
     }
 
     // The exit popup is drawn over everything, and nothing else takes a finger.
