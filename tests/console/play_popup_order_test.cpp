@@ -3,6 +3,7 @@
 // buttons take a finger, and "더 팔게요" hands back the screen as it was.
 // The coupon from the settings lies on top and pays; the layer notice never
 // covers the breakthrough popup; the dim covers the whole window.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
