@@ -170,10 +170,13 @@ INSTANTIATE_TEST_SUITE_P(Screens, PlayPopupOrder, ::testing::ValuesIn(Screens())
 
 // The settings' coupon button opens the coupon popup in front of the
 // settings; it takes the fixed code and pays, and the settings come back.
+// Under the exit popup, what is typed reaches no field.
 TEST(PlayPopupOrderCoupon, TheCouponFromTheSettingsIsOnTopAndPays) {
     const Played p(kPlaying + "#> gold\nget GOLD\n#> red\nget RED_BALL\npress env\nwait 1\n#> settings\npressables\n"
                               "#> open\npress coupon_btn\nwait 1\n#> texts\ntexts\n#> reach\npressables\n"
-                              "messages\n#> field\npress ComName/code_field\n#> typed\ntype TAKOYAKI\nwait 0.5\n"
+                              "messages\nkey back\nwait 0.5\ntype TAKOYAKI\nwait 0.5\n#> covered\nmessages\n"
+                              "#> gold_covered\nget GOLD\n#> stay\npress ExitPop/exit_no\nwait 0.5\n"
+                              "#> field\npress ComName/code_field\n#> typed\ntype TAKOYAKI\nwait 0.5\n"
                               "#> said\nmessages\n#> gold_after\nget GOLD\n#> red_after\nget RED_BALL\n"
                               "#> coupon\nnode ComName\n#> back\npressables\n");
     p.ExpectAllOk();
@@ -182,6 +185,9 @@ TEST(PlayPopupOrderCoupon, TheCouponFromTheSettingsIsOnTopAndPays) {
     const std::set<std::string> reach = Reached(p.Value("reach"));
     EXPECT_TRUE(reach.count("ComName/ok_btn"));
     for (const std::string& r : reach) EXPECT_TRUE(Under(r, "ComName") || r == "popup_dim") << r;
+    EXPECT_TRUE(p.Value("covered").empty()) << p.Value("covered");
+    EXPECT_EQ(p.Value("gold_covered"), p.Value("gold"));
+    EXPECT_EQ(p.Field("stay", "hit"), "exit_no");
     EXPECT_EQ(p.Field("field", "hit"), "code_field");
     EXPECT_EQ(play::TextsOf(p.Value("said")), std::vector<std::string>{"레드볼2개 + 루비30개"});
     EXPECT_EQ(std::stoll(p.Value("gold_after").get<std::string>()), std::stoll(p.Value("gold").get<std::string>()) + 30);
