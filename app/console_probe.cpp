@@ -141,6 +141,7 @@ json DescribeTexts(eng::Scene* scene) {
                {"bounds", RectJson(n->drawn.bounds)},
                {"box", n->drawn.has_box ? RectJson(n->drawn.box) : json(nullptr)},
                {"font_size", n->drawn.font_px},
+               {"screen_size", n->drawn.screen_px},
                {"cut", n->drawn.cut},
                {"popup", OwningPopup(*n)}};
         out.push_back(std::move(j));
