@@ -61,6 +61,14 @@ const Screen kScreens[] = {
     {"tombstone_oil", "Bisuk_Messsage", "Bisuk_Messsage/message_txt"},
     {"breakthrough", "UIManager/Popups/DolpaPop", "dolpa_contents"},
     {"video", "AdStandIn", "AdStandIn/ad_count_txt"},
+    {"egg", "", "egg_ui/hp_frame/egg_hp_txt"},
+    {"egg_pill", "", "egg_ui/egg_pill/pill_time_txt"},
+    {"egg_lost", "", "UIManager/MessageObj/txt"},
+    {"box", "UIManager/WarnObj", "UIManager/WarnObj/txt"},
+    {"ending", "ConPop", "ConPop"},
+    {"ending_picture", "EndingPop", "EndingPop/redig"},
+    {"ending_message", "UIManager/MessageObj", "UIManager/MessageObj/txt"},
+    {"ending_oil", "ConPop", "ConPop"},
 };
 
 bool Has(const std::string& path, const char* part) { return path.find(part) != std::string::npos; }
