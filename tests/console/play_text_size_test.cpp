@@ -21,54 +21,63 @@ namespace {
 constexpr double kSmallestReadable = 16.0;
 
 struct Screen {
-    const char* label;  // the script's `texts` answer
-    const char* owner;  // path prefix of the screen's own texts; "" for the whole HUD
-    const char* shows;  // a path the screen must draw, so the script reached it
+    const char* script;  // what plays up to it
+    const char* label;   // the script's `texts` answer
+    const char* owner;   // path prefix of the screen's own texts; "" for the whole HUD
+    const char* shows;   // a path the screen must draw, so the script reached it
 };
 
+const char* const kFirst = "first_launch_texts.txt";
+const char* const kEvery = "every_screen_longest.txt";
+
 const Screen kScreens[] = {
-    {"title", "", "logo/logo_title"},
-    {"main", "", "UIManager/obj_1/coin_counter/coin_txt"},
-    {"status", "UIManager/Popups/Pop_Info", "UIManager/Popups/Pop_Info/content"},
-    {"status_bag", "UIManager/Popups/Pop_Info", "status_pages/Pop_Bag"},
-    {"upgrade", "UIManager/Popups/Pop_Upgrade", "grid_t/8/skill_con_txt"},
-    {"collection_pickaxes", "UIManager/Popups/Pop_Dogam", "grid_t_kok/kok_cell_47"},
-    {"collection_gear", "UIManager/Popups/Pop_Dogam", "grid_t_costume/equip_13"},
-    {"collection_drill", "UIManager/Popups/Pop_Dogam", "grid_t_drill/drill_cell_19"},
-    {"collection_treasure", "UIManager/Popups/Pop_Dogam", "Scroll_3"},
-    {"pickaxe_card", "UIManager/Popups/KokPop", "kok_card/kok_name_txt"},
-    {"store", "UIManager/Popups/Pop_Store", "grid_t/1/bg"},
-    {"store_end", "UIManager/Popups/Pop_Store", "grid_t/18/bg"},
-    {"store_2", "UIManager/Popups/Pop_Store", "grid_t_1/ads_2/bg"},
-    {"ads", "UIManager/Popups/Pop_Ads", "ads_rows/boost_4"},
-    {"missions", "UIManager/Popups/UpjukPop", "mission_rows/row_5"},
-    {"blessings", "UIManager/Popups/ChukbokPop", "UIManager/Popups/ChukbokPop/content"},
-    {"daily", "UIManager/Popups/ChulCheckPop", "UIManager/Popups/ChulCheckPop/content"},
-    {"settings", "UIManager/Popups/Env", "language_row/lan_txt"},
-    {"exit", "ExitPop", "ExitPop/link05"},
-    {"coupon", "ComName", "ComName"},
-    {"stars", "UIManager/Popups/GachaPop", "gacha_6_btn"},
-    {"stars_prize", "UIManager/Popups/GachaPop", "item_normal/item_name_txt"},
-    {"stars_ancient", "UIManager/Popups/GachaPop", "item_ancient/item_name_txt"},
-    {"lucky", "UIManager/Popups/FreeGachaPop", "FreeGachaPop/title_txt"},
-    {"lucky_prize", "UIManager/Popups/FreeGachaPop", "result_btn"},
-    {"message", "UIManager/MessageObj", "UIManager/MessageObj/txt"},
-    {"warning", "UIManager/WarnObj", "UIManager/WarnObj/txt"},
-    {"dialogue", "ConPop", "ConPop"},
-    {"dialogue_filled", "ConPop", "ConPop"},
-    {"family", "ConPop", "ConPop"},
-    {"tombstone", "Bisuk_Messsage", "Bisuk_Messsage/message_txt"},
-    {"tombstone_oil", "Bisuk_Messsage", "Bisuk_Messsage/message_txt"},
-    {"breakthrough", "UIManager/Popups/DolpaPop", "dolpa_contents"},
-    {"video", "AdStandIn", "AdStandIn/ad_count_txt"},
-    {"egg", "", "egg_ui/hp_frame/egg_hp_txt"},
-    {"egg_pill", "", "egg_ui/egg_pill/pill_time_txt"},
-    {"egg_lost", "", "UIManager/MessageObj/txt"},
-    {"box", "UIManager/WarnObj", "UIManager/WarnObj/txt"},
-    {"ending", "ConPop", "ConPop"},
-    {"ending_picture", "EndingPop", "EndingPop/redig"},
-    {"ending_message", "UIManager/MessageObj", "UIManager/MessageObj/txt"},
-    {"ending_oil", "ConPop", "ConPop"},
+    {kFirst, "title_new", "", "title_name_txt"},
+    {kFirst, "notice", "", "story_txt"},
+    {kFirst, "link", "", "link_txt"},
+    {kEvery, "title", "", "logo/logo_title"},
+    {kEvery, "main", "", "UIManager/obj_1/coin_counter/coin_txt"},
+    {kEvery, "status", "UIManager/Popups/Pop_Info", "UIManager/Popups/Pop_Info/content"},
+    {kEvery, "status_bag", "UIManager/Popups/Pop_Info", "status_pages/Pop_Bag"},
+    {kEvery, "status_more", "UIManager/Popups/Pop_Info", "info_txt"},
+    {kEvery, "upgrade", "UIManager/Popups/Pop_Upgrade", "grid_t/8/skill_con_txt"},
+    {kEvery, "collection_pickaxes", "UIManager/Popups/Pop_Dogam", "grid_t_kok/kok_cell_47"},
+    {kEvery, "collection_gear", "UIManager/Popups/Pop_Dogam", "grid_t_costume/equip_13"},
+    {kEvery, "collection_drill", "UIManager/Popups/Pop_Dogam", "grid_t_drill/drill_cell_19"},
+    {kEvery, "collection_treasure", "UIManager/Popups/Pop_Dogam", "Scroll_3"},
+    {kEvery, "pickaxe_card", "UIManager/Popups/KokPop", "kok_card/kok_name_txt"},
+    {kEvery, "store", "UIManager/Popups/Pop_Store", "grid_t/1/bg"},
+    {kEvery, "store_end", "UIManager/Popups/Pop_Store", "grid_t/18/bg"},
+    {kEvery, "store_2", "UIManager/Popups/Pop_Store", "grid_t_1/ads_2/bg"},
+    {kEvery, "ads", "UIManager/Popups/Pop_Ads", "ads_rows/boost_4"},
+    {kEvery, "missions", "UIManager/Popups/UpjukPop", "mission_rows/row_5"},
+    {kEvery, "blessings", "UIManager/Popups/ChukbokPop", "UIManager/Popups/ChukbokPop/content"},
+    {kEvery, "daily", "UIManager/Popups/ChulCheckPop", "UIManager/Popups/ChulCheckPop/content"},
+    {kEvery, "settings", "UIManager/Popups/Env", "language_row/lan_txt"},
+    {kEvery, "exit", "ExitPop", "ExitPop/link05"},
+    {kEvery, "coupon", "ComName", "ComName"},
+    {kEvery, "stars", "UIManager/Popups/GachaPop", "gacha_6_btn"},
+    {kEvery, "stars_prize", "UIManager/Popups/GachaPop", "item_normal/item_name_txt"},
+    {kEvery, "stars_ancient", "UIManager/Popups/GachaPop", "item_ancient/item_name_txt"},
+    {kEvery, "stars_six", "UIManager/Popups/GachaPop", "gacha_6/gacha_6/item_"},
+    {kEvery, "lucky", "UIManager/Popups/FreeGachaPop", "FreeGachaPop/title_txt"},
+    {kEvery, "lucky_prize", "UIManager/Popups/FreeGachaPop", "result_btn"},
+    {kEvery, "message", "UIManager/MessageObj", "UIManager/MessageObj/txt"},
+    {kEvery, "warning", "UIManager/WarnObj", "UIManager/WarnObj/txt"},
+    {kEvery, "dialogue", "ConPop", "ConPop"},
+    {kEvery, "dialogue_filled", "ConPop", "ConPop"},
+    {kEvery, "family", "ConPop", "ConPop"},
+    {kEvery, "tombstone", "Bisuk_Messsage", "Bisuk_Messsage/message_txt"},
+    {kEvery, "tombstone_oil", "Bisuk_Messsage", "Bisuk_Messsage/message_txt"},
+    {kEvery, "breakthrough", "UIManager/Popups/DolpaPop", "dolpa_contents"},
+    {kEvery, "video", "AdStandIn", "AdStandIn/ad_count_txt"},
+    {kEvery, "egg", "", "egg_ui/hp_frame/egg_hp_txt"},
+    {kEvery, "egg_pill", "", "egg_ui/egg_pill/pill_time_txt"},
+    {kEvery, "egg_lost", "", "UIManager/MessageObj/txt"},
+    {kEvery, "box", "UIManager/WarnObj", "UIManager/WarnObj/txt"},
+    {kEvery, "ending", "ConPop", "ConPop"},
+    {kEvery, "ending_picture", "EndingPop", "EndingPop/redig"},
+    {kEvery, "ending_message", "UIManager/MessageObj", "UIManager/MessageObj/txt"},
+    {kEvery, "ending_oil", "ConPop", "ConPop"},
 };
 
 bool Has(const std::string& path, const char* part) { return path.find(part) != std::string::npos; }
@@ -77,13 +86,19 @@ class EveryScreenText : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(EveryScreenText, IsReadableWholeAndInsideItsBox) {
     const std::string lan = GetParam();
-    const Played p = Played::File("every_screen_longest.txt", "--setting language=" + lan +
-                                                                  " --setting date_server_url=http://127.0.0.1:9/");
-    p.ExpectAllOk();
+    std::map<std::string, Played> played;
     for (const Screen& s : kScreens) {
         SCOPED_TRACE(lan + " " + s.label);
-        const json texts = p.Value(s.label);
-        ASSERT_TRUE(texts.is_array()) << p[s.label].dump();
+        auto it = played.find(s.script);
+        if (it == played.end()) {
+            // The daily check asks its date server: a closed port here, never the network.
+            it = played.emplace(s.script, Played::File(s.script, "--setting language=" + lan +
+                                                                     " --setting date_server_url=http://127.0.0.1:9/"))
+                     .first;
+            it->second.ExpectAllOk();
+        }
+        const json texts = it->second.Value(s.label);
+        ASSERT_TRUE(texts.is_array()) << it->second[s.label].dump();
         bool reached = false;
         for (const json& t : texts) {
             const std::string path = t.value("path", ""), text = t.value("text", "");
