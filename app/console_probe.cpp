@@ -123,6 +123,7 @@ json DescribeNode(const eng::Node& n) {
             if (n.drawn.has_box) j["box"] = RectJson(n.drawn.box);
             else if (!n.text.empty()) j["box"] = nullptr;
             if (n.drawn.font_px > 0) j["font_size"] = n.drawn.font_px;
+            if (n.drawn.font_px > 0) j["screen_size"] = n.drawn.screen_px;
             if (n.drawn.cut) j["cut"] = true;
         }
     }
