@@ -6,7 +6,6 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
 #include "tests/console/play_support.h"
 #include "tests/console/screen_box.h"
@@ -91,8 +90,9 @@ TEST_P(EveryScreenText, IsReadableWholeAndInsideItsBox) {
         SCOPED_TRACE(lan + " " + s.label);
         auto it = played.find(s.script);
         if (it == played.end()) {
-            // The daily check asks its date server: a closed port here, never the network.
-            it = played.emplace(s.script, Played::File(s.script, "--setting language=" + lan +
+            // The daily check asks its date server: a closed port here, never the
+            // network. The seed picks what the dug-up box holds.
+            it = played.emplace(s.script, Played::File(s.script, "--seed 1 --setting language=" + lan +
                                                                      " --setting date_server_url=http://127.0.0.1:9/"))
                      .first;
             it->second.ExpectAllOk();
