@@ -18,7 +18,7 @@ int Row(const play::Played& p, const char* label) { return std::stoi(p.Value(lab
 
 struct DragCase {
     const char* name;
-    const char* drag;  // from a buy button of row 4 (equip_health_gray) upwards
+    const char* drag;  // from the craft button of row 3 (equip_health) upwards
     int min_rows, max_rows;
 };
 
@@ -28,7 +28,7 @@ TEST_P(PlayStoreDrag, ADragMovesTheRowsAndBuysNothing) {
     const DragCase& c = GetParam();
     const play::Played p(std::string(kOpen) + "#> before\nsend Pop_Store first_row\nmessages\n#> drag\n" + c.drag +
                          "\nwait 2\n#> after\nsend Pop_Store first_row\n#> gold\nget GOLD\n#> coin\nget COIN\n#> "
-                         "gray\nget HEALTH_GRAY\n#> said\nmessages\n");
+                         "suit\nget HEALTH\n#> said\nmessages\n");
     p.ExpectAllOk();
     EXPECT_EQ(p.Field("drag", "hit"), "btn (5)") << "it began on a buy button";
     EXPECT_EQ(Row(p, "before"), 0);
@@ -36,7 +36,7 @@ TEST_P(PlayStoreDrag, ADragMovesTheRowsAndBuysNothing) {
     EXPECT_LE(Row(p, "after"), c.max_rows);
     EXPECT_EQ(p.Value("gold"), "100000");
     EXPECT_EQ(p.Value("coin"), "99999999999");
-    EXPECT_EQ(p.Value("gray"), false);
+    EXPECT_EQ(p.Value("suit"), false);
     EXPECT_TRUE(p.Value("said").empty()) << p.Value("said");
 }
 
@@ -44,18 +44,18 @@ INSTANTIATE_TEST_SUITE_P(
     Drags, PlayStoreDrag,
     ::testing::Values(
         // slow: the page follows the finger, about a row per row's height
-        DragCase{"slow", "drag 462 740 462 440 40", 2, 3},
+        DragCase{"slow", "drag 462 665 462 365 40", 2, 3},
         // the same way, quickly: it keeps going after the finger lifts
-        DragCase{"quick", "drag 462 740 462 440 3", 4, 17},
+        DragCase{"quick", "drag 462 665 462 365 3", 4, 17},
         // downwards at the top: it stays there
-        DragCase{"down_at_top", "drag 462 740 462 900 20", 0, 0}),
+        DragCase{"down_at_top", "drag 462 665 462 900 20", 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlayStoreDragPress, ATouchThatBarelyMovesStillBuysAndTheArrowsStillStep) {
     const play::Played p(std::string(kOpen) +
                          "#> wobble\ndrag 462 528 466 531 6\n#> gold\nget GOLD\n#> said\nmessages\n"
                          "press scroll_down\n#> stepped\nsend Pop_Store first_row\npress scroll_down\n"
-                         "drag 462 740 462 900 20\nwait 2\n#> back\nsend Pop_Store first_row\n");
+                         "drag 462 665 462 900 20\nwait 2\n#> back\nsend Pop_Store first_row\n");
     p.ExpectAllOk();
     EXPECT_EQ(p.Field("wobble", "hit"), "btn (5)");
     EXPECT_LT(std::stoll(p.Value("gold").get<std::string>()), 100000) << "the pill was bought";

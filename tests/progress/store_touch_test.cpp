@@ -174,9 +174,9 @@ TEST_F(StoreTouch, RowsScrolledAwayAreNotThere) {
     GV::COIN = BigInt(1'000'000'000'000LL);
     Open();
     pop->ScrollTo(0);
-    // Row 5 would reach into the bottom of the view: the top of its button
+    // Row 4 would reach into the bottom of the view: the top of its button
     // lies inside the popup, but the row is not shown, so nothing buys.
-    eng::Node* tank = pop->grid_t->Find("5/bg/btn (5)");
+    eng::Node* tank = pop->grid_t->Find("4/bg/btn (5)");
     ASSERT_NE(tank, nullptr);
     const eng::Vec2 top_edge{Centre(*tank).x, Centre(*tank).y + tank->size.y / 2 - 2};
     ASSERT_GT(top_edge.y, Centre(*pop->Scroll_0).y - pop->Scroll_0->size.y / 2) << "inside the view";
