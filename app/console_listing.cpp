@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/messages.h"
+#include "engine/raycast.h"
 #include "engine/scene.h"
 
 using nlohmann::json;
@@ -24,6 +25,7 @@ json ListPressables(eng::Scene* scene) {
     Walk(scene->root(), [&](eng::Node& n) {
         if (!n.touch || !n.active_in_hierarchy()) return;
         const eng::Vec3 p = n.WorldPos();
+        if (!eng::InsideClips(n, {p.x, p.y})) return;  // a row scrolled out of its frame
         const eng::Vec2 s = n.space() == eng::Space::Canvas ? scene->CanvasToScreen({p.x, p.y})
                                                             : scene->WorldToScreen({p.x, p.y});
         out.push_back(json{{"path", n.Path()},

@@ -16,12 +16,16 @@ class Scene;
 
 namespace detail {
 
-template <class Visit>
-void WalkDrawOrder(Node& node, std::vector<Node*>& scratch, Visit& visit) {
+struct NoLeave {
+    void operator()(Node&) const {}
+};
+
+template <class Visit, class Leave>
+void WalkDrawOrder(Node& node, std::vector<Node*>& scratch, Visit& visit, Leave& leave) {
     if (!node.active_self() || node.destroyed()) return;
     visit(node);
     const auto& kids = node.children();
-    if (kids.empty()) return;
+    if (kids.empty()) return leave(node);
     const size_t begin = scratch.size();
     bool sorted = true;
     for (const auto& k : kids) {
@@ -34,8 +38,9 @@ void WalkDrawOrder(Node& node, std::vector<Node*>& scratch, Visit& visit) {
         std::stable_sort(scratch.begin() + std::ptrdiff_t(begin), scratch.end(),
                          [](const Node* a, const Node* b) { return a->order < b->order; });
     const size_t end = scratch.size();
-    for (size_t i = begin; i < end; ++i) WalkDrawOrder(*scratch[i], scratch, visit);
+    for (size_t i = begin; i < end; ++i) WalkDrawOrder(*scratch[i], scratch, visit, leave);
     scratch.resize(begin);
+    leave(node);
 }
 
 }  // namespace detail
@@ -43,11 +48,12 @@ void WalkDrawOrder(Node& node, std::vector<Node*>& scratch, Visit& visit) {
 // Visits the active, not destroyed nodes of one subtree back to front,
 // without allocating once `scratch` has grown while siblings come in order
 // (the renderer and the ray cast walk the whole scene every frame).
-template <class Visit>
-void ForEachInDrawOrder(Node& layer, std::vector<Node*>& scratch, Visit&& visit) {
+// `leave` is called for each visited node once its whole subtree is done.
+template <class Visit, class Leave = detail::NoLeave>
+void ForEachInDrawOrder(Node& layer, std::vector<Node*>& scratch, Visit&& visit, Leave&& leave = {}) {
     if (!layer.active_in_hierarchy()) return;
     scratch.clear();
-    detail::WalkDrawOrder(layer, scratch, visit);
+    detail::WalkDrawOrder(layer, scratch, visit, leave);
 }
 
 // Active, not destroyed nodes of one subtree, back to front.

@@ -35,7 +35,7 @@ void PressDispatcher::Dispatch(Scene& scene) {
             // later in the frame sees the scene as the finger found it.
             Input::RecordPress(t.id, hit.node);
             // Inside a list that scrolls, the press waits to see whether the finger drags.
-            if (DragArea* area = DragArea::At(scene, t.pos)) {
+            if (DragArea* area = DragArea::At(scene, t.pos, hit.node)) {
                 held_[t.id] = Held{hit.node, area, t.pos, t.pos, {}, FrameCount(), false};
                 continue;
             }
