@@ -175,6 +175,24 @@ TEST_P(PlayListDrag, TheArrowsStepAndATouchThatBarelyMovesStillPresses) {
     EXPECT_NE(tap.Value("is_" + f), tap.Value("was_" + f)) << "the wobbly tap pressed " << c.button;
 }
 
+// The upgrade buttons are no list's: a finger held still on one repeats its
+// step through the real touch path, and a quick touch steps once.
+TEST(PlayListDragHold, AHeldUpgradeButtonStillRepeats) {
+    const std::string open =
+        "set STORY_SEE true\nset COIN 999999999\nwait 3\nsend ui_manager Btn_Title\nwait 2\npress menu_upgrade\n"
+        "wait 1\n";
+    const play::Played p(open + "#> press\npressables\n");
+    const auto at = PressableAt(p.Value("press"), "btn_kim_earn");
+    ASSERT_TRUE(at);
+    const std::string x = std::to_string(at->first), y = std::to_string(at->second);
+    const play::Played held(open + "drag " + x + " " + y + " " + x + " " + y + " 120\n#> held\nget KIM_EARN_LV\ndrag " + x + " " + y +
+        " " + x + " " + y + " 3\n#> tapped\nget KIM_EARN_LV\n");
+    held.ExpectAllOk();
+    const int after_hold = std::stoi(held.Value("held").get<std::string>());
+    EXPECT_GT(after_hold, 10) << "two seconds held repeat the step";
+    EXPECT_EQ(std::stoi(held.Value("tapped").get<std::string>()), after_hold + 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Lists, PlayListDrag, ::testing::ValuesIn(kLists),
                          [](const auto& info) { return std::string(info.param.name); });
 
