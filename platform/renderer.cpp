@@ -164,9 +164,11 @@ void Renderer::DrawLayer(eng::Node& layer, const Layer& view) {
             const eng::Vec3 p = n.WorldPos();
             const eng::Vec2 s = n.WorldScale(), size = n.ShownSize();
             const float w = std::fabs(size.x * s.x) * cur.ppu, h = std::fabs(size.y * s.y) * cur.ppu;
+            // Kept to a range whole pixels can hold, however large the frame.
+            auto px = [](float v) { return int(std::lround(std::clamp(v, -1e6f, 1e6f))); };
             const float x = cur.ScreenX(p.x) - w * 0.5f, y = cur.ScreenY(p.y) - h * 0.5f;
-            const int x0 = int(std::lround(x)), y0 = int(std::lround(y));
-            const SDL_Rect box{x0, y0, int(std::lround(x + w)) - x0, int(std::lround(y + h)) - y0};
+            const int x0 = px(x), y0 = px(y);
+            const SDL_Rect box{x0, y0, px(x + w) - x0, px(y + h) - y0};
             clips_.push_back(cur.clip);
             cur.clip = cur_clip_ = MeetRect(cur.clip, box);
         },
