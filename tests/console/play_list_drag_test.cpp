@@ -3,7 +3,8 @@
 // drawn and pressable changes), comes to rest with a whole row at the top of
 // the frame, and buys or presses nothing; mid-glide nothing is drawn outside
 // the frame; the arrows still step a row; a touch that barely moves still
-// presses. A list added later joins the table with a row.
+// presses; a popup over the list keeps the drags. A list added later joins
+// the table with a row.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -173,6 +174,17 @@ TEST_P(PlayListDrag, TheArrowsStepAndATouchThatBarelyMovesStillPresses) {
     tap.ExpectAllOk();
     const std::string f = c.pressed;
     EXPECT_NE(tap.Value("is_" + f), tap.Value("was_" + f)) << "the wobbly tap pressed " << c.button;
+}
+
+// The exit popup the back key opens over a list keeps the drags for itself:
+// a drag across it leaves the rows where they were.
+TEST_P(PlayListDrag, APopupOverTheListKeepsTheDrags) {
+    const ListCase& c = GetParam();
+    const std::string mx = std::to_string((frame.x0 + frame.x1) / 2), my = std::to_string((frame.y0 + frame.y1) / 2);
+    const play::Played p(std::string(c.open) + "key back\nwait 1\n#> drag\ndrag " + mx + " " + my + " " + mx + " " +
+                         std::to_string((frame.y0 + frame.y1) / 2 - 250) + " 6\nwait 2\n#> top\n" + c.top_row + "\n");
+    p.ExpectAllOk();
+    EXPECT_EQ(TopRow(p, "top"), 0) << "the drag began on " << p.Field("drag", "hit").dump();
 }
 
 // The upgrade buttons are no list's: a finger held still on one repeats its
