@@ -16,8 +16,12 @@ constexpr float kFriction = 4, kSlowest = 150, kFastest = 6000;
 constexpr float kSettleRate = 14;  // how quickly it closes on the row, a second
 constexpr float kStretch = 0.35f;  // how far past an end a finger pulls the rows, per unit it moves
 
-float Top(const Node& n) { return n.pos.y + std::fabs(n.size.y * n.scale.y) / 2; }
-float Bottom(const Node& n) { return n.pos.y - std::fabs(n.size.y * n.scale.y) / 2; }
+// Along the list, from its start: down a column, rightwards along a line.
+float Extent(const Node& n, bool across) {
+    return across ? std::fabs(n.size.x * n.scale.x) : std::fabs(n.size.y * n.scale.y);
+}
+float Lead(const Node& n, bool across) { return across ? n.pos.x - Extent(n, true) / 2 : -n.pos.y - Extent(n, false) / 2; }
+float Tail(const Node& n, bool across) { return Lead(n, across) + Extent(n, across); }
 
 void Show(Node* n, bool on) {
     if (n && n->active_self() != on) n->SetActive(on);
@@ -57,20 +61,26 @@ Node* ScrollList::frame() const { return node ? node->parent() : nullptr; }
 void ScrollList::Refresh() {
     Node* f = frame();
     if (!f) return;
+    const auto& rows = node->children();
     if (!measured_) {
-        base_y_ = node->pos.y;
+        // Rows that all stand at one height make a line, scrolled sideways.
+        across_ = rows.size() > 1 && std::all_of(rows.begin(), rows.end(), [&](const auto& r) {
+                      return std::fabs(r->pos.y - rows.front()->pos.y) <= 0.5f;
+                  });
+        base_ = across_ ? node->pos.x : node->pos.y;
         measured_ = true;
     }
     stops_.clear();
-    const auto& rows = node->children();
-    const float k = std::fabs(node->scale.y) > 0 ? std::fabs(node->scale.y) : 1.0f;
-    const float view = f->size.y / k;
-    const float top = rows.empty() ? 0.0f : Top(*rows.front()), bottom = rows.empty() ? 0.0f : Bottom(*rows.back());
-    // Each row may come to the top until the rows from it on fit the frame:
-    // that one begins the last page. Cells side by side share a stop.
+    const float k = std::fabs(across_ ? node->scale.x : node->scale.y);
+    const float view = Extent(*f, across_) / (k > 0 ? k : 1.0f);
+    const float start = rows.empty() ? 0.0f : Lead(*rows.front(), across_);
+    const float end = rows.empty() ? 0.0f : Tail(*rows.back(), across_);
+    // Each row may come to the start until the rows from it on fit the
+    // frame: that one begins the last page. Cells side by side share a stop.
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (i == 0 || std::fabs(Top(*rows[i]) - Top(*rows[i - 1])) > 0.5f) stops_.push_back(top - Top(*rows[i]));
-        if (Top(*rows[i]) - bottom <= view + 0.5f) break;
+        const float lead = Lead(*rows[i], across_);
+        if (i == 0 || std::fabs(lead - Lead(*rows[i - 1], across_)) > 0.5f) stops_.push_back(lead - start);
+        if (end - lead <= view + 0.5f) break;
     }
     if (stops_.empty()) stops_.push_back(0);
     offset_ = std::clamp(offset_, 0.0f, MaxOffset());
@@ -80,7 +90,9 @@ void ScrollList::Refresh() {
 
 float ScrollList::ScreenToLocal() const {
     Node* f = frame();
-    const float s = f ? std::fabs(f->WorldScale().y * node->scale.y) : 1.0f;
+    const float s = !f ? 1.0f
+                    : across_ ? std::fabs(f->WorldScale().x * node->scale.x)
+                              : std::fabs(f->WorldScale().y * node->scale.y);
     return s > 1e-4f ? 1.0f / s : 1.0f;
 }
 
@@ -89,12 +101,13 @@ Node* ScrollList::DragBox() {
     return f && MaxOffset() > 0 ? f : nullptr;
 }
 
-// A finger moving up (dy < 0) brings the later rows in; past either end the
-// rows stretch a little and spring back when it lifts.
+// A finger moving up a column (dy < 0), or leftwards along a line, brings
+// the later rows in; past either end the rows stretch a little and spring
+// back when it lifts.
 void ScrollList::DragBy(Vec2 delta) {
     mode_ = Mode::Drag;
     velocity_ = 0;
-    float d = -delta.y * ScreenToLocal();
+    float d = -(across_ ? delta.x : delta.y) * ScreenToLocal();
     if ((offset_ <= 0 && d < 0) || (offset_ >= MaxOffset() && d > 0)) d *= kStretch;
     offset_ += d;
     Place();
@@ -102,7 +115,7 @@ void ScrollList::DragBy(Vec2 delta) {
 
 void ScrollList::DragEnd(Vec2 step) {
     const float frame_time = UnscaledDeltaTime() > 0 ? UnscaledDeltaTime() : 1.0f / 60;
-    velocity_ = std::clamp(-step.y * ScreenToLocal() / frame_time, -kFastest, kFastest);
+    velocity_ = std::clamp(-(across_ ? step.x : step.y) * ScreenToLocal() / frame_time, -kFastest, kFastest);
     const bool outside = offset_ < 0 || offset_ > MaxOffset();
     if (std::fabs(velocity_) < kSlowest || outside)
         SettleNear(offset_);
@@ -166,16 +179,22 @@ void ScrollList::Place() {
     Node* f = frame();
     if (!f) return;
     f->clip = true;
-    node->pos.y = base_y_ + offset_;
+    if (across_)
+        node->pos.x = base_ - offset_;
+    else
+        node->pos.y = base_ + offset_;
     const float max = MaxOffset();
     Node* around = f->parent() ? f->parent() : f;  // the arrows may sit beside the frame, clear of its cut
     Show(around->FindDescendant("scroll_up"), offset_ > 0.5f);
     Show(around->FindDescendant("scroll_down"), offset_ < max - 0.5f);
     if (Node* thumb = around->FindDescendant("scroll_thumb"))
         if (Node* track = thumb->parent()) {
-            const float travel = std::max(0.0f, track->size.y - thumb->size.y);
+            const float travel = std::max(0.0f, Extent(*track, across_) - Extent(*thumb, across_));
             const float at = max > 0 ? std::clamp(offset_ / max, 0.0f, 1.0f) : 0.0f;
-            thumb->pos.y = travel / 2 - travel * at;
+            if (across_)
+                thumb->pos.x = travel * at - travel / 2;
+            else
+                thumb->pos.y = travel / 2 - travel * at;
         }
 }
 

@@ -1,6 +1,7 @@
 // A list under the finger, on a small scene of ten 100-unit rows in a
-// 300-unit frame: the rows follow the finger exactly while it drags, glide on
-// after a quick release and always come to rest on a whole row; a drag never
+// 300-unit frame, as a column and as a line side by side: the rows follow
+// the finger exactly while it drags, glide on after a quick release and
+// always come to rest on a whole row; a drag never
 // presses the button it began on, a tap and a resting hold still do; the
 // arrows step one row; the frame cuts the touches of what it hides; a popup
 // over the list and a list that fits its frame take no drags.
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/game_loop.h"
@@ -35,6 +37,12 @@ protected:
     eng::ScrollList* list = nullptr;
     std::vector<std::string> said;  // what the buttons sent
 
+    bool across = false;  // the rows side by side, left to right
+
+    // A size or place given along the list and beside it, as (x, y).
+    Vec2 Place(float along, float beside) const {
+        return across ? Vec2{along, beside} : Vec2{beside, along};
+    }
     void Build(int row_count = kRows) {
         eng::Scenes::Register("list", [this, row_count](eng::Scene& s) {
             Node* log = s.canvas().AddChild(std::make_unique<Node>("log"));
@@ -43,7 +51,8 @@ protected:
                     said.push_back(std::string(op) + ":" + a);
                 });
             frame = s.canvas().AddChild(std::make_unique<Node>("frame"));
-            frame->size = {200, kView};
+            const Vec2 frame_size = Place(kView, 200), row_size = Place(kRow, 200);
+            frame->size = frame_size;
             for (const char* arrow : {"scroll_up", "scroll_down"}) {
                 Node* a = frame->AddChild(std::make_unique<Node>(arrow));
                 a->pos = {150, 0, 0};
@@ -51,15 +60,19 @@ protected:
             rows = frame->AddChild(std::make_unique<Node>("rows"));
             for (int i = 0; i < row_count; ++i) {
                 Node* r = rows->AddChild(std::make_unique<Node>(std::to_string(i)));
-                r->pos = {0, kView / 2 - kRow / 2 - kRow * float(i), 0};
-                r->size = {200, kRow};
+                // A column runs down (y falls), a line rightwards (x grows).
+                const float along = kView / 2 - kRow / 2 - kRow * float(i);
+                const Vec2 at = across ? Place(-along, 0) : Place(along, 0);
+                r->pos = {at.x, at.y, 0};
+                r->size = row_size;
                 Node* b = r->AddChild(std::make_unique<Node>("btn"));
-                b->size = {120, 80};
+                b->size = Place(80, 120);
                 b->touch = true;
                 b->on_press = "log.Press:" + std::to_string(i);
                 Node* h = r->AddChild(std::make_unique<Node>("hold"));  // acts while held, like an upgrade button
-                h->pos = {80, 0, 0};
-                h->size = {30, 80};
+                const Vec2 hp = Place(0, 80);
+                h->pos = {hp.x, hp.y, 0};
+                h->size = Place(80, 30);
                 h->touch = true;
                 h->on_press = "log.Hold:" + std::to_string(i);
                 h->on_release = "log.Let:" + std::to_string(i);
@@ -75,7 +88,17 @@ protected:
     }
     // The screen point of a canvas point.
     Vec2 At(float x, float y) const { return scene->CanvasToScreen({x, y}); }
-    Vec2 ButtonOf(int row) const { return At(0, rows->Find(std::to_string(row))->WorldPos().y); }
+    Vec2 ButtonOf(int row) const {
+        const eng::Vec3 p = rows->Find(std::to_string(row))->WorldPos();
+        return At(p.x, p.y);
+    }
+    Vec2 HoldOf(int row) const {
+        const eng::Vec3 p = rows->Find(std::to_string(row) + "/hold")->WorldPos();
+        return At(p.x, p.y);
+    }
+    // A screen point `travel` units on from p the way that brings later rows
+    // in: up a column, leftwards along a line.
+    Vec2 On(Vec2 p, float travel) const { return across ? Vec2{p.x - travel, p.y} : Vec2{p.x, p.y - travel}; }
     void Touch(Vec2 p, eng::TouchPhase phase) {
         eng::Input::Feed(eng::Touch{0, p, phase});
         Frames(1);
@@ -104,12 +127,14 @@ struct DragCase {
     int min_row, max_row;  // where it comes to rest
 };
 
-class ListDrag : public ListTest, public ::testing::WithParamInterface<DragCase> {};
+class ListDrag : public ListTest, public ::testing::WithParamInterface<std::tuple<DragCase, bool>> {};
 
 TEST_P(ListDrag, ComesToRestOnAWholeRowAndPressesNothing) {
-    const DragCase& c = GetParam();
+    const DragCase& c = std::get<0>(GetParam());
+    across = std::get<1>(GetParam());
     Build();
-    Drag(ButtonOf(0), {ButtonOf(0).x, ButtonOf(0).y - c.travel}, c.frames, c.rest);
+    EXPECT_EQ(list->across(), across);
+    Drag(ButtonOf(0), On(ButtonOf(0), c.travel), c.frames, c.rest);
     Settle();
     EXPECT_TRUE(list->resting());
     EXPECT_TRUE(OnARow()) << list->offset();
@@ -119,37 +144,54 @@ TEST_P(ListDrag, ComesToRestOnAWholeRowAndPressesNothing) {
     EXPECT_TRUE(said.empty()) << said.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drags, ListDrag,
-    ::testing::Values(
-        // let go still: the nearest row, whichever way the finger went
-        DragCase{"short_of_half_a_row", 140, 20, 5, 1, 1}, DragCase{"past_half_a_row", 160, 20, 5, 2, 2},
-        // let go moving: it runs on past where the finger stopped
-        DragCase{"flick", 150, 3, 0, 3, 7},
-        // past either end it stretches and springs back to the end
-        DragCase{"down_at_the_top", -120, 10, 0, 0, 0}, DragCase{"far_past_the_end", 3000, 30, 5, 7, 7}),
-    [](const auto& info) { return std::string(info.param.name); });
+const DragCase kDrags[] = {
+    // let go still: the nearest row, whichever way the finger went
+    {"short_of_half_a_row", 140, 20, 5, 1, 1},
+    {"past_half_a_row", 160, 20, 5, 2, 2},
+    // let go moving: it runs on past where the finger stopped
+    {"flick", 150, 3, 0, 3, 7},
+    // past either end it stretches and springs back to the end
+    {"back_at_the_start", -120, 10, 0, 0, 0},
+    {"far_past_the_end", 3000, 30, 5, 7, 7},
+};
 
-TEST_F(ListTest, TheRowsFollowTheFingerUnitForUnitWhileItDrags) {
+std::string AxisName(bool across) { return across ? "line" : "column"; }
+
+INSTANTIATE_TEST_SUITE_P(Drags, ListDrag, ::testing::Combine(::testing::ValuesIn(kDrags), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + AxisName(std::get<1>(info.param));
+                         });
+
+class ListFollow : public ListTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ListFollow, TheRowsFollowTheFingerUnitForUnitWhileItDrags) {
+    across = GetParam();
     Build();
     const Vec2 from = ButtonOf(1);
     Touch(from, eng::TouchPhase::Began);
-    for (float up : {5.0f, 20.0f, 57.0f, 133.0f, 90.0f}) {
-        Touch({from.x, from.y - up}, eng::TouchPhase::Moved);
+    for (float on : {5.0f, 20.0f, 57.0f, 133.0f, 90.0f}) {
+        Touch(On(from, on), eng::TouchPhase::Moved);
         // Under the slop it is still a press; from there on the rows are
         // where the finger put them, stretch-free inside the ends.
-        EXPECT_NEAR(list->offset(), up < eng::DragArea::kSlop ? 0.0f : up, 0.01f) << up;
+        EXPECT_NEAR(list->offset(), on < eng::DragArea::kSlop ? 0.0f : on, 0.01f) << on;
     }
-    Touch({from.x, from.y - 90}, eng::TouchPhase::Ended);
+    // Moving across the list does not move it.
+    const Vec2 aside = across ? Vec2{On(from, 90).x, from.y - 40} : Vec2{from.x + 40, On(from, 90).y};
+    Touch(aside, eng::TouchPhase::Moved);
+    EXPECT_NEAR(list->offset(), 90, 0.01f);
+    Touch(aside, eng::TouchPhase::Ended);
     EXPECT_TRUE(said.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Axes, ListFollow, ::testing::Bool(),
+                         [](const auto& info) { return AxisName(info.param); });
 
 TEST_F(ListTest, ATapPressesAndAHoldActsWhileHeldButADragOnEitherDoesNot) {
     Build();
     Drag(ButtonOf(1), {ButtonOf(1).x + 4, ButtonOf(1).y - 5}, 3);  // a wobbly tap
     EXPECT_EQ(said, (std::vector<std::string>{"Press:1"}));
     said.clear();
-    const Vec2 hold = At(80, rows->Find("2")->WorldPos().y);
+    const Vec2 hold = HoldOf(2);
     Touch(hold, eng::TouchPhase::Began);
     Frames(int(eng::PressDispatcher::kHoldFrames) - 2);
     EXPECT_TRUE(said.empty()) << "it waits to see whether the finger drags";
@@ -209,7 +251,7 @@ TEST_F(ListTest, APopupOverTheListAndAListThatFitsTakeNoDrags) {
     ResetEngine();
     Build(3);  // exactly its frame
     EXPECT_EQ(list->DragBox(), nullptr);
-    const Vec2 hold = At(80, rows->Find("1")->WorldPos().y);
+    const Vec2 hold = HoldOf(1);
     Touch(hold, eng::TouchPhase::Began);
     EXPECT_EQ(said, (std::vector<std::string>{"Hold:1"})) << "pressed at once, as outside any list";
     Touch({hold.x, hold.y - 150}, eng::TouchPhase::Ended);
