@@ -41,8 +41,9 @@ bool BoxContains(const Node& n, Vec2 p) {
 }
 
 bool InsideClips(const Node& n, Vec2 p) {
-    for (const Node* a = n.parent(); a; a = a->parent())
-        if (a->clip && !BoxContains(*a, p)) return false;
+    // A lifted node is drawn on its own, above every frame it lies in.
+    for (const Node* a = &n; a && a->lift <= 0; a = a->parent())
+        if (a->parent() && a->parent()->clip && !BoxContains(*a->parent(), p)) return false;
     return true;
 }
 

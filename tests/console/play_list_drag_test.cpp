@@ -52,11 +52,12 @@ bool EndsWith(const std::string& s, const std::string& end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
-// The screen point of the pressable whose path ends so, if a finger can press it now.
+// The screen point of the pressable whose path ends so, if a finger reaches it now.
 std::optional<std::pair<double, double>> PressableAt(const json& list, const std::string& end) {
     if (list.is_array())
         for (const auto& p : list)
-            if (EndsWith(p.value("path", ""), end)) return std::make_pair(p["x"].get<double>(), p["y"].get<double>());
+            if (EndsWith(p.value("path", ""), end) && p.value("reaches", false))
+                return std::make_pair(p["x"].get<double>(), p["y"].get<double>());
     return std::nullopt;
 }
 
@@ -83,7 +84,8 @@ protected:
         ASSERT_TRUE(b) << c.button << " is pressable at first";
         bx = b->first;
         by = b->second;
-        for (const auto& q : at.Value("press")) pressable_at_first.push_back(q.value("path", ""));
+        for (const auto& q : at.Value("press"))
+            if (q.value("reaches", false)) pressable_at_first.push_back(q.value("path", ""));
     }
     std::string DragUp(double by_units, int frames, double dx = 0) const {
         return "drag " + std::to_string(bx) + " " + std::to_string(by) + " " + std::to_string(bx + dx) + " " +
@@ -127,7 +129,7 @@ TEST_P(PlayListDrag, ADragMovesTheRowsRestsOnAWholeRowAndPressesNothing) {
         // frame come in, and the button goes once its row has gone up.
         int came_in = 0;
         for (const auto& q : rest.Value("press"))
-            came_in += std::find(pressable_at_first.begin(), pressable_at_first.end(), q.value("path", "")) ==
+            came_in += q.value("reaches", false) && std::find(pressable_at_first.begin(), pressable_at_first.end(), q.value("path", "")) ==
                        pressable_at_first.end();
         EXPECT_EQ(came_in > 0, top > 0);
         EXPECT_EQ(PressableAt(rest.Value("press"), c.button).has_value(), top < c.button_row)

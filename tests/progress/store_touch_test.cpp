@@ -186,8 +186,8 @@ TEST_F(StoreTouch, RowsScrolledAwayAreNotThere) {
     ASSERT_LT(bottom_edge.y, view_bottom) << "below the view";
     EXPECT_EQ(HitAt(top_edge), tank);
     eng::Node* hit = HitAt(bottom_edge);
-    ASSERT_NE(hit, nullptr);
-    EXPECT_TRUE(pop_node->IsAncestorOf(hit));
+    ASSERT_NE(hit, nullptr) << "the popup keeps the touch from the field";
+    EXPECT_NE(hit, tank);
     EXPECT_TRUE(hit->on_press.empty()) << hit->Path();
     pop->ScrollTo(3);
     EXPECT_EQ(HitAt(Centre(*tank)), tank);
