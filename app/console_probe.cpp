@@ -127,6 +127,7 @@ json DescribeNode(const eng::Node& n) {
             if (n.drawn.has_box) j["box"] = RectJson(n.drawn.box);
             else if (!n.text.empty()) j["box"] = nullptr;
             if (n.drawn.font_px > 0) j["font_size"] = n.drawn.font_px;
+            if (n.drawn.font_px > 0) j["screen_size"] = n.drawn.screen_px;
             if (n.drawn.cut) j["cut"] = true;
         }
     }
@@ -145,6 +146,7 @@ json DescribeTexts(eng::Scene* scene) {
                {"bounds", RectJson(n->drawn.bounds)},
                {"box", n->drawn.has_box ? RectJson(n->drawn.box) : json(nullptr)},
                {"font_size", n->drawn.font_px},
+               {"screen_size", n->drawn.screen_px},
                {"cut", n->drawn.cut},
                {"popup", OwningPopup(*n)}};
         out.push_back(std::move(j));

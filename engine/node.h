@@ -149,6 +149,7 @@ public:
         Rect box;             // a text's box, when it has one
         bool has_box = false;
         float font_px = 0;    // the text's size as drawn, in the node's units like font_size
+        float screen_px = 0;  // the same on screen, in screen points (scales and zoom applied)
         bool cut = false;     // the text did not fit even at its smallest size
     };
     Drawn drawn;

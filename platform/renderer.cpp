@@ -93,6 +93,7 @@ bool Renderer::Record(eng::Node& node, float x0, float y0, float x1, float y1) {
     d.bounds = r;
     d.has_box = false;
     d.font_px = 0;
+    d.screen_px = 0;
     d.cut = false;
     return true;
 }
@@ -378,6 +379,7 @@ void Renderer::DrawText(eng::Node& node, const Layer& view, float sx, float sy, 
     if (!Record(node, float(dst.x), float(dst.y), float(dst.x + dst.w), float(dst.y + dst.h))) return;
     ++stats_.texts;
     node.drawn.font_px = float(style.px) / std::max(unit, 1e-6f);
+    node.drawn.screen_px = float(style.px) / std::max(box_.scale, 1e-6f);
     if (boxed) {
         const float k = 1.0f / box_.scale;
         node.drawn.has_box = true;

@@ -40,7 +40,7 @@ TEST_P(PlayLongestValues, EveryGrowingTextStaysInItsBoxClearOfItsNeighbours) {
     };
     const Case cases[] = {
         {"coin_txt", true, {"coin_icon", "gold_icon", "gold_txt"}},
-        {"gold_txt", false, {"gold_icon", "coin_txt", "star_icon", "star_txt"}},
+        {"gold_txt", true, {"gold_icon", "coin_txt", "star_icon", "star_txt"}},
         {"star_txt", true, {"star_icon", "gold_txt"}},
         {"hp_energy_txt", true, {"health_gauge_icon", "ox_gauge_icon", "ox_energy_txt"}},
         {"ox_energy_txt", true, {"ox_gauge_icon"}},

@@ -174,10 +174,10 @@ TEST_F(StoreTouch, RowsScrolledAwayAreNotThere) {
     GV::COIN = BigInt(1'000'000'000'000LL);
     Open();
     pop->ScrollTo(0);
-    // Row 5 reaches past the bottom of the view: the frame cuts it, so the
+    // Row 4 reaches past the bottom of the view: the frame cuts it, so the
     // part of its button that shows takes a press and the part below the
     // frame does not (nothing buys through the popup's edge).
-    eng::Node* tank = pop->grid_t->Find("5/bg/btn (5)");
+    eng::Node* tank = pop->grid_t->Find("4/bg/btn (5)");
     ASSERT_NE(tank, nullptr);
     const float view_bottom = Centre(*pop->Scroll_0).y - pop->Scroll_0->size.y / 2;
     const eng::Vec2 top_edge{Centre(*tank).x, Centre(*tank).y + tank->size.y / 2 - 2};
