@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -103,6 +104,17 @@ json DescribeNode(const eng::Node& n) {
     if (const auto* a = n.Get<eng::Animator>()) {
         j["anim_state"] = a->CurrentState();
         j["anim_speed"] = n.anim_speed;
+    }
+    // A clipping frame: the screen rectangle it cuts what lies in it to.
+    if (n.clip && n.scene()) {
+        const eng::Vec3 c = n.WorldPos();
+        const eng::Vec2 s = n.WorldScale(), size = n.ShownSize();
+        const float hw = std::fabs(size.x * s.x) / 2, hh = std::fabs(size.y * s.y) / 2;
+        auto screen = [&](float x, float y) {
+            return n.space() == eng::Space::Canvas ? n.scene()->CanvasToScreen({x, y}) : n.scene()->WorldToScreen({x, y});
+        };
+        const eng::Vec2 a = screen(c.x - hw, c.y + hh), b = screen(c.x + hw, c.y - hh);
+        j["clip"] = RectJson({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
     }
     // Where it is drawn now (null when it draws nothing), and a boxed
     // text's box and the size it came out at.

@@ -36,6 +36,8 @@
 //                                         shrink to, default 12
 //   outline     colour as for color
 //   touch       bool
+//   clip        bool                      children drawn and touched only
+//                                         inside its size box
 //   on_press    "target.Operation[:arg]"
 //   on_release  "target.Operation[:arg]"
 //   anim_speed  number

@@ -122,6 +122,9 @@ public:
     bool flip_x = false;
     float fill = 1.0f;    // 0..1 crop of the sprite, see fill_method
     FillMethod fill_method = FillMethod::None;
+    // Its children are drawn and touched only inside its size box: the frame
+    // of a list whose rows move under the finger.
+    bool clip = false;
 
     // text
     std::string text;     // may hold <color=#RRGGBB>..</color> markup
