@@ -16,6 +16,8 @@ namespace {
 const char* const kTake = "press btn_take\n";
 // The stand-in video watched to its close.
 const char* const kVideo = "press btn_video\nwait 6\nsend AdStandIn close\n";
+// A skipped video pays nothing and leaves the coins waiting on the popup.
+const char* const kSkipThenTake = "press btn_video\nwait 1\nsend AdStandIn skip\nwait 0.5\npress btn_take\n";
 
 std::string Returning(const std::string& left, const std::string& now) {
     return "set STORY_SEE true\nset FIRST_NOTICE_OX_SOMO true\nprefs-set end_time string \"" + left +
@@ -54,6 +56,8 @@ TEST(PlayAway, EachTimeAwayShowsAndPaysWhatItShould) {
         {"damaged save time", "yesterday at ten", "2027-01-01T10:30:00", "", "", nullptr, "", false, false, "0"},
         {"video doubled", "01/01/2027 10:00:00 AM", "2027-01-01T10:30:00", "", kVideo, "30분", "1만1250", false, true,
          "22500"},
+        {"video skipped, then taken", "01/01/2027 10:00:00 AM", "2027-01-01T10:30:00", "", kSkipThenTake, "30분",
+         "1만1250", false, true, "11250"},
         {"no video loaded", "01/01/2027 10:00:00 AM", "2027-01-01T10:30:00",
          "--setting video_ready_1=false --setting video_ready_2=false", kTake, "30분", "1만1250", false, false,
          "11250"},

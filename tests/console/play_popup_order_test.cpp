@@ -61,7 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
                            "UpjukPop"},
                       Case{"coupon", "set STORY_SEE true\nwait 3\nsend ui_manager Btn_Title\nwait 2\npress "
                                      "env\nwait 1\npress coupon_btn\nwait 1",
-                           "ComName"}),
+                           "ComName"},
+                      Case{"away", "set STORY_SEE true\nprefs-set end_time string \"01/01/2027 10:00:00 AM\"\n"
+                                   "clock 2027-01-01T11:00:00\nwait 3\nsend ui_manager Btn_Title\nwait 2",
+                           "AwayPop"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlayPopupOrderCoupon, TheCouponFromTheSettingsIsOnTop) {
