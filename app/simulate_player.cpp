@@ -168,11 +168,13 @@ void SimPlayer::Watch() {
         if (away_pending_ && !pending) {
             away_coins_ += GV::COIN - last_coin_;
             ++away_paid_;
+            if (GV::COIN - last_coin_ > away_offer_) ++away_doubled_;
         } else {
             play_coins_ += GV::COIN - last_coin_;
         }
     }
     away_pending_ = pending;
+    if (pending) away_offer_ = away::PendingCoins();
     last_coin_ = GV::COIN;
     if (GV::cur_meter > deepest_) {
         deepest_ = GV::cur_meter;
@@ -265,7 +267,8 @@ std::string SimPlayer::Sources() const {
     return std::to_string(lucky_) + " lucky draws, " + std::to_string(daily_) + " daily claims, " +
            std::to_string(draws_) + " star draws, " + std::to_string(balls_) + " energy drinks, " +
            std::to_string(session_ + 1) + " session" + (session_ ? "s" : "") + ", " + std::to_string(away_paid_) +
-           " returns paid (" + GV::GetGoldText(away_coins_) + " coins for time away, " + AwayShare() + " of the " +
+           " returns paid (" + std::to_string(away_doubled_) + " doubled by a video, " + GV::GetGoldText(away_coins_) +
+           " coins for time away, " + AwayShare() + " of the " +
            GV::GetGoldText(away_coins_ + play_coins_) + " coins gained), " +
            std::to_string(date_->requests()) + " date requests";
 }

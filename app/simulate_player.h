@@ -141,8 +141,8 @@ private:
     bool away_video_asked_ = false;  // this start's away coins: the video asked for
     // Coins gained: the times paid for the time away and all the rest.
     bool away_pending_ = false;
-    int away_paid_ = 0;
-    BigInt away_coins_{0}, play_coins_{0}, last_coin_{0};
+    int away_paid_ = 0, away_doubled_ = 0;
+    BigInt away_coins_{0}, play_coins_{0}, last_coin_{0}, away_offer_{0};
     std::string last_refusal_;
     eng::Scene* cached_scene_ = nullptr;
     std::map<std::string, eng::Node*> cached_;
