@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "core/game_var_ops.h"
+#include "core/popup_stack.h"
 #include "engine/animator.h"
 #include "engine/draw_order.h"
 #include "engine/scene.h"
@@ -20,7 +21,6 @@
 #include "platform/renderer.h"
 #include "shell/dialog_report.h"
 #include "shell/message_log.h"
-#include "shell/popup_frames.h"
 
 using nlohmann::json;
 
@@ -68,18 +68,10 @@ bool WholePngAt(const std::string& file) {
     return std::memcmp(head, kSignature, sizeof head) == 0 && std::memcmp(tail, kEnd, sizeof tail) == 0;
 }
 
-// A popup is a frame that scales in as it opens, or a panel the layout names
-// so ("ConPop", "Pop_Store", ...); the nearest one up the tree owns a text.
-bool IsPopupNode(const eng::Node& n) {
-    if (n.Get<PopupFrame>()) return true;
-    const std::string& name = n.name;
-    const bool ends_pop = name.size() > 3 && name.compare(name.size() - 3, 3, "Pop") == 0;
-    return ends_pop || name.rfind("Pop_", 0) == 0;
-}
-
+// A text belongs to the nearest popup up the tree that joins the popup stack.
 json OwningPopup(const eng::Node& n) {
     for (const eng::Node* at = &n; at; at = at->parent())
-        if (IsPopupNode(*at)) return at->Path();
+        if (at->Get<StackedPopup>()) return at->Path();
     return nullptr;
 }
 

@@ -2,7 +2,10 @@
 // The order nodes are drawn in, back to front; the renderer and the ray cast
 // share it so that what is seen on top is what takes a touch.
 // A node is drawn before its children; siblings' subtrees are drawn by
-// ascending `order`, equal orders in sibling order (later on top). The world
+// ascending `order`, equal orders in sibling order (later on top). A lifted
+// subtree (Node::lift above 0) is left out of its place and drawn after the
+// rest of its layer, lower lifts first, equal lifts in the order met; a
+// lifted node inside a lifted subtree comes after that subtree. The world
 // layer is drawn before the canvas layer.
 #include <algorithm>
 #include <cstddef>
@@ -17,7 +20,7 @@ class Scene;
 namespace detail {
 
 template <class Visit>
-void WalkDrawOrder(Node& node, std::vector<Node*>& scratch, Visit& visit) {
+void WalkDrawOrder(Node& node, std::vector<Node*>& scratch, std::vector<Node*>& lifted, Visit& visit) {
     if (!node.active_self() || node.destroyed()) return;
     visit(node);
     const auto& kids = node.children();
@@ -34,7 +37,14 @@ void WalkDrawOrder(Node& node, std::vector<Node*>& scratch, Visit& visit) {
         std::stable_sort(scratch.begin() + std::ptrdiff_t(begin), scratch.end(),
                          [](const Node* a, const Node* b) { return a->order < b->order; });
     const size_t end = scratch.size();
-    for (size_t i = begin; i < end; ++i) WalkDrawOrder(*scratch[i], scratch, visit);
+    for (size_t i = begin; i < end; ++i) {
+        Node* k = scratch[i];
+        if (k->lift > 0) {
+            if (k->active_self() && !k->destroyed()) lifted.push_back(k);
+            continue;
+        }
+        WalkDrawOrder(*k, scratch, lifted, visit);
+    }
     scratch.resize(begin);
 }
 
@@ -47,7 +57,24 @@ template <class Visit>
 void ForEachInDrawOrder(Node& layer, std::vector<Node*>& scratch, Visit&& visit) {
     if (!layer.active_in_hierarchy()) return;
     scratch.clear();
-    detail::WalkDrawOrder(layer, scratch, visit);
+    std::vector<Node*> lifted;  // empty, and so free, while nothing is lifted
+    detail::WalkDrawOrder(layer, scratch, lifted, visit);
+    while (!lifted.empty()) {
+        // The lowest lift first; among equals the first met.
+        auto low = std::min_element(lifted.begin(), lifted.end(),
+                                    [](const Node* a, const Node* b) { return a->lift < b->lift; });
+        Node* n = *low;
+        lifted.erase(low);
+        detail::WalkDrawOrder(*n, scratch, lifted, visit);
+    }
+}
+
+// The nearest of N and its parents that is lifted, null for none: two nodes
+// with the same one are drawn in one run, nothing lifted between them.
+inline const Node* LiftedRoot(const Node* n) {
+    for (; n; n = n->parent())
+        if (n->lift > 0) return n;
+    return nullptr;
 }
 
 // Active, not destroyed nodes of one subtree, back to front.

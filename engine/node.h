@@ -114,6 +114,11 @@ public:
     Anchor anchor = Anchor::None;  // canvas nodes only
     Color color;          // multiplies the sprite; alpha fades text too
     int order = 0;        // sorting order among siblings' subtrees
+    // 0: drawn in its place among its siblings. Above 0 its subtree leaves
+    // that place and is drawn after the rest of its layer, above everything
+    // lifted lower, and so takes touches first too (engine/draw_order.h).
+    // The popup stack (core/popup_stack.h) sets it; nothing else should.
+    int lift = 0;
     bool flip_x = false;
     float fill = 1.0f;    // 0..1 crop of the sprite, see fill_method
     FillMethod fill_method = FillMethod::None;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/drag_area.h"
+#include "engine/draw_order.h"
 #include "engine/input.h"
 #include "engine/raycast.h"
 #include "engine/scene.h"
@@ -34,8 +35,11 @@ void PressDispatcher::Dispatch(Scene& scene) {
             // Recorded before anything reacts: whoever looks at this finger
             // later in the frame sees the scene as the finger found it.
             Input::RecordPress(t.id, hit.node);
-            // Inside a list that scrolls, the press waits to see whether the finger drags.
-            if (DragArea* area = DragArea::At(scene, t.pos)) {
+            // Inside a list that scrolls, the press waits to see whether the
+            // finger drags; not where something lifted above the list took it.
+            DragArea* area = DragArea::At(scene, t.pos);
+            if (area && LiftedRoot(area->DragBox()) != LiftedRoot(hit.node)) area = nullptr;
+            if (area) {
                 held_[t.id] = Held{hit.node, area, t.pos, t.pos, {}, FrameCount(), false};
                 continue;
             }
