@@ -4,6 +4,7 @@
 #include "core/economy.h"
 #include "core/game_var.h"
 #include "core/hud_services.h"
+#include "core/popup_stack.h"
 #include "core/rewarded_video.h"
 #include "core/translate.h"
 #include "engine/messages.h"
@@ -42,14 +43,22 @@ bool AwayEarnings::Claimable() const {
     return pop && pop->active_in_hierarchy() && away::Pending();
 }
 
-// The popup waits for the game proper: the title gone, no popup, dialogue
-// or scripted moment holding the gate.
+// The popup waits for the game proper: the title gone, the miner at the dig
+// site, no popup, dialogue or scripted moment holding the gate, nothing on
+// the popup stack.
 void AwayEarnings::Update(float) {
-    if (!away::Pending() || !GV::STORY_SEE || GV::POP_UP || GV::KIM_STOP || GV::READY_TIME) return;
     eng::Node* pop = Pop();
-    if (!pop || pop->active_self()) return;
+    if (!pop || !away::Pending()) return;
+    if (pop->active_self()) {
+        // A gate reopened late by a popup closed just before keeps shut while the coins wait.
+        GV::POP_UP = true;
+        return;
+    }
+    if (!GV::STORY_SEE || GV::POP_UP || GV::KIM_STOP || GV::READY_TIME) return;
+    if (GV::WHICH != 0 && GV::WHICH != 3) return;  // at the dig site, not in the rocket or the dungeon
     HudServices* hud = HudServices::Of(node);
     if (!hud || hud->isPopup()) return;
+    if (const PopupStack* stack = PopupStack::Of(node); stack && stack->size() > 0) return;
     Open();
 }
 

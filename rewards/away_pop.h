@@ -4,7 +4,7 @@
 // the coins the family dug meanwhile (core/away_earnings.h) with a button
 // that takes them and, where a video is loaded, one that doubles them after
 // the video. "AwayEarnings" stays active and watches; its child "AwayPop" is
-// the frame.
+// the frame; as a PopupFrame it joins the HUD's popup stack when shown.
 #include <string>
 
 #include "engine/node.h"
