@@ -108,6 +108,10 @@ bool SimPlayer::Press(const std::string& name) {
 }
 
 bool SimPlayer::Press(const eng::Node& n) {
+    // The coins of the time away come first: with their popup in front, what
+    // he meant to press next waits (a finger there would land on its buttons).
+    if (eng::Node* away = Node("AwayPop"); away && away->active_in_hierarchy() && !away->IsAncestorOf(&n))
+        return false;
     auto p = app_->ScreenPointOf(n);
     if (!p) return false;
     Frame(PressFrame(*p));

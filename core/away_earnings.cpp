@@ -95,6 +95,7 @@ void Arrive() {
     if (!left) return;
     const long long away = SecondsBetween(*left, eng::CurrentClock().Now());
     const EconomyTable& e = Economy();
+    if (e.away_percent_of_play == 0) return;          // a table that pays nothing offers nothing
     if (away < e.away_least_minutes * 60LL) return;  // a clock set back lands here too
     const long long cap = e.away_cap_hours * 3600LL;
     s.offer = Offer{away, std::min(away, cap), away > cap};

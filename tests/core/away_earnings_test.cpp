@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/away_earnings.h"
+#include "core/economy.h"
 #include "core/game_var.h"
 #include "core/protected_prefs.h"
 #include "engine/memory_prefs.h"
@@ -97,4 +98,18 @@ TEST_F(SavedTime, EverySaveWritesThePhonesTimeAndAWaitingOfferKeepsTheOldOne) {
     EXPECT_EQ(GameVar::COIN, BigInt(45000));
     away::Arrive();  // once a start
     EXPECT_FALSE(away::Pending());
+}
+
+TEST_F(SavedTime, ATableThatPaysNothingOffersNothing) {
+    auto clock = std::make_shared<eng::ManualClock>(eng::DateTime{2027, 1, 1, 10, 0, 0});
+    eng::SetClock(clock);
+    ASSERT_TRUE(GameVar::Save());
+    clock->Advance(7200);
+    GameVar::STORY_SEE = true;
+    EconomyTable none = LoadEconomy("standard");
+    none.away_percent_of_play = 0;
+    InstallEconomy(none);
+    away::Arrive();
+    EXPECT_FALSE(away::Pending());
+    ResetEconomy();
 }
