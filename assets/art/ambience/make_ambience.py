@@ -38,6 +38,10 @@ def ridge(w, h, period, base, amp, waves, fill, line, seed):
 # Far ridges: the nearer, the darker and lower. Periods follow the wrap of the
 # reference (1348 units) divided by each layer's divisor.
 CROP = {"far_1": 36, "far_2": 27, "far_3": 20, "far_4": 16}
+# The nearest ridge reaches this far below the horizon so that its foot, and
+# the flat feet of the ridges behind it, always lie behind the far dunes
+# (their lowest trough is about 52 units down): no straight edge shows.
+DROP = {"far_1": 110}
 FAR = [  # name, width, period, base, amp, fill, outline
     ("far_1", 1500, 1348 / 2, 96, 34, "#B9652E", "#8F4A1F"),
     ("far_2", 1100, 1348 / 5, 80, 30, "#C97E45", "#A66432"),
@@ -47,7 +51,7 @@ FAR = [  # name, width, period, base, amp, fill, outline
 for i, (name, w, period, base, amp, fill, line) in enumerate(FAR):
     # No empty sky above the highest crest (every blended pixel costs): the
     # strip starts CROP[name] units below the 160 it was drawn in.
-    h = 160 - CROP[name]
+    h = 160 - CROP[name] + DROP.get(name, 0)
     base -= CROP[name]
     waves = [(1, 1.0, 0.0), (2, 0.45, 1.3), (3, 0.2, 2.1)]
     svg(name, w, h, ridge(w, h, period, base, amp, waves, fill, line, i * 0.7))
