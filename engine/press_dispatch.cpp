@@ -37,10 +37,10 @@ void PressDispatcher::Dispatch(Scene& scene) {
             Input::RecordPress(t.id, hit.node);
             // Inside a list that scrolls, the press waits to see whether the
             // finger drags; not where something lifted above the list took it.
-            DragArea* area = DragArea::At(scene, t.pos);
+            DragArea* area = DragArea::At(scene, t.pos, hit.node);
             if (area && LiftedRoot(area->DragBox()) != LiftedRoot(hit.node)) area = nullptr;
             if (area) {
-                held_[t.id] = Held{hit.node, area, t.pos, t.pos, {}, FrameCount(), false};
+                held_[t.id] = Held{hit.node, area, t.pos, t.pos, {}, FrameCount(), FrameCount(), false};
                 continue;
             }
             if (!hit) continue;
@@ -78,6 +78,20 @@ void PressDispatcher::Dispatch(Scene& scene) {
             pressed_.erase(it);
             if (InTree(scene.root(), n) && !n->destroyed()) Send(scene, n, n->on_release);
         }
+    }
+    // A finger resting on a hold button in a list: it is a press from now on.
+    for (auto h = held_.begin(); h != held_.end();) {
+        const Held& d = h->second;
+        const bool hold = !d.dragging && d.hit && !d.hit->on_release.empty() &&
+                          FrameCount() >= d.began_frame + kHoldFrames && InTree(scene.root(), d.hit) &&
+                          !d.hit->destroyed();
+        if (!hold) {
+            ++h;
+            continue;
+        }
+        pressed_[h->first] = d.hit;
+        Send(scene, d.hit, d.hit->on_press);
+        h = held_.erase(h);
     }
 }
 

@@ -85,7 +85,7 @@ void UIManager::SetCoin() {
 }
 
 void UIManager::SetGold() {
-    if (hud_->gold_txt) hud_->gold_txt->text = GroupDigits(GameVar::GOLD.ToString());
+    if (hud_->gold_txt) hud_->gold_txt->text = RubyText(GameVar::GOLD);
 }
 
 void UIManager::SetStar() {
