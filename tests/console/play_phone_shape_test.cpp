@@ -1,12 +1,17 @@
 // The game on every phone shape: the whole window drawn, the top bar at the
 // top edge and the bottom menu at the bottom edge (inside the safe insets),
 // every HUD rectangle inside the window, and a touch on a button of each bar
-// landing on it.
+// landing on it. The title, the surface's horizon, the egg dungeon and the
+// rocket cabin reach every edge with no straight seam, and a message shows
+// above the rooms' own buttons.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "tests/console/play_support.h"
 
@@ -37,6 +42,47 @@ double LitShare(SDL_Surface* pic, int x0, int y0, int x1, int y1) {
     }
     return double(lit) / all;
 }
+
+// A screenshot's pixels, RGBA.
+struct Picture {
+    SDL_Surface* pic = nullptr;
+    explicit Picture(const std::string& file) {
+        if (SDL_Surface* raw = IMG_Load(file.c_str())) {
+            pic = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(raw);
+        }
+    }
+    ~Picture() { SDL_FreeSurface(pic); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    const uint8_t* At(int x, int y) const { return static_cast<const uint8_t*>(pic->pixels) + y * pic->pitch + x * 4; }
+    static int Distance(const uint8_t* a, const uint8_t* b) {
+        return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+    }
+    // The share of columns whose colour changes from row y to row y + 1: a
+    // straight seam changes nearly all of them at once, a wavy edge few.
+    double RowJump(int y) const {
+        int jumps = 0, all = 0;
+        for (int x = 0; x < pic->w; x += 2, ++all) jumps += Distance(At(x, y), At(x, y + 1)) > 6;
+        return double(jumps) / all;
+    }
+    // The row in [y0, y1) that jumps the most, and its share.
+    std::pair<int, double> WorstRow(int y0, int y1) const {
+        std::pair<int, double> worst{y0, 0};
+        for (int y = std::max(0, y0); y < std::min(y1, pic->h - 1); ++y)
+            if (const double j = RowJump(y); j > worst.second) worst = {y, j};
+        return worst;
+    }
+    // The share of the row's pixels within TOLERANCE of COLOUR.
+    double RowNear(int y, uint32_t colour, int tolerance) const {
+        const uint8_t c[3] = {uint8_t(colour >> 16), uint8_t(colour >> 8), uint8_t(colour)};
+        int near = 0, all = 0;
+        for (int x = 0; x < pic->w; ++x, ++all) near += Distance(At(x, y), c) <= tolerance;
+        return double(near) / all;
+    }
+};
+
+std::string ScreenLine(const Shape& s) { return "screen " + std::to_string(s.w) + " " + std::to_string(s.h) + "\n"; }
 
 std::string ShapeScript(const Shape& s, const std::string& shot, const std::string& extra_lines) {
     return "screen " + std::to_string(s.w) + " " + std::to_string(s.h) + "\n" + extra_lines +
@@ -113,6 +159,96 @@ TEST_P(PlayPhoneShape, ATouchOnEachBarsButtonLandsOnIt) {
 INSTANTIATE_TEST_SUITE_P(Shapes, PlayPhoneShape, ::testing::ValuesIn(kShapes),
                          [](const auto& info) { return std::string(info.param.name).replace(1, 1, "_"); });
 
+// The title before its tap: its backdrop reaches every edge with no straight
+// seam where its picture ends, "다른 게임" keeps to the top edge and the tap
+// prompt sits just above the bottom one.
+TEST_P(PlayPhoneShape, TheTitleFillsTheWindowWithItsButtonsAtTheEdges) {
+    const Shape& s = GetParam();
+    const std::string shot = (console_test::TempDir() / (std::string("title_") + s.name + ".png")).string();
+    const play::Played p(ScreenLine(s) + "wait 3\n#> link\nnode title_link_btn\n#> prompt\nnode title_touch_txt\nscreenshot " +
+                         shot + "\n");
+    p.ExpectAllOk();
+    const json link = p.Field("link", "bounds"), prompt = p.Field("prompt", "bounds");
+    ASSERT_TRUE(link.is_array() && prompt.is_array());
+    EXPECT_NEAR(link[1].get<float>(), 24, 1.5f) << link;
+    EXPECT_GT(prompt[1].get<float>(), s.dh - 150) << prompt;
+    EXPECT_LT(prompt[3].get<float>(), s.dh - 40) << prompt;
+
+    const Picture pic(shot);
+    ASSERT_NE(pic.pic, nullptr);
+    EXPECT_GT(LitShare(pic.pic, 0, 1, s.w - 1, 1), 0.95) << "top edge";
+    EXPECT_GT(LitShare(pic.pic, 0, s.h - 2, s.w - 1, s.h - 2), 0.95) << "bottom edge";
+    EXPECT_GT(LitShare(pic.pic, 1, 0, 1, s.h - 1), 0.95) << "left edge";
+    EXPECT_GT(LitShare(pic.pic, s.w - 2, 0, s.w - 2, s.h - 1), 0.95) << "right edge";
+    const auto [row, share] = pic.WorstRow(0, s.h);
+    EXPECT_LT(share, 0.9) << "a straight seam across the title at row " << row;
+}
+
+// The surface at rest: the horizon (the middle of the window) is layered
+// ridges and dunes, with no row where the colour changes across the width.
+TEST_P(PlayPhoneShape, TheHorizonHasNoStraightSeam) {
+    const Shape& s = GetParam();
+    const std::string shot = (console_test::TempDir() / (std::string("horizon_") + s.name + ".png")).string();
+    const play::Played p("set STORY_SEE true\nwait 3\nsend ui_manager Btn_Title\nwait 2\n" + ScreenLine(s) +
+                         "frames 1\nscreenshot " + shot + "\n");
+    p.ExpectAllOk();
+    const Picture pic(shot);
+    ASSERT_NE(pic.pic, nullptr);
+    const int band = int(std::lround(60 * s.h / s.dh));
+    const auto [row, share] = pic.WorstRow(s.h / 2 - band, s.h / 2 + band);
+    EXPECT_LT(share, 0.55) << "a straight seam at row " << row;
+}
+
+// Inside the egg dungeon and the rocket: the room's floor reaches the bottom
+// edge in every shape (nothing of the surface or black beneath it), and a
+// message shows whole over the room's exit button.
+TEST_P(PlayPhoneShape, TheRoomsFillTheWindowAndTheirMessagesShow) {
+    const Shape& s = GetParam();
+    struct Room {
+        const char* name;
+        const char* enter;
+        uint32_t floor;  // the colour of the room's floor at its bottom
+        int tolerance;   // stones and plank joints lie on it
+    };
+    const Room rooms[] = {
+        {"dungeon", "set BISUK_1_DESTROY true\nset kok_index 1\nset cur_kok_index 1\nwait 2\nsend ui_manager Btn_Title\nwait 1\n"
+                    "press egg\nwait 5\n", 0x4E3A34, 80},
+        {"rocket", "set BED true\nwait 2\nsend ui_manager Btn_Title\nwait 1\npress rocket_img\nwait 8\n", 0xAE7041, 60},
+    };
+    for (const Room& r : rooms) {
+        SCOPED_TRACE(r.name);
+        const std::string shot =
+            (console_test::TempDir() / (std::string(r.name) + "_" + s.name + ".png")).string();
+        const play::Played p("set STORY_SEE true\n" + ScreenLine(s) + r.enter + "screenshot " + shot +
+                             "\nsend ui_manager ShowMessage 1,장착완료\nframes 20\n#> pop\nnode MessageObj\nscreenshot " + shot + ".msg.png\n");
+        p.ExpectAllOk();
+        {
+            const Picture pic(shot);
+            ASSERT_NE(pic.pic, nullptr);
+            EXPECT_GT(std::max(pic.RowNear(s.h - 2, r.floor, r.tolerance), pic.RowNear(s.h - 9, r.floor, r.tolerance)), 0.85)
+                << "the room's floor along the bottom edge";
+            EXPECT_GT(LitShare(pic.pic, 1, 0, 1, s.h - 1), 0.95) << "left edge";
+            EXPECT_GT(LitShare(pic.pic, s.w - 2, 0, s.w - 2, s.h - 1), 0.95) << "right edge";
+        }
+        // The message's plate is dark above its text, right across: nothing
+        // of the exit button beneath it shows through.
+        const json pop = p.Field("pop", "bounds");
+        ASSERT_TRUE(pop.is_array()) << p["pop"];
+        const Picture pic(shot + ".msg.png");
+        ASSERT_NE(pic.pic, nullptr);
+        const float k = s.w / s.dw;
+        const float top = pop[1].get<float>(), bottom = pop[3].get<float>();
+        const int y = int(std::lround((top + (bottom - top) * 0.25f) * k));
+        int plate = 0, all = 0;
+        for (float x = pop[0].get<float>() + 40; x < pop[2].get<float>() - 40; x += 1, ++all) {
+            const uint8_t* px = pic.At(int(x * k), y);
+            plate += px[0] + px[1] + px[2] < 240;
+        }
+        ASSERT_GT(all, 0);
+        EXPECT_GT(double(plate) / all, 0.95) << "the message plate is covered";
+    }
+}
+
 // The safe insets of the settings keep the bars that far from the edges.
 TEST(PlayPhoneShapeInsets, TheBarsKeepClearOfTheInsets) {
     const Shape tall = kShapes[1];
@@ -122,6 +258,9 @@ TEST(PlayPhoneShapeInsets, TheBarsKeepClearOfTheInsets) {
     p.ExpectAllOk();
     EXPECT_NEAR(p.Field("top", "bounds")[1].get<float>(), 48, 1.5f);
     EXPECT_NEAR(p.Field("bottom", "bounds")[3].get<float>(), tall.dh - 30, 1.5f);
+    // The title's link button too.
+    const play::Played title(ScreenLine(tall) + "wait 3\n#> link\nnode title_link_btn\n", "--setting safe_inset_top=48");
+    EXPECT_NEAR(title.Field("link", "bounds")[1].get<float>(), 24 + 48, 1.5f);
 }
 
 }  // namespace
