@@ -41,6 +41,19 @@ int Count(const json& v, const std::string& key, const std::string& origin) {
     return int(v.get<int64_t>());
 }
 
+// The earnings while away: the share of the automatic pickaxe's coins, the
+// cap and the least time away.
+void ParseAwayEarnings(const json& away, EconomyTable& t, const std::string& origin) {
+    if (!away.is_object()) Fail(origin, "\"away_earnings\" must be an object");
+    t.away_percent_of_play =
+        Percent(Field(away, "percent_of_play", origin), "away_earnings.percent_of_play", origin);
+    t.away_cap_hours = Count(Field(away, "cap_hours", origin), "away_earnings.cap_hours", origin);
+    t.away_least_minutes = Count(Field(away, "least_minutes", origin), "away_earnings.least_minutes", origin);
+    // A year of hours keeps every time away within a second count's reach.
+    if (t.away_cap_hours > 24 * 366) Fail(origin, "\"away_earnings.cap_hours\" must be at most a year of hours");
+    if (t.away_least_minutes < 1) Fail(origin, "\"away_earnings.least_minutes\" must be at least 1");
+}
+
 }  // namespace
 
 bool EconomyNameValid(const std::string& name) {
@@ -62,7 +75,7 @@ EconomyTable ParseEconomy(const std::string& text, const std::string& name, cons
     for (const auto& [key, v] : j.items())
         if (key.empty() || key[0] != '_')
             if (key != "box_chance_percent" && key != "star_chance_percent" && key != "egg_entry_boxes" &&
-                key != "egg_strength")
+                key != "egg_strength" && key != "away_earnings")
                 Fail(origin, "unknown key \"" + key + "\"");
     EconomyTable t;
     t.name = name;
@@ -87,6 +100,7 @@ EconomyTable ParseEconomy(const std::string& text, const std::string& name, cons
             Fail(origin, "\"egg_strength\" " + std::to_string(k) + " must be a whole number from 1");
         t.egg_strength[k] = BigInt(e.get<int64_t>());
     }
+    ParseAwayEarnings(Field(j, "away_earnings", origin), t, origin);
     return t;
 }
 

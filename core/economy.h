@@ -15,6 +15,12 @@ struct EconomyTable {
     std::array<int, 4> star_chance{4, 8, 12, 50};           // percent a box holds a star, by raised star rates
     int egg_boxes_from_10 = 50, egg_boxes_from_20 = 150;    // boxes dug up before those eggs
     std::array<BigInt, 48> egg_strength{};                  // of the egg that yields pickaxe k
+    // Earnings while away: a share of what the automatic pickaxe earns in
+    // the same time, for at least `away_least_minutes` and at most
+    // `away_cap_hours` away. 5 % leaves play the main source of coins: a
+    // casual player (20 minutes every 8 hours) gets about 40 % of his coins
+    // for the time away (60 % with the doubling video), at 10 % already 60 %.
+    int away_percent_of_play = 5, away_cap_hours = 8, away_least_minutes = 1;
 };
 
 class EconomyError : public std::runtime_error {

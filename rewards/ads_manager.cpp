@@ -14,6 +14,7 @@
 #include "engine/scheduler.h"
 #include "engine/tagged.h"
 #include "rewards/ad_stand_in.h"
+#include "rewards/away_pop.h"
 #include "core/hud_services.h"
 #include "world/front_manager.h"
 
@@ -137,6 +138,10 @@ const std::map<int, Pay>& RewardTable() {
              p.ui->ShowMessage(1, "루비 30개!");
              p.ui->SetGold();
              HudServices::Send(p.from, "DolpaPop_x");
+         }},
+        {AwayEarnings::kVideoReward,
+         [](const Payee&) {  // the coins of the time away, doubled; the popup pays and closes
+             eng::Messages::Send("AwayEarnings", "Double");
          }},
     };
     return table;

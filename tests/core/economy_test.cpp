@@ -28,6 +28,9 @@ TEST(Economy, StandardHoldsTheGamesOwnNumbers) {
     EXPECT_EQ(t.star_chance, (std::array<int, 4>{4, 8, 12, 50}));
     EXPECT_EQ(t.egg_boxes_from_10, 50);
     EXPECT_EQ(t.egg_boxes_from_20, 150);
+    EXPECT_EQ(t.away_percent_of_play, 5);
+    EXPECT_EQ(t.away_cap_hours, 8);
+    EXPECT_EQ(t.away_least_minutes, 1);
     // The egg after the pickaxe in hand: 1 → 3000, 2 → 30000, 10 → 2,000,000,
     // 28 → 3,300,000,000, 46 → 4,500,000,000,000.
     const std::vector<std::pair<int, long long>> eggs = {
@@ -56,6 +59,11 @@ TEST(Economy, AWrongTableIsRefusedWholeNamingTheKey) {
         {"0, 0, 3000,", "0, 3000,", "egg_strength"},
         {"\"egg_entry_boxes\"", "\"egg_entry_boxez\"", "egg_entry_box"},
         {"\"star_chance_percent\"", "\"star_chance_percent\" \"", "not valid JSON"},
+        {"\"percent_of_play\": 5", "\"percent_of_play\": 101", "away_earnings.percent_of_play"},
+        {"\"cap_hours\": 8", "\"cap_hours\": -8", "away_earnings.cap_hours"},
+        {"\"cap_hours\": 8", "\"cap_hours\": 9000", "away_earnings.cap_hours"},
+        {"\"least_minutes\": 1", "\"least_minutes\": 0", "away_earnings.least_minutes"},
+        {"\"away_earnings\": {", "\"away_earnings\": [{", "not valid JSON"},
     };
     EXPECT_THROW(ParseEconomy("[1, 2]", "t", "t.json"), EconomyError);
     for (const Case& c : cases) {
