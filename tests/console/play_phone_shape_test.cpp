@@ -73,6 +73,19 @@ struct Picture {
             if (const double j = RowJump(y); j > worst.second) worst = {y, j};
         return worst;
     }
+    // The same down a column, from x to x + 1: where two pieces of a picture
+    // meet side by side.
+    double ColumnJump(int x) const {
+        int jumps = 0, all = 0;
+        for (int y = 0; y < pic->h; y += 2, ++all) jumps += Distance(At(x, y), At(x + 1, y)) > 6;
+        return double(jumps) / all;
+    }
+    std::pair<int, double> WorstColumn() const {
+        std::pair<int, double> worst{0, 0};
+        for (int x = 0; x < pic->w - 1; ++x)
+            if (const double j = ColumnJump(x); j > worst.second) worst = {x, j};
+        return worst;
+    }
     // The share of the row's pixels within TOLERANCE of COLOUR.
     double RowNear(int y, uint32_t colour, int tolerance) const {
         const uint8_t c[3] = {uint8_t(colour >> 16), uint8_t(colour >> 8), uint8_t(colour)};
@@ -182,6 +195,8 @@ TEST_P(PlayPhoneShape, TheTitleFillsTheWindowWithItsButtonsAtTheEdges) {
     EXPECT_GT(LitShare(pic.pic, s.w - 2, 0, s.w - 2, s.h - 1), 0.95) << "right edge";
     const auto [row, share] = pic.WorstRow(0, s.h);
     EXPECT_LT(share, 0.9) << "a straight seam across the title at row " << row;
+    const auto [column, column_share] = pic.WorstColumn();
+    EXPECT_LT(column_share, 0.6) << "a straight seam down the title at column " << column;
 }
 
 // The surface at rest: the horizon (the middle of the window) is layered
