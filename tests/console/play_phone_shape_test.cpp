@@ -199,6 +199,39 @@ TEST_P(PlayPhoneShape, TheTitleFillsTheWindowWithItsButtonsAtTheEdges) {
     EXPECT_LT(column_share, 0.6) << "a straight seam down the title at column " << column;
 }
 
+// The water ending's picture: the sky above and the ground below it, its
+// dunes and bunting at its sides, no straight seam where its pieces meet.
+TEST_P(PlayPhoneShape, TheEndingPictureFillsTheWindow) {
+    const Shape& s = GetParam();
+    const std::string shot = (console_test::TempDir() / (std::string("ending_") + s.name + ".png")).string();
+    const play::Played p(
+        "set STORY_SEE true\nset BASE_POWER_KIM 50\nset BASE_HP_KIM 100000000\nset FIRST_NOTICE_OX_SOMO true\n"
+        "set FIRST_2_FLOOR true\nset FIRST_3_FLOOR true\nset FIRST_4_FLOOR true\nset FIRST_5_FLOOR true\n"
+        "set DOLPA_INDEX 10\nset BISUK_1_DESTROY true\nset BISUK_2_DESTROY true\nset BISUK_3_DESTROY true\n" +
+        ScreenLine(s) +
+        "wait 2\npress title_bg\nwait 0.5\nset A true\nset B true\nset TOTAL_OX_KIM 1000000000000000\n"
+        "set current_ox 1000000000000000\nset current_hp 100000000\nset cur_meter 199999999999\ntap 4\nframes 30\n"
+        "tap 4\nframes 30\nwait 3\npress ok\npress ok\npress ok\npress ok\npress ok\nwait 0.5\ntap 4\nwait 4.6\n"
+        "#> ending\nnode EndingPop\n#> picture\nnode EndingPop/ending_bg\nscreenshot " + shot + "\n");
+    p.ExpectAllOk();
+    ASSERT_TRUE(p.Shown("ending"));
+    // The picture itself whole and at design size, so the fountain and the
+    // family stand on its shaft mouth and its rocket is not cut.
+    const json b = p.Field("picture", "bounds");
+    ASSERT_TRUE(b.is_array());
+    EXPECT_NEAR(b[2].get<float>() - b[0].get<float>(), 640, 1.5f) << b;
+    EXPECT_NEAR(b[3].get<float>() - b[1].get<float>(), 960, 1.5f) << b;
+    EXPECT_NEAR(b[1].get<float>(), (s.dh - 960) / 2, 1.5f) << b;
+    const Picture pic(shot);
+    ASSERT_NE(pic.pic, nullptr);
+    EXPECT_GT(LitShare(pic.pic, 0, 1, s.w - 1, 1), 0.95) << "top edge";
+    EXPECT_GT(LitShare(pic.pic, 0, s.h - 2, s.w - 1, s.h - 2), 0.95) << "bottom edge";
+    const auto [row, share] = pic.WorstRow(0, s.h);
+    EXPECT_LT(share, 0.9) << "a straight seam across the ending at row " << row;
+    const auto [column, column_share] = pic.WorstColumn();
+    EXPECT_LT(column_share, 0.6) << "a straight seam down the ending at column " << column;
+}
+
 // The surface at rest: the horizon (the middle of the window) is layered
 // ridges and dunes, with no row where the colour changes across the width.
 TEST_P(PlayPhoneShape, TheHorizonHasNoStraightSeam) {
