@@ -136,10 +136,11 @@ def fountains():
              "water gusher (Water_Obj) erupting in the shaft; splash base at (150,730), rises past the top", 3)
     fountain("fx/fountain_oil", 300, 760, *oil,
              "oil gusher (Girum_Obj), black with a violet sheen; splash base at (150,730), rises past the top", 5)
-    fountain("world/ending_water", 380, 760, *water,
-             "ending picture fountain of water (EndingPop bunsu); splash base at (190,730)", 7)
-    fountain("world/ending_oil", 380, 760, *oil,
-             "ending picture fountain of oil (EndingPop bunsu_1); splash base at (190,730)", 9)
+    # Tall enough to rise past the top of the tallest phone's window.
+    fountain("world/ending_water", 380, 1060, *water,
+             "ending picture fountain of water (EndingPop bunsu); splash base at (190,1030)", 7)
+    fountain("world/ending_oil", 380, 1060, *oil,
+             "ending picture fountain of oil (EndingPop bunsu_1); splash base at (190,1030)", 9)
 
 
 ENDING_TOP, ENDING_GROUND = "#7A3E6A", "#B16D31"
