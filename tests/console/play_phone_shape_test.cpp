@@ -4,15 +4,13 @@
 // landing on it. The title, the surface's horizon, the egg dungeon and the
 // rocket cabin reach every edge with no straight seam, and a message shows
 // above the rooms' own buttons.
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 #include <utility>
 
+#include "tests/console/picture.h"
 #include "tests/console/play_support.h"
 
 namespace {
@@ -30,70 +28,65 @@ const Shape kShapes[] = {
     {"3x4", 1536, 2048, 720, 960},       {"2x3", 640, 960, 640, 960},        {"landscape", 1920, 1080, 1706.7f, 960},
 };
 
+using play::Picture;
+
+int Distance(SDL_Color a, SDL_Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
 // The share of sampled pixels along a line that are not black.
-double LitShare(SDL_Surface* pic, int x0, int y0, int x1, int y1) {
+double LitShare(const Picture& pic, int x0, int y0, int x1, int y1) {
     int lit = 0, all = 0;
     const int steps = 200;
-    for (int i = 0; i <= steps; ++i) {
-        const int x = x0 + (x1 - x0) * i / steps, y = y0 + (y1 - y0) * i / steps;
-        const auto* px = static_cast<const uint8_t*>(pic->pixels) + y * pic->pitch + x * 4;
-        lit += px[0] + px[1] + px[2] > 0;
-        ++all;
+    for (int i = 0; i <= steps; ++i, ++all) {
+        const SDL_Color c = pic.At(x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps).value_or(SDL_Color{});
+        lit += c.r + c.g + c.b > 0;
     }
     return double(lit) / all;
 }
 
-// A screenshot's pixels, RGBA.
-struct Picture {
-    SDL_Surface* pic = nullptr;
-    explicit Picture(const std::string& file) {
-        if (SDL_Surface* raw = IMG_Load(file.c_str())) {
-            pic = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(raw);
-        }
+// No black bands: each edge of the picture is drawn along its length.
+void ExpectNoBlackBands(const Picture& pic, const Shape& s) {
+    EXPECT_GT(LitShare(pic, 0, 1, s.w - 1, 1), 0.95) << "top edge";
+    EXPECT_GT(LitShare(pic, 0, s.h - 2, s.w - 1, s.h - 2), 0.95) << "bottom edge";
+    EXPECT_GT(LitShare(pic, 1, 0, 1, s.h - 1), 0.95) << "left edge";
+    EXPECT_GT(LitShare(pic, s.w - 2, 0, s.w - 2, s.h - 1), 0.95) << "right edge";
+}
+
+// The share of pixel pairs along a line of N pixels from (x, y) whose colour
+// changes from one side of it to the other: a straight seam changes nearly
+// all of them at once, a wavy edge few. (DX, DY) steps from a pixel to its
+// partner; the line runs across that step.
+double Jump(const Picture& pic, int x, int y, int dx, int dy, int n) {
+    int jumps = 0, all = 0;
+    for (int i = 0; i < n; i += 2, ++all) {
+        const int px = x + i * dy, py = y + i * dx;
+        jumps += Distance(pic.At(px, py).value_or(SDL_Color{}), pic.At(px + dx, py + dy).value_or(SDL_Color{})) > 6;
     }
-    ~Picture() { SDL_FreeSurface(pic); }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-    const uint8_t* At(int x, int y) const { return static_cast<const uint8_t*>(pic->pixels) + y * pic->pitch + x * 4; }
-    static int Distance(const uint8_t* a, const uint8_t* b) {
-        return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
-    }
-    // The share of columns whose colour changes from row y to row y + 1: a
-    // straight seam changes nearly all of them at once, a wavy edge few.
-    double RowJump(int y) const {
-        int jumps = 0, all = 0;
-        for (int x = 0; x < pic->w; x += 2, ++all) jumps += Distance(At(x, y), At(x, y + 1)) > 6;
-        return double(jumps) / all;
-    }
-    // The row in [y0, y1) that jumps the most, and its share.
-    std::pair<int, double> WorstRow(int y0, int y1) const {
-        std::pair<int, double> worst{y0, 0};
-        for (int y = std::max(0, y0); y < std::min(y1, pic->h - 1); ++y)
-            if (const double j = RowJump(y); j > worst.second) worst = {y, j};
-        return worst;
-    }
-    // The same down a column, from x to x + 1: where two pieces of a picture
-    // meet side by side.
-    double ColumnJump(int x) const {
-        int jumps = 0, all = 0;
-        for (int y = 0; y < pic->h; y += 2, ++all) jumps += Distance(At(x, y), At(x + 1, y)) > 6;
-        return double(jumps) / all;
-    }
-    std::pair<int, double> WorstColumn() const {
-        std::pair<int, double> worst{0, 0};
-        for (int x = 0; x < pic->w - 1; ++x)
-            if (const double j = ColumnJump(x); j > worst.second) worst = {x, j};
-        return worst;
-    }
-    // The share of the row's pixels within TOLERANCE of COLOUR.
-    double RowNear(int y, uint32_t colour, int tolerance) const {
-        const uint8_t c[3] = {uint8_t(colour >> 16), uint8_t(colour >> 8), uint8_t(colour)};
-        int near = 0, all = 0;
-        for (int x = 0; x < pic->w; ++x, ++all) near += Distance(At(x, y), c) <= tolerance;
-        return double(near) / all;
-    }
-};
+    return double(jumps) / all;
+}
+
+// The row in [y0, y1) that changes most from itself to the next, and how much.
+std::pair<int, double> WorstRow(const Picture& pic, int y0, int y1) {
+    std::pair<int, double> worst{y0, 0};
+    for (int y = std::max(0, y0); y < std::min(y1, pic.h() - 1); ++y)
+        if (const double j = Jump(pic, 0, y, 0, 1, pic.w()); j > worst.second) worst = {y, j};
+    return worst;
+}
+
+// Likewise the column, where two pieces of a picture meet side by side.
+std::pair<int, double> WorstColumn(const Picture& pic) {
+    std::pair<int, double> worst{0, 0};
+    for (int x = 0; x < pic.w() - 1; ++x)
+        if (const double j = Jump(pic, x, 0, 1, 0, pic.h()); j > worst.second) worst = {x, j};
+    return worst;
+}
+
+// The share of the row's pixels within TOLERANCE of COLOUR.
+double RowNear(const Picture& pic, int y, uint32_t colour, int tolerance) {
+    const SDL_Color c{uint8_t(colour >> 16), uint8_t(colour >> 8), uint8_t(colour), 255};
+    int near = 0;
+    for (int x = 0; x < pic.w(); ++x) near += Distance(pic.At(x, y).value_or(SDL_Color{}), c) <= tolerance;
+    return double(near) / std::max(1, pic.w());
+}
 
 std::string ScreenLine(const Shape& s) { return "screen " + std::to_string(s.w) + " " + std::to_string(s.h) + "\n"; }
 
@@ -134,18 +127,11 @@ TEST_P(PlayPhoneShape, TheWholeWindowIsTheGameAndTheBarsKeepToItsEdges) {
         EXPECT_LE(o["y"].get<float>(), s.dh) << path;
     }
 
-    SDL_Surface* raw = IMG_Load(shot.c_str());
-    ASSERT_NE(raw, nullptr);
-    SDL_Surface* pic = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    ASSERT_EQ(pic->w, s.w);
-    ASSERT_EQ(pic->h, s.h);
-    // No black bands: the edges of the picture are drawn along their length.
-    EXPECT_GT(LitShare(pic, 0, 1, s.w - 1, 1), 0.95) << "top edge";
-    EXPECT_GT(LitShare(pic, 0, s.h - 2, s.w - 1, s.h - 2), 0.95) << "bottom edge";
-    EXPECT_GT(LitShare(pic, 1, 0, 1, s.h - 1), 0.95) << "left edge";
-    EXPECT_GT(LitShare(pic, s.w - 2, 0, s.w - 2, s.h - 1), 0.95) << "right edge";
-    SDL_FreeSurface(pic);
+    const Picture pic(shot);
+    ASSERT_TRUE(pic.ok());
+    ASSERT_EQ(pic.w(), s.w);
+    ASSERT_EQ(pic.h(), s.h);
+    ExpectNoBlackBands(pic, s);
 }
 
 // A touch at the middle of a button of each bar, in every shape, lands on it.
@@ -188,14 +174,11 @@ TEST_P(PlayPhoneShape, TheTitleFillsTheWindowWithItsButtonsAtTheEdges) {
     EXPECT_LT(prompt[3].get<float>(), s.dh - 40) << prompt;
 
     const Picture pic(shot);
-    ASSERT_NE(pic.pic, nullptr);
-    EXPECT_GT(LitShare(pic.pic, 0, 1, s.w - 1, 1), 0.95) << "top edge";
-    EXPECT_GT(LitShare(pic.pic, 0, s.h - 2, s.w - 1, s.h - 2), 0.95) << "bottom edge";
-    EXPECT_GT(LitShare(pic.pic, 1, 0, 1, s.h - 1), 0.95) << "left edge";
-    EXPECT_GT(LitShare(pic.pic, s.w - 2, 0, s.w - 2, s.h - 1), 0.95) << "right edge";
-    const auto [row, share] = pic.WorstRow(0, s.h);
+    ASSERT_TRUE(pic.ok());
+    ExpectNoBlackBands(pic, s);
+    const auto [row, share] = WorstRow(pic, 0, s.h);
     EXPECT_LT(share, 0.9) << "a straight seam across the title at row " << row;
-    const auto [column, column_share] = pic.WorstColumn();
+    const auto [column, column_share] = WorstColumn(pic);
     EXPECT_LT(column_share, 0.6) << "a straight seam down the title at column " << column;
 }
 
@@ -223,12 +206,11 @@ TEST_P(PlayPhoneShape, TheEndingPictureFillsTheWindow) {
     EXPECT_NEAR(b[3].get<float>() - b[1].get<float>(), 960, 1.5f) << b;
     EXPECT_NEAR(b[1].get<float>(), (s.dh - 960) / 2, 1.5f) << b;
     const Picture pic(shot);
-    ASSERT_NE(pic.pic, nullptr);
-    EXPECT_GT(LitShare(pic.pic, 0, 1, s.w - 1, 1), 0.95) << "top edge";
-    EXPECT_GT(LitShare(pic.pic, 0, s.h - 2, s.w - 1, s.h - 2), 0.95) << "bottom edge";
-    const auto [row, share] = pic.WorstRow(0, s.h);
+    ASSERT_TRUE(pic.ok());
+    ExpectNoBlackBands(pic, s);
+    const auto [row, share] = WorstRow(pic, 0, s.h);
     EXPECT_LT(share, 0.9) << "a straight seam across the ending at row " << row;
-    const auto [column, column_share] = pic.WorstColumn();
+    const auto [column, column_share] = WorstColumn(pic);
     EXPECT_LT(column_share, 0.6) << "a straight seam down the ending at column " << column;
 }
 
@@ -241,9 +223,9 @@ TEST_P(PlayPhoneShape, TheHorizonHasNoStraightSeam) {
                          "frames 1\nscreenshot " + shot + "\n");
     p.ExpectAllOk();
     const Picture pic(shot);
-    ASSERT_NE(pic.pic, nullptr);
+    ASSERT_TRUE(pic.ok());
     const int band = int(std::lround(60 * s.h / s.dh));
-    const auto [row, share] = pic.WorstRow(s.h / 2 - band, s.h / 2 + band);
+    const auto [row, share] = WorstRow(pic, s.h / 2 - band, s.h / 2 + band);
     EXPECT_LT(share, 0.55) << "a straight seam at row " << row;
 }
 
@@ -272,25 +254,25 @@ TEST_P(PlayPhoneShape, TheRoomsFillTheWindowAndTheirMessagesShow) {
         p.ExpectAllOk();
         {
             const Picture pic(shot);
-            ASSERT_NE(pic.pic, nullptr);
-            EXPECT_GT(std::max(pic.RowNear(s.h - 2, r.floor, r.tolerance), pic.RowNear(s.h - 9, r.floor, r.tolerance)), 0.85)
+            ASSERT_TRUE(pic.ok());
+            EXPECT_GT(std::max(RowNear(pic, s.h - 2, r.floor, r.tolerance), RowNear(pic, s.h - 9, r.floor, r.tolerance)), 0.85)
                 << "the room's floor along the bottom edge";
-            EXPECT_GT(LitShare(pic.pic, 1, 0, 1, s.h - 1), 0.95) << "left edge";
-            EXPECT_GT(LitShare(pic.pic, s.w - 2, 0, s.w - 2, s.h - 1), 0.95) << "right edge";
+            EXPECT_GT(LitShare(pic, 1, 0, 1, s.h - 1), 0.95) << "left edge";
+            EXPECT_GT(LitShare(pic, s.w - 2, 0, s.w - 2, s.h - 1), 0.95) << "right edge";
         }
         // The message's plate is dark above its text, right across: nothing
         // of the exit button beneath it shows through.
         const json pop = p.Field("pop", "bounds");
         ASSERT_TRUE(pop.is_array()) << p["pop"];
         const Picture pic(shot + ".msg.png");
-        ASSERT_NE(pic.pic, nullptr);
+        ASSERT_TRUE(pic.ok());
         const float k = s.w / s.dw;
         const float top = pop[1].get<float>(), bottom = pop[3].get<float>();
         const int y = int(std::lround((top + (bottom - top) * 0.25f) * k));
         int plate = 0, all = 0;
         for (float x = pop[0].get<float>() + 40; x < pop[2].get<float>() - 40; x += 1, ++all) {
-            const uint8_t* px = pic.At(int(x * k), y);
-            plate += px[0] + px[1] + px[2] < 240;
+            const SDL_Color c = pic.At(int(x * k), y).value_or(SDL_Color{255, 255, 255, 255});
+            plate += c.r + c.g + c.b < 240;
         }
         ASSERT_GT(all, 0);
         EXPECT_GT(double(plate) / all, 0.95) << "the message plate is covered";
