@@ -18,7 +18,6 @@ public:
     static constexpr float kStep = 0.05f;         // twenty lamps a second
     static constexpr float kStopButtonDelay = 0.8f;
     static constexpr float kResultDelay = 1.0f;
-    static constexpr int kRubies = 8;
     static constexpr int kRaiseRed = 5, kRaiseRuby = 6;  // reward numbers of the videos
 
     // btn_stop, orizin_get, be_more_get_red, be_more_get_gold; and the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/economy.h"
 #include "core/game_var.h"
 #include "core/saturating.h"
 #include "core/translate.h"
@@ -52,7 +53,7 @@ int Equipment() {
 }
 
 const BigInt& TombstoneDepth(int index) {
-    return index == 0 ? GV::bisuk_1_meter : index == 1 ? GV::bisuk_2_meter : GV::bisuk_3_meter;
+    return Economy().tombstone_depths[size_t(index < 0 ? 0 : index > 2 ? 2 : index)];
 }
 
 struct RowReward {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/economy.h"
 #include "core/game_var.h"
 #include "core/protected_prefs.h"
 #include "core/saturating.h"
@@ -132,7 +133,7 @@ void ShowBlessings(eng::Node* pop) {
     ShowNode(pop->FindDescendant("not"), !got[0]);
     if (eng::Node* t = pop->FindDescendant("not_txt"))
         t->text = Tr("아직 받은 축복이 없습니다.\n\n첫번째 비석은 {0} 부근에 묻혀 있습니다.",
-                     {GameVar::Get_km(GameVar::bisuk_1_meter)});
+                     {GameVar::Get_km(Economy().tombstone_depths[0])});
     for (int i = 0; i < 3; ++i) ShowNode(pop->FindDescendant("chuck_" + std::to_string(i + 1)), got[i]);
 }
 }  // namespace
