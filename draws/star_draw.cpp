@@ -46,11 +46,11 @@ StarPrize GiveNormal(int n) {
     } else if (n >= 1 && n <= s.ruby_in_10) {
         p.kind = StarPrize::Kind::Ruby;
         GV::GOLD = GV::GOLD + BigInt(s.rubies);
-        p.name = "<일반아이템>\n루비 X8";
+        p.name = Tr("<일반아이템>\n루비 X{0}", {std::to_string(s.rubies)});
     } else {
         p.kind = StarPrize::Kind::RedBall;
         GV::RED_BALL = SaturatingAdd(GV::RED_BALL, s.red_balls);
-        p.name = "<일반아이템>\n레드볼 X1";
+        p.name = Tr("<일반아이템>\n레드볼 X{0}", {std::to_string(s.red_balls)});
     }
     return p;
 }
