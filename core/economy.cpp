@@ -35,6 +35,7 @@ public:
     const std::string& Origin() const { return origin_; }
     std::string Name(const char* key) const { return path_.empty() ? key : path_ + "." + key; }
 
+    bool Has(const char* key) const { return j_.contains(key); }
     const json& At(const char* key) {
         const auto it = j_.find(key);
         if (it == j_.end()) Fail(Name(key), "is missing");
@@ -361,6 +362,19 @@ void Range(Group& g, const char* key, std::array<int, 2>& out) {
     if (out[0] > out[1]) g.Fail(g.Name(key), "must not go from more to less");
 }
 
+void ReadMissions(Group g, EconomyTable& t) {
+    const json& rows = g.List("rewards", t.mission_rewards.size(), "5 rewards, one per mission row");
+    for (size_t i = 0; i < rows.size(); ++i) {
+        Group r(rows[i], g.Name("rewards") + "[" + std::to_string(i) + "]", g.Origin());
+        auto& m = t.mission_rewards[i];
+        m.red_balls = r.Has("red_balls");
+        if (m.red_balls == r.Has("rubies")) r.Fail(r.Name("red_balls"), "or \"rubies\": a reward is one of them");
+        m.amount = r.Int(m.red_balls ? "red_balls" : "rubies", 0);
+        r.Done();
+    }
+    g.Done();
+}
+
 void ReadRewards(Group videos, Group balls, Group daily, Group coupons, EconomyTable& t) {
     auto& v = t.videos;
     v.auto_pickaxe_seconds = videos.Int("auto_pickaxe_seconds", 1);
@@ -419,6 +433,7 @@ EconomyTable ParseEconomy(const std::string& text, const std::string& name, cons
     ReadBoxes(top.Sub("boxes"), t);
     ReadStars(top.Sub("stars"), t);
     ReadLucky(top.Sub("lucky"), t);
+    ReadMissions(top.Sub("missions"), t);
     ReadRewards(top.Sub("videos"), top.Sub("balls"), top.Sub("daily"), top.Sub("coupons"), t);
     top.Done();
     return t;

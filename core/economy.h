@@ -121,6 +121,11 @@ struct EconomyTable {
         float ruby_every_seconds = 0;
         std::array<int, 2> red_balls{}, rubies{};  // from, to (both included)
     } videos;
+    struct MissionReward {
+        bool red_balls = false;  // else rubies
+        int amount = 0;
+    };
+    std::array<MissionReward, 5> mission_rewards{};  // one per mission row, for each goal reached
     int ball_boost_seconds = 0;
     std::array<int, 9> daily_rubies{};
     struct Coupons {

@@ -188,6 +188,8 @@ TEST(Economy, StandardHoldsTheDesignedNumbers) {
         {"lucky.black_balls", 1},
         {"lucky.video_rubies", 24},
         {"lucky.video_red_balls", 2},
+        {"missions.rewards",
+         json::parse(R"([{"red_balls": 2}, {"red_balls": 2}, {"rubies": 5}, {"rubies": 7}, {"rubies": 7}])")},
         {"videos.auto_pickaxe_seconds", 300},
         {"videos.auto_open_seconds", 600},
         {"videos.ruby_generator_seconds", 360},
@@ -260,6 +262,8 @@ TEST(Economy, AWrongTableIsRefusedWholeNamingTheKey) {
         {"breakthrough.depths", json::array({5000, 10000}), "\"breakthrough.depths\" must list 10"},
         {"stats.drill.max_stage", 17, "\"stats.drill.max_stage\" must be a whole number from 1 to 16"},
         {"daily.rubies[8]", "30", "\"daily.rubies[8]\""},
+        {"missions.rewards[2].red_balls", 5, "\"missions.rewards[2].red_balls\" or \"rubies\""},
+        {"missions.rewards[0].red_balls", nullptr, "\"missions.rewards[0].red_balls\" or \"rubies\""},
     };
     for (const Case& c : cases) {
         json j = good;
