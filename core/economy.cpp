@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -75,7 +77,13 @@ public:
         return float(v.get<double>());
     }
     float Real(const char* key, bool zero_ok, double hi = 1e9) { return Real(At(key), Name(key), zero_ok, hi); }
-    float Seconds(const char* key) { return Real(key, false); }
+    // A timer's period: too short a one would run away with every frame.
+    float Seconds(const char* key) {
+        const json& v = At(key);
+        if (!v.is_number() || v.get<double>() < 0.001 || v.get<double>() > 1e9)
+            Fail(Name(key), "must be a number of seconds from 0.001");
+        return float(v.get<double>());
+    }
 
     // Every key of the object has been read.
     void Done() const {
@@ -128,6 +136,7 @@ void ReadDig(Group g, EconomyTable& t) {
     ox.Done();
     g.Done();
 }
+
 void ReadGauges(Group g, EconomyTable& t) {
     auto& x = t.gauges;
     x.drill_drain = g.Real("drill_drain", false, 1);
@@ -140,45 +149,35 @@ void ReadGauges(Group g, EconomyTable& t) {
 // A multiplier in tenths: 10 leaves a total as it is; 0 is allowed (it empties it).
 int64_t Tenths(Group& g, const char* key) { return g.Whole(key, 0, 1000000); }
 
+using S = EconomyTable::Stats;
+struct Factor {
+    const char* key;
+    int64_t S::*field;
+};
+
+// A group of multipliers, each read into its field.
+void Factors(Group g, S& s, std::initializer_list<Factor> fs) {
+    for (const Factor& f : fs) s.*f.field = Tenths(g, f.key);
+    g.Done();
+}
+
 void ReadStats(Group g, EconomyTable& t) {
-    auto& s = t.stats;
-    Group earn = g.Sub("earn");
-    s.red_ball = Tenths(earn, "red_ball");
-    s.black_ball = Tenths(earn, "black_ball");
-    s.board = Tenths(earn, "board");
-    s.dish = Tenths(earn, "dish");
-    s.table = Tenths(earn, "table");
-    s.ot = Tenths(earn, "ot");
-    s.earn_package_1 = Tenths(earn, "package_1");
-    s.earn_package_2 = Tenths(earn, "package_2");
-    earn.Done();
-    Group power = g.Sub("power");
-    s.pill = Tenths(power, "pill");
-    s.lightning = Tenths(power, "lightning");
-    power.Done();
+    S& s = t.stats;
+    Factors(g.Sub("earn"), s,
+            {{"red_ball", &S::red_ball}, {"black_ball", &S::black_ball}, {"board", &S::board}, {"dish", &S::dish},
+             {"table", &S::table}, {"ot", &S::ot}, {"package_1", &S::earn_package_1}, {"package_2", &S::earn_package_2}});
+    Factors(g.Sub("power"), s, {{"pill", &S::pill}, {"lightning", &S::lightning}});
+    Factors(g.Sub("oxygen"), s,
+            {{"ox_tong", &S::ox_tong}, {"wife", &S::wife}, {"son", &S::son}, {"daughter", &S::daughter},
+             {"package_1", &S::ox_package_1}, {"package_2", &S::ox_package_2}});
+    Factors(g.Sub("health"), s,
+            {{"box", &S::box}, {"ball", &S::ball}, {"package_1", &S::hp_package_1}, {"package_2", &S::hp_package_2}});
+    Factors(g.Sub("recovery"), s, {{"block", &S::block}, {"gabage", &S::gabage}});
     Group pick = g.Sub("pickaxe");
     s.pickaxe_step = Tenths(pick, "step");
     s.pickaxe_late_step = Tenths(pick, "late_step");
     s.pickaxe_late_from = pick.Int("late_from", 2, 48);
     pick.Done();
-    Group ox = g.Sub("oxygen");
-    s.ox_tong = Tenths(ox, "ox_tong");
-    s.wife = Tenths(ox, "wife");
-    s.son = Tenths(ox, "son");
-    s.daughter = Tenths(ox, "daughter");
-    s.ox_package_1 = Tenths(ox, "package_1");
-    s.ox_package_2 = Tenths(ox, "package_2");
-    ox.Done();
-    Group hp = g.Sub("health");
-    s.box = Tenths(hp, "box");
-    s.ball = Tenths(hp, "ball");
-    s.hp_package_1 = Tenths(hp, "package_1");
-    s.hp_package_2 = Tenths(hp, "package_2");
-    hp.Done();
-    Group rec = g.Sub("recovery");
-    s.block = Tenths(rec, "block");
-    s.gabage = Tenths(rec, "gabage");
-    rec.Done();
     Group eq = g.Sub("equipment");
     s.equipment_base = Tenths(eq, "base");
     s.equipment_per_level = Tenths(eq, "per_level");
@@ -282,24 +281,16 @@ void ReadEgg(Group g, EconomyTable& t) {
 }
 
 void ReadStore(Group g, EconomyTable& t) {
+    using P = EconomyTable::Prices;
+    const std::pair<const char*, BigInt P::*> prices[] = {
+        {"health", &P::health}, {"health_gray", &P::health_gray}, {"health_red", &P::health_red},
+        {"ox_tong", &P::ox_tong}, {"skill", &P::skill},           {"bed", &P::bed},
+        {"chair", &P::chair},     {"desk", &P::desk},             {"board", &P::board},
+        {"dish", &P::dish},       {"table", &P::table},           {"ot", &P::ot},
+        {"box", &P::box},         {"ball", &P::ball},             {"block", &P::block},
+        {"gabage", &P::gabage}};
     Group p = g.Sub("prices");
-    auto& x = t.prices;
-    x.health = p.Big("health", 0);
-    x.health_gray = p.Big("health_gray", 0);
-    x.health_red = p.Big("health_red", 0);
-    x.ox_tong = p.Big("ox_tong", 0);
-    x.skill = p.Big("skill", 0);
-    x.bed = p.Big("bed", 0);
-    x.chair = p.Big("chair", 0);
-    x.desk = p.Big("desk", 0);
-    x.board = p.Big("board", 0);
-    x.dish = p.Big("dish", 0);
-    x.table = p.Big("table", 0);
-    x.ot = p.Big("ot", 0);
-    x.box = p.Big("box", 0);
-    x.ball = p.Big("ball", 0);
-    x.block = p.Big("block", 0);
-    x.gabage = p.Big("gabage", 0);
+    for (const auto& [key, field] : prices) t.prices.*field = p.Big(key, 0);
     p.Done();
     auto& s = t.store;
     s.pill_rubies = g.Int("pill_rubies", 0);
