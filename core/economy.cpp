@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/game_settings.h"
+#include "core/game_var.h"
 #include "core/settings.h"
 #include "engine/files.h"
 
@@ -106,6 +107,32 @@ template <typename T, size_t N>
 void Wholes(Group& g, const char* key, std::array<T, N>& out, int64_t lo, int64_t hi, const char* what) {
     const json& a = g.List(key, N, what);
     for (size_t i = 0; i < N; ++i) out[i] = T(g.Whole(a[i], g.Name(key) + "[" + std::to_string(i) + "]", lo, hi));
+}
+
+EconomyTable::StartStat ReadStartStat(Group g) {
+    EconomyTable::StartStat s;
+    s.level = g.Big("level", 0);
+    s.base = g.Big("base", 0);
+    s.price = g.Big("price", 0);
+    g.Done();
+    return s;
+}
+
+void ReadStart(Group g, EconomyTable& t) {
+    auto& s = t.start;
+    s.rubies = g.Int("rubies", 0);
+    s.red_balls = g.Int("red_balls", 0);
+    s.black_balls = g.Int("black_balls", 0);
+    s.earn = ReadStartStat(g.Sub("earn"));
+    s.power = ReadStartStat(g.Sub("power"));
+    s.oxygen = ReadStartStat(g.Sub("oxygen"));
+    s.health = ReadStartStat(g.Sub("health"));
+    s.recovery = ReadStartStat(g.Sub("recovery"));
+    s.ancient_rate = g.Real("ancient_rate", true, 100);
+    s.drill_gauge_step = g.Real("drill_gauge_step", false, 1);
+    s.lightning_gauge_step = g.Real("lightning_gauge_step", false, 1);
+    s.lucky_wait_seconds = g.Int("lucky_wait_seconds", 0);
+    g.Done();
 }
 
 void ReadDig(Group g, EconomyTable& t) {
@@ -413,6 +440,7 @@ EconomyTable ParseEconomy(const std::string& text, const std::string& name, cons
     Group top(j, "", origin);
     EconomyTable t;
     t.name = name;
+    ReadStart(top.Sub("start"), t);
     ReadDig(top.Sub("dig"), t);
     ReadGauges(top.Sub("gauges"), t);
     ReadStats(top.Sub("stats"), t);
@@ -446,3 +474,28 @@ const EconomyTable& Economy() {
 
 void InstallEconomy(EconomyTable t) { Slot() = std::move(t); }
 void ResetEconomy() { Slot().reset(); }
+
+void ApplyStartingState(const EconomyTable& t) {
+    using G = GameVar;
+    const auto& s = t.start;
+    G::GOLD = BigInt(s.rubies);
+    G::RED_BALL = s.red_balls;
+    G::BLACK_BALL = s.black_balls;
+    const std::pair<const EconomyTable::StartStat*, std::array<BigInt*, 3>> stats[] = {
+        {&s.earn, {&G::KIM_EARN_LV, &G::BASE_EARN_KIM, &G::temp_upgrade_price_earn_kim}},
+        {&s.power, {&G::KIM_POWER_LV, &G::BASE_POWER_KIM, &G::temp_upgrade_price_power_kim}},
+        {&s.oxygen, {&G::KIM_OX_LV, &G::BASE_OX_KIM, &G::temp_upgrade_price_ox_kim}},
+        {&s.health, {&G::KIM_HP_LV, &G::BASE_HP_KIM, &G::temp_upgrade_price_hp_kim}},
+        {&s.recovery, {&G::KIM_RESTORE_LV, &G::BASE_RESTORE_KIM, &G::temp_upgrade_price_restore_kim}},
+    };
+    for (const auto& [from, to] : stats) {
+        *to[0] = from->level;
+        *to[1] = from->base;
+        *to[2] = from->price;
+    }
+    G::current_hp = s.health.base;  // a fresh miner is rested
+    G::ancient_rate = s.ancient_rate;
+    G::DRILL_PLUS_PER_TAP = s.drill_gauge_step;
+    G::SKILL_PLUS_PER_TAP = s.lightning_gauge_step;
+    G::free_gacha_time = s.lucky_wait_seconds;
+}

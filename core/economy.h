@@ -15,6 +15,17 @@
 struct EconomyTable {
     std::string name;
 
+    // --- A fresh game
+    struct StartStat {
+        BigInt level, base, price;  // the price its first upgrade grows from
+    };
+    struct Start {
+        int rubies = 0, red_balls = 0, black_balls = 0;
+        StartStat earn, power, oxygen, health, recovery;
+        float ancient_rate = 0, drill_gauge_step = 0, lightning_gauge_step = 0;
+        int lucky_wait_seconds = 0;
+    } start;
+
     // --- Digging
     struct HealthBand {
         int64_t from_level = 0, level_div = 1, base = 0, per_level = 0;
@@ -147,9 +158,11 @@ const EconomyTable& Economy();
 void InstallEconomy(EconomyTable t);
 // Forgets the table in use: the next Economy() loads the settings' choice again.
 void ResetEconomy();
-// The depths the game state record keeps (water, oil, tombstones) take the
-// table's values; called whenever a table is put in place.
-void ApplyEconomyDepths(const EconomyTable& t);
+// A fresh game's state from the table: rubies, balls, the five stats'
+// levels, bases and first prices, the ancient chance, the gauges' steps and
+// the first lucky-draw wait. GameVar::ResetToDefaults applies it, and so does
+// start-up before the save is read (a key the save lacks keeps these).
+void ApplyStartingState(const EconomyTable& t);
 
 // A table's name is a plain word of a-z, 0-9 and "_": it names a file of the
 // asset folder and nothing else.

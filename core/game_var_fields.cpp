@@ -1,3 +1,4 @@
+#include "core/economy.h"
 #include "core/game_var_fields.h"
 
 #include <unordered_map>
@@ -157,4 +158,5 @@ void GameVar::ResetToDefaults() {
             },
             f.ref);
     }
+    ApplyStartingState(Economy());
 }

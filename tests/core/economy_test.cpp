@@ -47,11 +47,33 @@ void Leaves(const json& j, const std::string& at, std::set<std::string>& out) {
 }
 
 
+// A value is designed by its own row or by the row of an object it is in.
+bool Covered(const std::set<std::string>& named, std::string key) {
+    for (;;) {
+        if (named.count(key)) return true;
+        const size_t dot = key.rfind('.');
+        if (dot == std::string::npos) return false;
+        key.resize(dot);
+    }
+}
+
 }  // namespace
 
 TEST(Economy, StandardHoldsTheDesignedNumbers) {
     const json standard = json::parse(StandardText());
     const std::vector<std::pair<std::string, json>> designed = {
+        {"start.rubies", 10},
+        {"start.red_balls", 1},
+        {"start.black_balls", 1},
+        {"start.earn", {{"level", 0}, {"base", 50}, {"price", 96}}},
+        {"start.power", {{"level", 0}, {"base", 5}, {"price", 96}}},
+        {"start.oxygen", {{"level", 1}, {"base", 200}, {"price", 96}}},
+        {"start.health", {{"level", 1}, {"base", 100}, {"price", 96}}},
+        {"start.recovery", {{"level", 1}, {"base", 1}, {"price", 96}}},
+        {"start.ancient_rate", 10},
+        {"start.drill_gauge_step", 0.0025},
+        {"start.lightning_gauge_step", 0.0025},
+        {"start.lucky_wait_seconds", 600},
         {"dig.block_energy", 50},
         {"dig.taps_per_earning", 2},
         {"dig.rest_seconds", 3.5},
@@ -214,7 +236,7 @@ TEST(Economy, StandardHoldsTheDesignedNumbers) {
     // A number added to the table is designed here too.
     std::set<std::string> leaves;
     Leaves(standard, "", leaves);
-    for (const std::string& key : leaves) EXPECT_TRUE(named.count(key)) << key << " has no designed value here";
+    for (const std::string& key : leaves) EXPECT_TRUE(Covered(named, key)) << key << " has no designed value here";
 
     const EconomyTable t = LoadEconomy("standard");
     EXPECT_EQ(t.name, "standard");
@@ -319,6 +341,25 @@ TEST(Economy, TheFormulasFollowTheTableInUse) {
     };
     for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
     GameVar::ResetToDefaults();
+}
+
+TEST(Economy, AFreshGameStartsFromTheTable) {
+    const EconomyScope table([](EconomyTable& t) {
+        t.start.rubies = 77;
+        t.start.power = {BigInt(3), BigInt(40), BigInt(500)};
+        t.start.health.base = BigInt(250);
+        t.start.drill_gauge_step = 0.01f;
+        t.start.lucky_wait_seconds = 30;
+    });
+    GameVar::ResetToDefaults();
+    EXPECT_EQ(GameVar::GOLD, BigInt(77));
+    EXPECT_EQ(GameVar::KIM_POWER_LV, BigInt(3));
+    EXPECT_EQ(GameVar::BASE_POWER_KIM, BigInt(40));
+    EXPECT_EQ(GameVar::temp_upgrade_price_power_kim, BigInt(500));
+    EXPECT_EQ(GameVar::current_hp, BigInt(250)) << "a fresh miner is rested";
+    EXPECT_FLOAT_EQ(GameVar::DRILL_PLUS_PER_TAP, 0.01f);
+    EXPECT_EQ(GameVar::free_gacha_time, 30);
+    EXPECT_EQ(GameVar::COIN, BigInt(0)) << "what the table does not hold keeps the record's first value";
 }
 
 TEST(Economy, ATablesNameNamesOnlyAFileOfTheEconomyFolder) {
