@@ -499,3 +499,10 @@ void ApplyStartingState(const EconomyTable& t) {
     G::SKILL_PLUS_PER_TAP = s.lightning_gauge_step;
     G::free_gacha_time = s.lucky_wait_seconds;
 }
+
+std::string FactorText(int64_t tenths) {
+    const std::string whole = std::to_string(tenths / 10);
+    return tenths % 10 ? whole + "." + std::to_string(tenths % 10) : whole;
+}
+
+std::string MinutesText(int seconds) { return FactorText(int64_t{seconds} * 10 / 60); }

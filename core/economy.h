@@ -164,6 +164,11 @@ void ResetEconomy();
 // start-up before the save is read (a key the save lacks keeps these).
 void ApplyStartingState(const EconomyTable& t);
 
+// A multiplier in tenths as a player reads it: 15 is "1.5", 20 is "2".
+std::string FactorText(int64_t tenths);
+// Seconds as minutes: 300 is "5", 90 is "1.5".
+std::string MinutesText(int seconds);
+
 // A table's name is a plain word of a-z, 0-9 and "_": it names a file of the
 // asset folder and nothing else.
 bool EconomyNameValid(const std::string& name);

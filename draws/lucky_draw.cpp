@@ -65,7 +65,24 @@ eng::Node* GachaPop::Part(const std::string& name) const {
 
 bool GachaPop::turning() const { return eng::Timers().IsPending(this, "wheel"); }
 
+// The prizes as the table has them.
+void GachaPop::PrizeTexts() {
+    const EconomyTable::Lucky& l = Economy().lucky;
+    const auto n = [](int k) { return std::to_string(k); };
+    const std::pair<const char*, std::string> texts[] = {
+        {"result_btn_two_red/caption", Tr("레드볼 {0}개 당첨!", {n(l.red_balls)})},
+        {"result_btn_two_red/video/label", Tr("영상보고 {0}개", {n(l.video_red_balls)})},
+        {"result_btn_two_gold/caption", Tr("루비 {0}개 당첨!", {n(l.rubies)})},
+        {"result_btn_two_gold/video/label", Tr("영상보고 {0}개", {n(l.video_rubies)})},
+        {"result_btn_one/caption", Tr("블랙볼 {0}개 당첨!", {n(l.black_balls)})},
+    };
+    eng::Node* contents = node->FindDescendant("lucky_contents");
+    for (const auto& [path, text] : texts)
+        if (eng::Node* t = contents ? contents->Find(path) : nullptr) t->text = text;
+}
+
 void GachaPop::Shown() {
+    PrizeTexts();
     Show(Part("btn_stop"), false);
     for (const char* g : kResultGroups) Show(Part(g), false);
     GET = false;

@@ -30,6 +30,7 @@ public:
     void orizin_get();
     void be_more_get_red();
     void be_more_get_gold();
+    void PrizeTexts();  // the result captions, from the economy table
 
     int r = 1;            // position shown next
     int b = 0;            // prize kind at the position shown last

@@ -208,9 +208,42 @@ void Pop_store::refreshInfo() {
     Fit(node->FindDescendant("auto_kok_price_txt"), GV::GetGoldText(BigInt(e.store.auto_pickaxe_rubies)));
     Fit(node->FindDescendant("auto_open_price_txt"), GV::GetGoldText(BigInt(e.store.auto_open_rubies)));
 
+    RuleTexts();
     for (const OnceRow& r : OnceRows()) ShowNode(Find(grid_t, std::string(r.row) + "/" + r.button), !*r.flag);
     ShowNode(Find(grid_t_1, "5/bg/btn (6)"), !GV::AUTO_KOK_BUY);
     ShowNode(Find(grid_t_1, "5_1/bg/btn (5)"), !GV::AUTO_OPEN_BUY);
+}
+
+// The rows that state a rule of the economy say the table's numbers.
+void Pop_store::RuleTexts() {
+    const EconomyTable& e = Economy();
+    const auto from = [](int k) { return std::to_string(k); };
+    const auto& s = e.stats;
+    const std::pair<const char*, std::string> page_0[] = {
+        {"3/bg/desc_txt", Tr("{0}번 곡괭이부터 필요한 근육", {from(e.egg.muscle_from[0])})},
+        {"4/bg/desc_txt", Tr("{0}번 곡괭이부터 필요", {from(e.egg.muscle_from[1])})},
+        {"5/bg/desc_txt", Tr("{0}번 곡괭이부터 필요", {from(e.egg.muscle_from[2])})},
+        {"6/bg/desc_txt", Tr("산소량 ×{0}", {FactorText(s.ox_tong)})},
+        {"11/bg/desc_txt", Tr("버는돈 ×{0}", {FactorText(s.board)})},
+        {"12/bg/desc_txt", Tr("버는돈 ×{0}", {FactorText(s.dish)})},
+        {"13/bg/desc_txt", Tr("버는돈 ×{0}", {FactorText(s.table)})},
+        {"14/bg/desc_txt", Tr("버는돈 ×{0}", {FactorText(s.ot)})},
+        {"15/bg/desc_txt", Tr("체력 ×{0}", {FactorText(s.box)})},
+        {"16/bg/desc_txt", Tr("체력 ×{0}", {FactorText(s.ball)})},
+        {"17/bg/desc_txt", Tr("회복력 ×{0}", {FactorText(s.block)})},
+        {"18/bg/desc_txt", Tr("회복력 ×{0}", {FactorText(s.gabage)})},
+    };
+    for (const auto& [path, text] : page_0) Fit(Find(grid_t, path), text);
+    const std::string pickaxe = MinutesText(e.videos.auto_pickaxe_seconds);
+    const std::string open = MinutesText(e.videos.auto_open_seconds);
+    const std::pair<const char*, std::string> page_1[] = {
+        {"4/bg/desc_txt", Tr("레드볼 {0}개 → 블랙볼 1개", {from(e.store.red_balls_per_black_ball)})},
+        {"ads_1/bg/name_txt", Tr("자동곡괭이 {0}분", {pickaxe})},
+        {"ads_1/bg/desc_txt", Tr("영상을 보면 {0}분간 작동", {pickaxe})},
+        {"ads_2/bg/name_txt", Tr("자동오픈 {0}분", {open})},
+        {"ads_2/bg/desc_txt", Tr("영상을 보면 {0}분간 작동", {open})},
+    };
+    for (const auto& [path, text] : page_1) Fit(Find(grid_t_1, path), text);
 }
 
 void Pop_store::Set_Rate_Btn() {

@@ -76,6 +76,7 @@ public:
 
     // Rubies each artifact box costs when it comes up, from the switches.
     static int RubiesPerBox();
+    void RuleTexts();
     // A star switch is only on while the one before it is: a save that says
     // otherwise (damaged, or from an older game) keeps the consistent part.
     static void NormaliseRateSwitches();
