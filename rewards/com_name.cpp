@@ -39,9 +39,14 @@ const std::array<CouponRow, 5>& Rows() {
              GV::RED_BALL = SaturatingAdd(GV::RED_BALL, Economy().coupons.welcome_red_balls);
              GV::GOLD += BigInt(Economy().coupons.welcome_rubies);
          },
-         [] { return std::string("레드볼2개 + 루비30개"); }, true, true, false},
-        {"#", [] { GV::GOLD += BigInt(Economy().coupons.day_rubies); }, [] { return std::string("루비 - 50개!"); },
-         false, true, false},
+         [] {
+             const auto& c = Economy().coupons;
+             return Tr("레드볼{0}개 + 루비{1}개",
+                       {std::to_string(c.welcome_red_balls), std::to_string(c.welcome_rubies)});
+         },
+         true, true, false},
+        {"#", [] { GV::GOLD += BigInt(Economy().coupons.day_rubies); },
+         [] { return Tr("루비 - {0}개!", {std::to_string(Economy().coupons.day_rubies)}); }, false, true, false},
         {"#1", [] { GV::RED_BALL = SaturatingAdd(GV::RED_BALL, Economy().coupons.day_red_balls); },
          [] { return Tr("에너지드링크 - 레드볼 {0}개!", {std::to_string(Economy().coupons.day_red_balls)}); }, true,
          false, false},

@@ -189,7 +189,7 @@ HUD_CLOSER(Btn_FreeGacha_x, hud_->FreeGachaPop)
 void UIManager::kok_icon_touch() {
     if (FrameOnShow(*hud_)) return;
     if (!hud_->kok_cooldownImg || hud_->kok_cooldownImg->fill != 1.0f) {
-        ShowMessage(2, "별3개이상 모아야, 뽑기가 가능합니다");
+        ShowMessage(2, Tr("별{0}개이상 모아야, 뽑기가 가능합니다", {std::to_string(hud_->star_full_num)}));
         return;
     }
     hud::PlaySound("button");
