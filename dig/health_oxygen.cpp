@@ -41,7 +41,14 @@ void SetText(eng::Node* n, const std::string& text) {
     if (n) n->text = text;
 }
 
-std::string ResourceText(const BigInt& v, const BigInt& t) { return v.ToString() + "/" + t.ToString(); }
+// Plain digits while both fit the gauge at a readable size; past that both in
+// the amounts' short form, so a late game's health still reads whole.
+std::string ResourceText(const BigInt& v, const BigInt& t) {
+    constexpr size_t kLongestPlain = 10;
+    const std::string a = v.ToString(), b = t.ToString();
+    if (std::max(a.size(), b.size()) <= kLongestPlain) return a + "/" + b;
+    return GameVar::GetGoldText(v) + "/" + GameVar::GetGoldText(t);
+}
 
 }  // namespace
 
@@ -192,14 +199,14 @@ void TouchGather::kim_up(const std::string& a) {
 
 void TouchGather::Check_ox_charge() {
     if (ox_fill_ >= 1.0f || eng::Timers().IsPending(this, "ox_charge")) return;
-    SetText(ox_energy_txt, "0/" + GV::TOTAL_OX_KIM.ToString());
+    SetText(ox_energy_txt, ResourceText(BigInt(0), GV::TOTAL_OX_KIM));
     eng::Timers().InvokeRepeating(this, "ox_charge", kChargeTick, kChargeTick,
                                   [this] { OxChargeTick(false); });
 }
 
 void TouchGather::Check_ox_charge_in_upgrade() {
     if (ox_fill_ >= 1.0f || eng::Timers().IsPending(this, "ox_charge_upgrade")) return;
-    SetText(ox_energy_txt, "0/" + GV::TOTAL_OX_KIM.ToString());
+    SetText(ox_energy_txt, ResourceText(BigInt(0), GV::TOTAL_OX_KIM));
     eng::Timers().InvokeRepeating(this, "ox_charge_upgrade", kChargeTick, kChargeTick,
                                   [this] { OxChargeTick(true); });
 }

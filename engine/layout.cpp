@@ -157,6 +157,7 @@ void Builder::Apply(Node& n, const std::string& key, const json& v, const std::s
         n.box = {b[0], b[1]};
     } else if (key == "min_font_size") n.min_font_size = Num(v, where, key);
     else if (key == "touch") n.touch = Bool(v, where, key);
+    else if (key == "clip") n.clip = Bool(v, where, key);
     else if (key == "on_press") n.on_press = Str(v, where, key);
     else if (key == "on_release") n.on_release = Str(v, where, key);
     else if (key == "anim_speed") n.anim_speed = Num(v, where, key);

@@ -16,9 +16,17 @@ bool Takes(const Node& n, RayTargets t) {
 Node* TopHit(Node& layer, Vec2 p, RayTargets t) {
     static std::vector<Node*> scratch;  // a touch or three per frame walk the whole scene
     Node* top = nullptr;
-    ForEachInDrawOrder(layer, scratch, [&](Node& n) {
-        if (Takes(n, t) && BoxContains(n, p)) top = &n;
-    });
+    const Node* shut = nullptr;  // the outermost clipping frame the point lies outside of
+    ForEachInDrawOrder(
+        layer, scratch,
+        [&](Node& n) {
+            if (shut) return;
+            if (Takes(n, t) && BoxContains(n, p)) top = &n;
+            if (n.clip && !BoxContains(n, p)) shut = &n;
+        },
+        [&](Node& n) {
+            if (shut == &n) shut = nullptr;
+        });
     return top;
 }
 
@@ -30,6 +38,13 @@ bool BoxContains(const Node& n, Vec2 p) {
     const Vec2 size = n.ShownSize();
     const float hw = std::fabs(size.x * s.x) / 2, hh = std::fabs(size.y * s.y) / 2;
     return p.x >= c.x - hw && p.x <= c.x + hw && p.y >= c.y - hh && p.y <= c.y + hh;
+}
+
+bool InsideClips(const Node& n, Vec2 p) {
+    // A lifted node is drawn on its own, above every frame it lies in.
+    for (const Node* a = &n; a && a->lift <= 0; a = a->parent())
+        if (a->parent() && a->parent()->clip && !BoxContains(*a->parent(), p)) return false;
+    return true;
 }
 
 RayHit Raycast(Scene& scene, Vec2 screen, RayTargets targets) {

@@ -470,7 +470,7 @@ def popups():
     b += line(46, 16, 334, 16, "#FFF6D0", 3)
     write("hud/popup_ribbon", W, H, b, "", "title ribbon for a popup; title text centred at (190,36)")
     write("hud/popup_backdrop", 640, 960, rect(0, 0, 640, 960, fill="#0E0A18", extra='fill-opacity="0.6"'), "",
-          "dim backdrop behind menu popups (Popup_Mak)")
+          "dim backdrop of the popup stack (popup_dim), beneath the topmost popup")
     # buttons
     for name, c in (("yellow", "#FFD23F"), ("green", "#5BC85B"), ("red", "#E8544A"), ("grey", "#9A96A6")):
         W, H = 220, 84
