@@ -393,6 +393,16 @@ void ReadMissions(Group g, EconomyTable& t) {
     g.Done();
 }
 
+// The earnings while away: the share of the automatic pickaxe's coins, the
+// cap and the least time away; a year of hours keeps every time away within
+// a second count's reach.
+void ReadAway(Group g, EconomyTable& t) {
+    t.away_percent_of_play = g.Percent("percent_of_play");
+    t.away_cap_hours = g.Int("cap_hours", 0, 24 * 366);
+    t.away_least_minutes = g.Int("least_minutes", 1);
+    g.Done();
+}
+
 void ReadRewards(Group videos, Group balls, Group daily, Group coupons, EconomyTable& t) {
     auto& v = t.videos;
     v.auto_pickaxe_seconds = videos.Int("auto_pickaxe_seconds", 1);
@@ -453,6 +463,7 @@ EconomyTable ParseEconomy(const std::string& text, const std::string& name, cons
     ReadStars(top.Sub("stars"), t);
     ReadLucky(top.Sub("lucky"), t);
     ReadMissions(top.Sub("missions"), t);
+    ReadAway(top.Sub("away_earnings"), t);
     ReadRewards(top.Sub("videos"), top.Sub("balls"), top.Sub("daily"), top.Sub("coupons"), t);
     top.Done();
     return t;

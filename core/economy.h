@@ -144,6 +144,10 @@ struct EconomyTable {
         int day_rubies = 0, day_red_balls = 0, day_black_balls = 0;
         BigInt day_coins;
     } coupons;
+    // Earnings while away: a share of what the automatic pickaxe earns in
+    // the same time, for at least `away_least_minutes` and at most
+    // `away_cap_hours` away (the table's note says why 5 %).
+    int away_percent_of_play = 0, away_cap_hours = 0, away_least_minutes = 0;
 };
 
 class EconomyError : public std::runtime_error {

@@ -15,6 +15,7 @@
 #include "engine/scheduler.h"
 #include "engine/tagged.h"
 #include "rewards/ad_stand_in.h"
+#include "rewards/away_pop.h"
 #include "core/hud_services.h"
 #include "world/front_manager.h"
 
@@ -143,6 +144,10 @@ const std::map<int, Pay>& RewardTable() {
              p.ui->ShowMessage(1, Tr("루비 {0}개!", {std::to_string(n)}));
              p.ui->SetGold();
              HudServices::Send(p.from, "DolpaPop_x");
+         }},
+        {AwayEarnings::kVideoReward,
+         [](const Payee&) {  // the coins of the time away, doubled; the popup pays and closes
+             eng::Messages::Send("AwayEarnings", "Double");
          }},
     };
     return table;

@@ -34,7 +34,7 @@ public:
     // Service 1 or 2: the installed one, else our stand-in.
     eng::VideoService& Service(int which) const;
 
-    // The video request of a button offering reward `sort` (1..9): the second
+    // The video request of a button offering reward `sort` (1..10): the second
     // service, then the first, else "로딩중입니다". True when a video started.
     // While a video is on the screen nothing starts and nothing is said.
     static bool RequestVideo(eng::Node* from, int sort);

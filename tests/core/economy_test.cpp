@@ -219,6 +219,9 @@ TEST(Economy, StandardHoldsTheDesignedNumbers) {
         {"videos.red_balls", {1, 2}},
         {"videos.rubies", {5, 27}},
         {"balls.boost_seconds", 12},
+        {"away_earnings.percent_of_play", 5},
+        {"away_earnings.cap_hours", 8},
+        {"away_earnings.least_minutes", 1},
         {"daily.rubies", {20, 20, 20, 30, 30, 30, 30, 30, 30}},
         {"coupons.welcome.red_balls", 2},
         {"coupons.welcome.rubies", 30},
@@ -288,6 +291,11 @@ TEST(Economy, AWrongTableIsRefusedWholeNamingTheKey) {
         {"daily.rubies[8]", "30", "\"daily.rubies[8]\""},
         {"missions.rewards[2].red_balls", 5, "\"missions.rewards[2].red_balls\" or \"rubies\""},
         {"missions.rewards[0].red_balls", nullptr, "\"missions.rewards[0].red_balls\" or \"rubies\""},
+        {"away_earnings.percent_of_play", 101, "\"away_earnings.percent_of_play\" must be a whole number from 0 to 100"},
+        {"away_earnings.cap_hours", -8, "\"away_earnings.cap_hours\""},
+        {"away_earnings.cap_hours", 9000, "\"away_earnings.cap_hours\" must be a whole number from 0 to 8784"},
+        {"away_earnings.least_minutes", 0, "\"away_earnings.least_minutes\" must be a whole number from 1"},
+        {"away_earnings", json::array(), "\"away_earnings\" must be an object"},
     };
     for (const Case& c : cases) {
         json j = good;
