@@ -1,4 +1,4 @@
-// The red and black balls: each one used starts a 12-second boost with its
+// The red and black balls: each one used starts a timed boost with its
 // countdown on the ball button; a ball while its boost runs waits.
 #include <string>
 
