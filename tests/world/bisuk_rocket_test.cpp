@@ -5,6 +5,7 @@
 #include "world/bisuk_message.h"
 #include "world/rocket.h"
 #include "world/ui_manager_bisuk.h"
+#include "world/ui_manager_rocket.h"
 
 using namespace world_test;
 using GV = GameVar;
@@ -149,7 +150,7 @@ TEST_F(WorldScene, DoorTakesTheCameraIntoTheRocketAndBackOut) {
     EXPECT_EQ(GV::WHICH, 1) << "one transition at a time";
     Seconds(2.5f);
     EXPECT_FALSE(N("SCREEN_MOVE")->active_self());
-    EXPECT_FLOAT_EQ(scene->camera.pos.x, -1256.13f);
+    EXPECT_FLOAT_EQ(scene->camera.pos.x, kRocketCamera.x);
     EXPECT_FLOAT_EQ(scene->camera.pos.y, 514.0f);
 
     ui->out_ground();
