@@ -108,7 +108,7 @@ bool SettingsReadable() {
     // The economy table the settings chose and those of the paces a player
     // may choose, each checked whole before play.
     try {
-        (void)Economy();
+        ApplyStartingState(Economy());  // before the save is read: a key it lacks starts from the table
         for (const char* p : kPaces) (void)LoadEconomy(p);
         return true;
     } catch (const std::exception& e) {

@@ -9,6 +9,7 @@
 #include "app/console_probe.h"
 #include "app/simulate_rules.h"
 #include "core/away_earnings.h"
+#include "core/economy.h"
 #include "core/game_var.h"
 #include "engine/http.h"
 #include "engine/messages.h"
@@ -204,8 +205,8 @@ void SimPlayer::Watch() {
     if (GV::DDAL_OUT) record_.Milestone(now_, "family daughter");
     if (GV::STORY_SEE) record_.Milestone(now_, "opening story");
     if (GV::END) record_.Milestone(now_, "water ending");
-    if (GV::cur_meter >= GV::targer_meter) record_.Milestone(now_, "water depth");
-    if (GV::END && GV::cur_meter >= GV::targer_meter_1) {
+    if (GV::cur_meter >= Economy().water_depth) record_.Milestone(now_, "water depth");
+    if (GV::END && GV::cur_meter >= Economy().oil_depth) {
         record_.Milestone(now_, "oil ending");
         oil_ = true;
     }
@@ -240,7 +241,7 @@ std::string SimPlayer::Need() const {
     const std::string next = "pickaxe " + std::to_string(GV::kok_index + 1);
     if (r.kind == egg::Refusal::Alert) {
         if (r.text == "egg_alert_1" || r.text == "egg_alert_2")
-            return next + " needs " + std::to_string(r.text == "egg_alert_1" ? GV::EGG_ENTER_LIMIT_1 : GV::EGG_ENTER_LIMIT_2) +
+            return next + " needs " + std::to_string(Economy().egg.boxes[r.text == "egg_alert_1" ? 0 : 1].need) +
                    " artifact boxes dug up (has " + std::to_string(GV::YUMUL_OPEN_NUM) +
                    "); boxes come out of broken ground while rubies last";
         const int pieces = int(GV::DRILL_1_1) + int(GV::DRILL_1_2) + int(GV::DRILL_1_3) + int(GV::DRILL_1_4) +

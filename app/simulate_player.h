@@ -90,6 +90,7 @@ private:
     // Whether the next egg should break with the power he has (best player:
     // from the damage his earlier tries dealt per second).
     bool EggWithinReach() const;
+    static double PillGain();
 
     SimOptions o_;
     SimRecord& record_;

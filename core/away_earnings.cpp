@@ -74,11 +74,14 @@ long long SecondsBetween(const eng::DateTime& from, const eng::DateTime& to) {
     return seconds(to) - seconds(from);
 }
 
-// The automatic pickaxe taps every 0.2 s and every second tap earns: an
-// earning tap each 0.4 s, so the share pays earn x seconds x percent / 40.
+// The automatic pickaxe taps every 0.2 s and one tap in taps_per_earning
+// earns (an earning tap each 0.4 s in the standard table), so the share pays
+// earn x seconds x percent / (20 x taps_per_earning).
 BigInt CoinsFor(const BigInt& earn, long long seconds) {
     if (seconds <= 0 || earn <= 0) return BigInt(0);
-    return earn * BigInt(int64_t(seconds)) * BigInt(int64_t(Economy().away_percent_of_play)) / BigInt(40);
+    const EconomyTable& e = Economy();
+    return earn * BigInt(int64_t(seconds)) * BigInt(int64_t(e.away_percent_of_play)) /
+           BigInt(int64_t{20} * e.dig.taps_per_earning);
 }
 
 void Forget() { Now() = State{}; }

@@ -71,5 +71,7 @@ void ApplyEconomyChoice() {
     try {
         InstallEconomy(LoadEconomy(chosen));
     } catch (const EconomyError&) {
+        return;
     }
+    ApplyStartingState(Economy());  // what the save lacks starts from the chosen table
 }

@@ -89,8 +89,6 @@ public:
 
     bool VIDEO_ADS_POSSIBLE = false;
     std::string adUnitId;  // placement of the second service (setting)
-    // boost durations in seconds
-    static constexpr int auto_time = 300, box_open_time = 600, rubi_auto_1_time = 360, rubi_auto_2_time = 360;
 
 private:
     eng::VideoService* Service() const;

@@ -104,9 +104,9 @@ node Env/title_txt
 // blessing received, no store switch on, the draw's chance at its start).
 std::string ChancesUnder(const std::string& table) {
     const EconomyTable t = LoadEconomy(table);
-    return Tr("유물상자 출현 확률: {0}%", {std::to_string(t.box_chance_normal)}) +
+    return Tr("유물상자 출현 확률: {0}%", {std::to_string(t.boxes.chance_normal)}) +
            Tr("\n유물상자에서 별 나올 확률: {0}%\n별 뽑기시 고대아이템 나올확률: {1}%",
-              {std::to_string(t.star_chance[0]), "10.0"});
+              {std::to_string(t.boxes.star_chance[0]), "10.0"});
 }
 
 // The pace is the player's preference like the language, but it is the

@@ -194,8 +194,7 @@ TEST_F(SaveLoad, ResetRestoresFirstUseValues) {
     EXPECT_EQ(GameVar::lan, "kor");
     EXPECT_FALSE(GameVar::COSTUME[4]);
     EXPECT_EQ(GameVar::current_ox_somo, 1);
-    EXPECT_EQ(GameVar::egg_hp[47], int64_t{4500000000000});
-    EXPECT_EQ(GameVar::egg_hp[28], int64_t{2200000000});
+    EXPECT_EQ(GameVar::GoldUnitArr[2], "억");
 }
 
 }  // namespace

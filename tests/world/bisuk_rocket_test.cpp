@@ -1,5 +1,6 @@
 // Tombstones coming up, the blessings they grant, the surface tombstone and
 // the investor; the rocket's door.
+#include "tests/economy_scope.h"
 #include "tests/world/world_fixture.h"
 #include "world/bisuk_message.h"
 #include "world/rocket.h"
@@ -73,7 +74,7 @@ TEST_F(WorldScene, SurfaceTombstoneGivesTheFirstPickaxeOnceAndLaterTheOilText) {
     ui->bisuk_touch();
     EXPECT_TRUE(N("Bisuk_Messsage")->active_self());
     EXPECT_TRUE(GV::BISUK_FRONT_TOUCH);
-    EXPECT_NE(N("message_txt")->text.find(GV::Get_km(GV::targer_meter)), std::string::npos);
+    EXPECT_NE(N("message_txt")->text.find(GV::Get_km(Economy().water_depth)), std::string::npos);
     ui->bisuk_message_ok();
     EXPECT_EQ(GV::kok_index, 1);
     EXPECT_EQ(GV::cur_kok_index, 1);
@@ -86,7 +87,7 @@ TEST_F(WorldScene, SurfaceTombstoneGivesTheFirstPickaxeOnceAndLaterTheOilText) {
     GV::POP_UP = false;
     ui->bisuk_touch();
     EXPECT_FALSE(GV::BISUK_FRONT_TOUCH);
-    EXPECT_NE(N("message_txt")->text.find(GV::Get_km(GV::targer_meter_1)), std::string::npos);
+    EXPECT_NE(N("message_txt")->text.find(GV::Get_km(Economy().oil_depth)), std::string::npos);
     ui->bisuk_message_ok();
     EXPECT_EQ(GV::kok_index, 5) << "the pickaxe is given only once";
 }
@@ -161,8 +162,10 @@ TEST_F(WorldScene, DoorTakesTheCameraIntoTheRocketAndBackOut) {
 }
 
 TEST_F(WorldScene, WaterStopsTheMinerOnceAndTheEndingLeadsOnToOil) {
-    GV::targer_meter = BigInt(1000);
-    GV::targer_meter_1 = BigInt(2000);
+    const EconomyScope depths([](EconomyTable& t) {
+        t.water_depth = BigInt(1000);
+        t.oil_depth = BigInt(2000);
+    });
     GV::cur_meter = BigInt(999);
     GV::BISUK_1_DESTROY = GV::BISUK_2_DESTROY = GV::BISUK_3_DESTROY = true;
     GV::DOLPA_INDEX = 10;
