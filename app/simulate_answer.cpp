@@ -3,7 +3,6 @@
 #include "app/on_show.h"
 #include "app/simulate_rules.h"
 #include "core/game_var.h"
-#include "core/hud_services.h"
 #include "core/popup_stack.h"
 #include "engine/messages.h"
 #include "rewards/ad_stand_in.h"
@@ -17,7 +16,12 @@ using namespace sim;
 
 bool SimPlayer::Answer() {
     std::string reading, button;
-    const bool video = o_.videos && Shown("AdStandIn"), dialogue = !video && Shown("ConPop") && DialogueInFront();
+    // Only the topmost popup takes a finger: a dialogue with a popup opened
+    // over it (the breakthrough reward at a new layer) waits for that one.
+    const PopupStack* stack = PopupStack::Of(&app_->scene()->root());
+    const eng::Node* top = stack ? stack->Top() : nullptr;
+    const bool video = o_.videos && Shown("AdStandIn");
+    const bool dialogue = !video && Shown("ConPop") && (!top || top == Node("ConPop"));
     if (video) {
         // The stand-in counts down; its close pays once the countdown is over.
         reading = "video";
@@ -56,16 +60,6 @@ bool SimPlayer::Answer() {
     Press(button);
     reading_.clear();
     return true;
-}
-
-// A popup that opened over the dialogue (a breakthrough's, at a depth that
-// also starts a story) lies in front of it and takes the finger first.
-bool SimPlayer::DialogueInFront() {
-    HudServices* hud = HudServices::Of(app_->scene());
-    PopupStack* stack = hud ? hud->Popups() : nullptr;
-    const eng::Node* top = stack ? stack->Top() : nullptr;
-    const eng::Node* dialogue = Node("ConPop");
-    return !top || !dialogue || top == dialogue || top->IsAncestorOf(dialogue) || dialogue->IsAncestorOf(top);
 }
 
 bool SimPlayer::Title() {

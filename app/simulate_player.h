@@ -59,7 +59,6 @@ private:
     void LeaveGame();  // closes the game and lets the clock run to the next session
 
     bool Answer();       // dialogues, tombstones, breakthroughs, popups that opened themselves, videos
-    bool DialogueInFront();
     bool Title();
     bool Dig();
     bool Shop();         // upgrades and store items, at the surface
