@@ -1,6 +1,8 @@
 #include "engine/game_loop.h"
 
 #include <algorithm>
+#include <deque>
+#include <vector>
 
 #include "engine/input.h"
 #include "engine/routine.h"
@@ -21,9 +23,20 @@ bool Live(const Node* n) {
     return n != nullptr;
 }
 
+// A copy of the list to walk, in buffers kept from frame to frame (one per
+// level, should a behaviour step a loop of its own).
+std::deque<std::vector<Behaviour*>> g_lists;  // a deque: a new level moves no other
+size_t g_depth = 0;
+
 template <class Fn>
 void ForActive(Scene& scene, Fn fn) {
-    const std::vector<Behaviour*> list = scene.ActiveBehaviours();
+    if (g_lists.size() <= g_depth) g_lists.resize(g_depth + 1);
+    std::vector<Behaviour*>& list = g_lists[g_depth];
+    list = scene.ActiveBehaviours();
+    struct Level {
+        Level() { ++g_depth; }
+        ~Level() { --g_depth; }
+    } level;
     // Until a tree changes, every behaviour of the list is still live.
     const uint64_t version = Node::Version();
     for (Behaviour* b : list)

@@ -63,6 +63,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
     ++g_tree_marks;  // the subtree may hold a node destroyed while it was detached
     if (raw->marked_below_ || raw->destroyed_) raw->MarkUpward();
     ++g_tree_version;
+    StaleUpward();
     children_.push_back(std::move(child));
     Scene* s = scene();
     if (s && s->started() && raw->active_in_hierarchy()) {
@@ -87,6 +88,7 @@ std::unique_ptr<Node> Node::Detach() {
         if (it->get() != this) continue;
         std::unique_ptr<Node> me = std::move(*it);
         sib.erase(it);
+        parent_->StaleUpward();
         parent_ = nullptr;
         ++g_tree_version;
         return me;
@@ -99,6 +101,11 @@ void Node::Destroy() {
     ++g_tree_marks;
     ++g_tree_version;
     MarkUpward();
+    if (parent_) parent_->StaleUpward();
+}
+
+void Node::StaleUpward() {
+    for (Node* n = this; n && !n->active_stale_; n = n->parent_) n->active_stale_ = true;
 }
 
 // Stops at the first node already marked: its ancestors are marked too.
@@ -122,6 +129,7 @@ void Node::SetActive(bool on) {
     const bool was = active_in_hierarchy();
     active_ = on;
     ++g_tree_version;
+    if (parent_) parent_->StaleUpward();
     NotifyActivity(was);
 }
 

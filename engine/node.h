@@ -168,6 +168,9 @@ public:
     // it stands still, a walk over a tree finds what the last one found.
     static uint64_t Version();
     static void Changed();
+    // Counts every behaviour added in the process: while it stands still, no
+    // behaviour waits for its Created() on an active node of a started scene.
+    static uint64_t Additions() { return additions_; }
 
     // activity
     bool active_self() const { return active_; }
@@ -195,6 +198,8 @@ public:
         raw->node = this;
         behaviours_.push_back(std::move(b));
         Changed();
+        StaleUpward();
+        ++additions_;
         raw->Attached();
         return raw;
     }
@@ -233,6 +238,16 @@ private:
     // by Destroy() and AddChild(), so the end of a frame walks only those paths.
     bool marked_below_ = false;
     void MarkUpward();
+    // The behaviours of this node and its active descendants in tree order,
+    // as the scene's last look found them; stale once anything below changed
+    // (a child added, taken away, destroyed or switched, a behaviour added).
+    // A stale node's ancestors are stale too, except above one the scene's
+    // look skipped (switched off or destroyed): that one is marked again
+    // when it comes back.
+    std::vector<Behaviour*> active_below_;
+    bool active_stale_ = true;
+    void StaleUpward();
+    static inline uint64_t additions_ = 0;
     std::optional<Space> space_;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;

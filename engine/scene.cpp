@@ -80,6 +80,10 @@ void Scene::Start() {
 
 void Scene::StartPending() {
     if (!started_) return;
+    // Only Add<T>() leaves a behaviour of a started scene waiting: one on a
+    // node added or switched on is started there and then.
+    if (started_additions_ == Node::Additions()) return;
+    started_additions_ = Node::Additions();
     std::vector<Behaviour*> fresh;
     for (Behaviour* b : ActiveBehaviours())
         if (!b->created_) fresh.push_back(b);
@@ -118,6 +122,7 @@ void Scene::FlushDestroyed() {
     for (Node* n : leaving) {
         Node* p = n->leaving_ ? n->parent_ : nullptr;
         if (!p) continue;  // a layer, or already taken out with its siblings
+        p->StaleUpward();
         auto& kids = p->children_;
         size_t kept = 0;
         for (size_t i = 0; i < kids.size(); ++i) {
@@ -136,15 +141,30 @@ void Scene::FlushDestroyed() {
     gone.clear();
 }
 
-std::vector<Behaviour*> Scene::ActiveBehaviours() {
-    if (active_version_ != Node::Version()) {
-        active_.clear();
-        Walk(*root_, true, [&](Node& n) {
-            for (auto& b : n.behaviours()) active_.push_back(b.get());
-        });
-        active_version_ = Node::Version();
+const std::vector<Behaviour*>& Scene::ActiveBelow(Node& n) {
+    if (n.active_stale_) {
+        std::vector<Behaviour*>& out = n.active_below_;
+        out.clear();
+        for (auto& b : n.behaviours_) out.push_back(b.get());
+        for (auto& c : n.children_) {
+            if (c->destroyed_ || !c->active_) continue;
+            if (c->children_.empty()) {  // most nodes: no list of their own
+                for (auto& b : c->behaviours_) out.push_back(b.get());
+                c->active_stale_ = false;
+            } else {
+                const std::vector<Behaviour*>& below = ActiveBelow(*c);
+                out.insert(out.end(), below.begin(), below.end());
+            }
+        }
+        n.active_stale_ = false;
     }
-    return active_;
+    return n.active_below_;
+}
+
+const std::vector<Behaviour*>& Scene::ActiveBehaviours() {
+    static const std::vector<Behaviour*> none;
+    if (root_->destroyed() || !root_->active_self()) return none;
+    return ActiveBelow(*root_);
 }
 
 std::vector<Behaviour*> Scene::AllBehaviours() {

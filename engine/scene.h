@@ -64,9 +64,11 @@ public:
     void FlushDestroyed();
 
     // Every behaviour of active nodes, in tree order (parents first, children
-    // in sibling order, world before canvas). A snapshot: safe to change the
-    // tree while walking it, but check node->destroyed() if that matters.
-    std::vector<Behaviour*> ActiveBehaviours();
+    // in sibling order, world before canvas). The list stands until the next
+    // call, whatever changes in the tree meanwhile (check node->destroyed()
+    // if that matters). The loop asks several times a frame: the answer is
+    // kept in the nodes and looked at again only where a tree changed.
+    const std::vector<Behaviour*>& ActiveBehaviours();
     std::vector<Behaviour*> AllBehaviours();
 
     // The templates that Instantiate (engine/layout.h) builds from; set by
@@ -81,13 +83,12 @@ public:
 
 private:
     static void CollectMarked(Node& n, std::vector<Node*>& out);
+    // n's active_below_, looked at again only down the stale paths.
+    static const std::vector<Behaviour*>& ActiveBelow(Node& n);
     std::string name_;
     bool started_ = false;
     uint64_t flushed_marks_ = ~uint64_t(0);  // Node::TreeMarks() at the last walk
-    // The loop asks for the active behaviours several times a frame; while
-    // no tree changed, the last walk's answer stands.
-    std::vector<Behaviour*> active_;
-    uint64_t active_version_ = ~uint64_t(0);
+    uint64_t started_additions_ = ~uint64_t(0);  // Node::Additions() at the last look for new behaviours
     std::unique_ptr<Node> root_;
     Node* world_;
     Node* canvas_;
