@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <variant>
 
 #include "engine/prefs.h"
@@ -29,15 +30,22 @@ public:
     bool Commit() override;
     void Rollback() override;
 
-    const std::map<std::string, Value>& Entries() const { return entries_; }
+    // Every entry, in key order.
+    std::map<std::string, Value> Entries() const { return {entries_.begin(), entries_.end()}; }
     size_t Size() const { return entries_.size(); }
 
 private:
     template <typename T>
     T Get(const std::string& key, T def) const;
+    template <typename T>
+    void Set(const std::string& key, T&& value);
+    void Remember(const std::string& key);
 
-    std::map<std::string, Value> entries_;
-    std::optional<std::map<std::string, Value>> before_;  // state at the outer Begin
+    // A save writes hundreds of keys several times a minute of play: hashed,
+    // and a transaction keeps only what it changed.
+    std::unordered_map<std::string, Value> entries_;
+    // Since the outer Begin: each key changed, as it was (nullopt: absent).
+    std::unordered_map<std::string, std::optional<Value>> before_;
     int depth_ = 0;
 };
 
