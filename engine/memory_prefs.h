@@ -31,7 +31,7 @@ public:
     void Rollback() override;
 
     // Every entry, in key order.
-    std::map<std::string, Value> Entries() const { return {entries_.begin(), entries_.end()}; }
+    std::map<std::string, Value> Entries() const;
     size_t Size() const { return entries_.size(); }
 
 private:
@@ -39,13 +39,18 @@ private:
     T Get(const std::string& key, T def) const;
     template <typename T>
     void Set(const std::string& key, T&& value);
-    void Remember(const std::string& key);
 
-    // A save writes hundreds of keys several times a minute of play: hashed,
-    // and a transaction keeps only what it changed.
-    std::unordered_map<std::string, Value> entries_;
-    // Since the outer Begin: each key changed, as it was (nullopt: absent).
-    std::unordered_map<std::string, std::optional<Value>> before_;
+    // A save writes hundreds of keys several times a minute of play: they are
+    // hashed, and a transaction keeps, in the entry itself, what a key held
+    // before its first change (one lookup a write, no copy of the store).
+    struct Entry {
+        Value value;
+        uint64_t touched = 0;          // the transaction that last changed it
+        std::optional<Value> before;   // its value then; nullopt: it was new
+    };
+    std::unordered_map<std::string, Entry> entries_;
+    std::map<std::string, Entry> deleted_;  // taken out during the transaction
+    uint64_t transaction_ = 0;              // counts outer Begins; 0 before the first
     int depth_ = 0;
 };
 
