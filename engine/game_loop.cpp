@@ -29,10 +29,10 @@ std::deque<std::vector<Behaviour*>> g_lists;  // a deque: a new level moves no o
 size_t g_depth = 0;
 
 template <class Fn>
-void ForActive(Scene& scene, Fn fn) {
+void ForActive(Scene& scene, FrameHook hook, Fn fn) {
     if (g_lists.size() <= g_depth) g_lists.resize(g_depth + 1);
     std::vector<Behaviour*>& list = g_lists[g_depth];
-    list = scene.ActiveBehaviours();
+    list = scene.ActiveUsing(hook);
     struct Level {
         Level() { ++g_depth; }
         ~Level() { --g_depth; }
@@ -70,7 +70,7 @@ void GameLoop::FixedSteps(Scene& scene) {
     while (fixed_step > 0 && fixed_acc_ + 1e-7 >= fixed_step) {
         fixed_acc_ -= fixed_step;
         if (++steps > max_fixed_steps) continue;  // drop what a stall piled up
-        ForActive(scene, [&](Behaviour& b) { b.FixedUpdate(fixed_step); });
+        ForActive(scene, FrameHook::FixedUpdate, [&](Behaviour& b) { b.FixedUpdate(fixed_step); });
     }
 }
 
@@ -80,10 +80,10 @@ void GameLoop::Step(float real_dt) {
     if (Scene* scene = Scenes::Current()) {
         scene->StartPending();
         if (input_hook) input_hook(*scene);
-        ForActive(*scene, [&](Behaviour& b) { b.Update(dt); });
+        ForActive(*scene, FrameHook::Update, [&](Behaviour& b) { b.Update(dt); });
         Timers().Advance(dt);
         Routines().Advance(dt);
-        if (Scene* s = Scenes::Current()) ForActive(*s, [&](Behaviour& b) { b.LateUpdate(dt); });
+        if (Scene* s = Scenes::Current()) ForActive(*s, FrameHook::LateUpdate, [&](Behaviour& b) { b.LateUpdate(dt); });
         if (Scene* s = Scenes::Current()) FixedSteps(*s);
         if (Scene* s = Scenes::Current()) s->FlushDestroyed();
     } else {

@@ -10,9 +10,6 @@
 namespace eng {
 namespace {
 
-uint64_t g_tree_marks = 0;
-uint64_t g_tree_version = 0;
-
 std::vector<std::string> SplitPath(const std::string& path) {
     std::vector<std::string> parts;
     size_t start = 0;
@@ -60,9 +57,9 @@ Node::~Node() {
 Node* Node::AddChild(std::unique_ptr<Node> child) {
     Node* raw = child.get();
     raw->parent_ = this;
-    ++g_tree_marks;  // the subtree may hold a node destroyed while it was detached
+    ++tree_marks_;  // the subtree may hold a node destroyed while it was detached
     if (raw->marked_below_ || raw->destroyed_) raw->MarkUpward();
-    ++g_tree_version;
+    ++tree_version_;
     StaleUpward();
     children_.push_back(std::move(child));
     Scene* s = scene();
@@ -90,7 +87,7 @@ std::unique_ptr<Node> Node::Detach() {
         sib.erase(it);
         parent_->StaleUpward();
         parent_ = nullptr;
-        ++g_tree_version;
+        ++tree_version_;
         return me;
     }
     return nullptr;
@@ -98,8 +95,8 @@ std::unique_ptr<Node> Node::Detach() {
 
 void Node::Destroy() {
     destroyed_ = true;
-    ++g_tree_marks;
-    ++g_tree_version;
+    ++tree_marks_;
+    ++tree_version_;
     MarkUpward();
     if (parent_) parent_->StaleUpward();
 }
@@ -114,9 +111,6 @@ void Node::MarkUpward() {
     for (Node* p = parent_; p && !p->marked_below_; p = p->parent_) p->marked_below_ = true;
 }
 
-uint64_t Node::TreeMarks() { return g_tree_marks; }
-uint64_t Node::Version() { return g_tree_version; }
-void Node::Changed() { ++g_tree_version; }
 
 bool Node::active_in_hierarchy() const {
     for (const Node* n = this; n; n = n->parent_)
@@ -128,7 +122,7 @@ void Node::SetActive(bool on) {
     if (active_ == on) return;
     const bool was = active_in_hierarchy();
     active_ = on;
-    ++g_tree_version;
+    ++tree_version_;
     if (parent_) parent_->StaleUpward();
     NotifyActivity(was);
 }

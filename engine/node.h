@@ -33,6 +33,9 @@ struct Rect {
 class Node;
 class Scene;
 
+// The hooks the loop calls every frame (or physics step) on every active behaviour.
+enum class FrameHook : uint8_t { Update, LateUpdate, FixedUpdate };
+
 // An operation other objects, buttons and the console can call by name.
 // The optional result is what the console reports back.
 using Operation = std::function<std::optional<std::string>(const std::string& arg)>;
@@ -61,20 +64,32 @@ public:
     virtual void Created() {}         // once, after the whole scene exists
     virtual void Shown() {}           // became active in the hierarchy
     virtual void Hidden() {}          // stopped being active in the hierarchy
-    virtual void Update(float dt) {}  // every frame while active
-    virtual void LateUpdate(float dt) {}
-    virtual void FixedUpdate(float dt) {}  // every physics step while active
+    // These three, left as they are here, tell the loop so the first time
+    // they run, and it calls them no more: most behaviours use none of them.
+    virtual void Update(float dt) { Unused(FrameHook::Update); }  // every frame while active
+    virtual void LateUpdate(float dt) { Unused(FrameHook::LateUpdate); }
+    virtual void FixedUpdate(float dt) { Unused(FrameHook::FixedUpdate); }  // every physics step while active
     // Application notices, sent to every behaviour of the current scene.
     virtual void AppPaused(bool paused) {}
     virtual void AppFocus(bool focused) {}
     virtual void AppQuit() {}
 
     bool created() const { return created_; }
+    // False once the hook ran as Behaviour's own: the class does not use it.
+    bool Uses(FrameHook h) const { return !(unused_ & (1u << unsigned(h))); }
+    // Counts the hooks found unused in the process, so lists by hook know to shrink.
+    static uint64_t UnusedFound() { return unused_found_; }
 
 private:
     friend class Node;
     friend class Scene;
+    void Unused(FrameHook h) {
+        unused_ |= uint8_t(1u << unsigned(h));
+        ++unused_found_;
+    }
     bool created_ = false;
+    uint8_t unused_ = 0;
+    static inline uint64_t unused_found_ = 0;
 };
 
 // How a fill amount crops a sprite.
@@ -163,11 +178,11 @@ public:
     bool destroyed() const { return destroyed_; }
     // Counts every Destroy() and AddChild() in the process: while it stands
     // still, no tree can have gained a node marked for removal.
-    static uint64_t TreeMarks();
+    static uint64_t TreeMarks() { return tree_marks_; }
     // Counts every change to any tree's shape, activity or behaviours: while
     // it stands still, a walk over a tree finds what the last one found.
-    static uint64_t Version();
-    static void Changed();
+    static uint64_t Version() { return tree_version_; }
+    static void Changed() { ++tree_version_; }
     // Counts every behaviour added in the process: while it stands still, no
     // behaviour waits for its Created() on an active node of a started scene.
     static uint64_t Additions() { return additions_; }
@@ -248,6 +263,8 @@ private:
     bool active_stale_ = true;
     void StaleUpward();
     static inline uint64_t additions_ = 0;
+    static inline uint64_t tree_marks_ = 0;
+    static inline uint64_t tree_version_ = 0;
     std::optional<Space> space_;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;

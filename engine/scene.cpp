@@ -163,8 +163,25 @@ const std::vector<Behaviour*>& Scene::ActiveBelow(Node& n) {
 
 const std::vector<Behaviour*>& Scene::ActiveBehaviours() {
     static const std::vector<Behaviour*> none;
-    if (root_->destroyed() || !root_->active_self()) return none;
+    if (root_->destroyed() || !root_->active_self()) {
+        ++active_generation_;
+        return none;
+    }
+    if (root_->active_stale_) ++active_generation_;
     return ActiveBelow(*root_);
+}
+
+const std::vector<Behaviour*>& Scene::ActiveUsing(FrameHook hook) {
+    const std::vector<Behaviour*>& all = ActiveBehaviours();
+    Using& u = using_[int(hook)];
+    if (u.generation != active_generation_ || u.unused_found != Behaviour::UnusedFound()) {
+        u.list.clear();
+        for (Behaviour* b : all)
+            if (b->Uses(hook)) u.list.push_back(b);
+        u.generation = active_generation_;
+        u.unused_found = Behaviour::UnusedFound();
+    }
+    return u.list;
 }
 
 std::vector<Behaviour*> Scene::AllBehaviours() {

@@ -69,6 +69,8 @@ public:
     // if that matters). The loop asks several times a frame: the answer is
     // kept in the nodes and looked at again only where a tree changed.
     const std::vector<Behaviour*>& ActiveBehaviours();
+    // Those of them whose class uses the hook (Behaviour::Uses), same order.
+    const std::vector<Behaviour*>& ActiveUsing(FrameHook hook);
     std::vector<Behaviour*> AllBehaviours();
 
     // The templates that Instantiate (engine/layout.h) builds from; set by
@@ -88,6 +90,13 @@ private:
     std::string name_;
     bool started_ = false;
     uint64_t flushed_marks_ = ~uint64_t(0);  // Node::TreeMarks() at the last walk
+    // The lists by hook, redone when the active list was or a hook was found unused.
+    struct Using {
+        std::vector<Behaviour*> list;
+        uint64_t generation = ~uint64_t(0), unused_found = ~uint64_t(0);
+    };
+    Using using_[3];
+    uint64_t active_generation_ = 0;  // counts the times the active list was redone
     uint64_t started_additions_ = ~uint64_t(0);  // Node::Additions() at the last look for new behaviours
     std::unique_ptr<Node> root_;
     Node* world_;

@@ -1,6 +1,7 @@
 #include "engine/scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace eng {
 namespace {
@@ -24,6 +25,7 @@ void Scheduler::Add(const void* owner, const std::string& name, double delay, do
     t->seq = next_seq_++;
     t->born_pass = advancing_ ? pass_ : 0;
     t->fn = std::move(fn);
+    earliest_ = std::min(earliest_, t->due);
     timers_.push_back(std::move(t));
     ++owners_[owner];
 }
@@ -31,6 +33,7 @@ void Scheduler::Add(const void* owner, const std::string& name, double delay, do
 void Scheduler::Kill(Timer& t) {
     if (!t.alive) return;
     t.alive = false;
+    dead_ = true;
     auto it = owners_.find(t.owner);
     if (it != owners_.end() && --it->second == 0) owners_.erase(it);
 }
@@ -74,6 +77,7 @@ void Scheduler::CancelAll(const void* owner) {
 
 void Scheduler::Clear() {
     for (auto& t : timers_) t->alive = false;
+    dead_ = true;
     owners_.clear();
     if (!advancing_) Compact();
 }
@@ -90,9 +94,13 @@ size_t Scheduler::PendingCount() const {
 }
 
 Scheduler::Timer* Scheduler::NextDue(double until) {
+    if (earliest_ > until + kDueSlack) return nullptr;
     Timer* best = nullptr;
+    double lowest = std::numeric_limits<double>::infinity();
     for (auto& t : timers_) {
-        if (!t->alive || t->due > until + kDueSlack) continue;
+        if (!t->alive) continue;
+        lowest = std::min(lowest, t->due);
+        if (t->due > until + kDueSlack) continue;
         // started during this pass and already due: it waits for the next pass
         if (t->born_pass == pass_ && t->due <= now_ + kDueSlack) continue;
         // times within the slack count as one: then the first started runs first
@@ -100,6 +108,9 @@ Scheduler::Timer* Scheduler::NextDue(double until) {
             (t->due <= best->due + kDueSlack && t->seq < best->seq))
             best = t.get();
     }
+    // None due: the lowest due time stands until a timer is added (a timer
+    // that runs only moves later).
+    if (!best) earliest_ = lowest;
     return best;
 }
 
@@ -113,8 +124,9 @@ void Scheduler::RunOne(Timer& t) {
     }
     t.due += t.period;
     t.born_pass = 0;
-    Callback fn = t.fn;  // the callback may cancel this timer
-    fn();
+    // Safe to call in place: a timer cancelled from its callback is only
+    // marked, and taken away after the pass.
+    t.fn();
 }
 
 void Scheduler::Advance(double dt) {
@@ -134,6 +146,8 @@ void Scheduler::Advance(double dt) {
 }
 
 void Scheduler::Compact() {
+    if (!dead_) return;
+    dead_ = false;
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](auto& t) { return !t->alive; }),
                   timers_.end());
 }

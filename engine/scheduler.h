@@ -73,6 +73,9 @@ private:
     // walk over every timer of the game.
     std::unordered_map<const void*, uint32_t> owners_;
     double now_ = 0;
+    // No live timer is due before this: a frame with nothing due looks at no timer.
+    double earliest_ = 0;
+    bool dead_ = false;  // a timer was killed since the last Compact
     uint64_t next_seq_ = 1;
     uint64_t pass_ = 0;
     bool advancing_ = false;
