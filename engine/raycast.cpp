@@ -1,8 +1,10 @@
 #include "engine/raycast.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
-#include "engine/draw_order.h"
 #include "engine/scene.h"
 
 namespace eng {
@@ -12,14 +14,50 @@ bool Takes(const Node& n, RayTargets t) {
     return n.touch || (t == RayTargets::TouchableOrTagged && !n.tag.empty());
 }
 
-// The last one drawn that takes the touch is the one on top.
+// Sibling i in drawing position: by `order`, equal orders in sibling order.
+struct DrawKey {
+    int order;
+    uint32_t index;
+    bool operator<(const DrawKey& o) const { return order != o.order ? order < o.order : index < o.index; }
+};
+
+// The draw order walked front to back (engine/draw_order.h, reversed): the
+// first node found that takes the touch is the one drawn last, on top, and
+// what lies behind it is never looked at. `scratch` and `keys` are kept
+// between calls, so a touch allocates nothing.
+Node* FrontHit(Node& n, Vec2 p, RayTargets t, std::vector<Node*>& scratch, std::vector<DrawKey>& keys) {
+    if (!n.active_self() || n.destroyed()) return nullptr;
+    const auto& kids = n.children();
+    if (!kids.empty()) {
+        const size_t begin = scratch.size();
+        bool sorted = true;
+        for (const auto& k : kids) {
+            sorted = sorted && (scratch.size() == begin || scratch.back()->order <= k->order);
+            scratch.push_back(k.get());
+        }
+        if (!sorted) {
+            keys.clear();
+            for (uint32_t i = 0; i < kids.size(); ++i) keys.push_back({kids[i]->order, i});
+            std::sort(keys.begin(), keys.end());
+            for (size_t j = 0; j < keys.size(); ++j) scratch[begin + j] = kids[keys[j].index].get();
+        }
+        const size_t end = scratch.size();
+        for (size_t i = end; i-- > begin;)
+            if (Node* hit = FrontHit(*scratch[i], p, t, scratch, keys)) {
+                scratch.resize(begin);
+                return hit;
+            }
+        scratch.resize(begin);
+    }
+    return Takes(n, t) && BoxContains(n, p) ? &n : nullptr;
+}
+
 Node* TopHit(Node& layer, Vec2 p, RayTargets t) {
-    static std::vector<Node*> scratch;  // a touch or three per frame walk the whole scene
-    Node* top = nullptr;
-    ForEachInDrawOrder(layer, scratch, [&](Node& n) {
-        if (Takes(n, t) && BoxContains(n, p)) top = &n;
-    });
-    return top;
+    static std::vector<Node*> scratch;  // a touch or three per frame walk the scene
+    static std::vector<DrawKey> keys;
+    if (!layer.active_in_hierarchy()) return nullptr;
+    scratch.clear();
+    return FrontHit(layer, p, t, scratch, keys);
 }
 
 }  // namespace

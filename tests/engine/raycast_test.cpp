@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/draw_order.h"
 #include "engine/input.h"
 #include "engine/messages.h"
 #include "engine/press_dispatch.h"
@@ -70,6 +71,35 @@ TEST_F(Picking, SortOrderBeatsSiblingOrderAndScaleGrowsTheBox) {
     investor->order = 0;
     artibox->scale = {3, 3};  // 150 x 150
     EXPECT_EQ(eng::Raycast(scene, {320 + 70, 480}).node, artibox);
+}
+
+// Overlapping boxes in many orders, equal orders, nested and switched off:
+// the pick is always the last node of the draw order that takes the point.
+TEST_F(Picking, ThePickIsTheLastTakerOfTheDrawOrder) {
+    eng::Scene tree{"stack"};
+    uint32_t seed = 7;
+    auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % uint32_t(n));
+    };
+    std::vector<Node*> nodes{&tree.canvas()};
+    for (int i = 0; i < 120; ++i) {
+        Node* parent = nodes[size_t(next(int(nodes.size())))];
+        Node* n = Box(*parent, "n" + std::to_string(i), {float(next(40) - 20), float(next(40) - 20)},
+                      {float(20 + next(60)), float(20 + next(60))}, next(3) != 0);
+        n->order = next(4) - 1;  // many ties
+        if (next(9) == 0) n->SetActive(false);
+        nodes.push_back(n);
+    }
+    for (int x = -40; x <= 40; x += 8)
+        for (int y = -40; y <= 40; y += 8) {
+            const Vec2 canvas{float(x), float(y)};
+            Node* want = nullptr;
+            for (Node* n : eng::DrawOrder(tree.canvas()))
+                if (n->touch && eng::BoxContains(*n, canvas)) want = n;
+            const eng::RayHit hit = eng::Raycast(tree, tree.CanvasToScreen(canvas));
+            EXPECT_EQ(hit.node, want) << "at " << x << ", " << y;
+        }
 }
 
 TEST_F(Picking, WorldBoxesFollowTheCamera) {
