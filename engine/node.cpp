@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/routine.h"
 #include "engine/scene.h"
@@ -9,18 +10,6 @@
 
 namespace eng {
 namespace {
-
-std::vector<std::string> SplitPath(const std::string& path) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t slash = path.find('/', start);
-        if (slash == std::string::npos) slash = path.size();
-        if (slash > start) parts.push_back(path.substr(start, slash - start));
-        start = slash + 1;
-    }
-    return parts;
-}
 
 Vec2 Rotate(Vec2 v, float degrees) {
     if (degrees == 0) return v;
@@ -44,6 +33,7 @@ void CollectActive(Node& n, std::vector<Behaviour*>& out, bool root = true) {
 Node::Node(std::string n) : name(std::move(n)) {}
 
 Node::~Node() {
+    if (!tag.empty()) ++tagged_changes_;  // a scene may hold it among its answers
     // Children first, so that a parent's behaviours outlive their children's.
     children_.clear();
     for (auto& b : behaviours_) {
@@ -61,6 +51,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
     if (raw->marked_below_ || raw->destroyed_) raw->MarkUpward();
     ++tree_version_;
     StaleUpward();
+    if (raw->HoldsTag()) ++tagged_changes_;
     children_.push_back(std::move(child));
     Scene* s = scene();
     if (s && s->started() && raw->active_in_hierarchy()) {
@@ -99,6 +90,13 @@ void Node::Destroy() {
     ++tree_version_;
     MarkUpward();
     if (parent_) parent_->StaleUpward();
+}
+
+bool Node::HoldsTag() const {
+    if (!tag.empty()) return true;
+    for (auto& c : children_)
+        if (c->HoldsTag()) return true;
+    return false;
 }
 
 void Node::StaleUpward() {
@@ -147,9 +145,14 @@ void Node::NotifyActivity(bool was_active) {
 }
 
 Node* Node::Find(const std::string& path) {
+    // Part by part in place: animators look their tracks up every frame.
     Node* cur = this;
-    for (const auto& part : SplitPath(path)) {
-        if (part == ".") continue;
+    for (size_t start = 0; start <= path.size();) {
+        size_t slash = path.find('/', start);
+        if (slash == std::string::npos) slash = path.size();
+        const std::string_view part(path.data() + start, slash - start);
+        start = slash + 1;
+        if (part.empty() || part == ".") continue;
         if (part == "..") {
             cur = cur->parent_;
             if (!cur) return nullptr;

@@ -33,6 +33,28 @@ struct Rect {
 class Node;
 class Scene;
 
+// A node's tag, read as a std::string. Setting it is counted (with the tagged
+// nodes joining and leaving, Node::TaggedChanges), so the scenes' tag
+// lookups know when to look again.
+class NodeTag {
+public:
+    NodeTag& operator=(std::string text) {
+        text_ = std::move(text);
+        ++changes_;
+        return *this;
+    }
+    operator const std::string&() const { return text_; }
+    const std::string& str() const { return text_; }
+    bool empty() const { return text_.empty(); }
+    bool operator==(const std::string& o) const { return text_ == o; }
+    bool operator==(const char* o) const { return text_ == o; }
+
+private:
+    friend class Node;
+    std::string text_;
+    static inline uint64_t changes_ = 0;
+};
+
 // The hooks the loop calls every frame (or physics step) on every active behaviour.
 enum class FrameHook : uint8_t { Update, LateUpdate, FixedUpdate };
 
@@ -114,9 +136,9 @@ public:
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
-    // identity
+    // identity; the name is set before the node joins a tree
     std::string name;
-    std::string tag;
+    NodeTag tag;
 
     // transform, relative to the parent (y up)
     Vec3 pos;
@@ -186,6 +208,10 @@ public:
     // Counts every behaviour added in the process: while it stands still, no
     // behaviour waits for its Created() on an active node of a started scene.
     static uint64_t Additions() { return additions_; }
+    // Counts every tag set, every AddChild() of a subtree holding a tagged
+    // node and every tagged node deleted: while it stands still, no tree
+    // gained a tagged node and none was freed.
+    static uint64_t TaggedChanges() { return tagged_changes_ + NodeTag::changes_; }
 
     // activity
     bool active_self() const { return active_; }
@@ -264,6 +290,8 @@ private:
     void StaleUpward();
     static inline uint64_t additions_ = 0;
     static inline uint64_t tree_marks_ = 0;
+    static inline uint64_t tagged_changes_ = 0;
+    bool HoldsTag() const;  // this node or one below has a tag
     static inline uint64_t tree_version_ = 0;
     std::optional<Space> space_;
     std::vector<std::unique_ptr<Node>> children_;

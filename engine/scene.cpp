@@ -60,17 +60,35 @@ Node* Scene::Find(const std::string& path) {
     return nullptr;
 }
 
-Node* Scene::FindWithTag(const std::string& tag) {
-    std::vector<Node*> out;
-    root_->FindAllWithTag(tag, out);
-    return out.empty() ? nullptr : out.front();
+bool Scene::Holds(const Node* n) const {
+    const Node* top = n;
+    for (; n; n = n->parent_) {
+        if (n->destroyed_) return false;
+        top = n;
+    }
+    return top == root_.get();
 }
 
-std::vector<Node*> Scene::FindAllWithTag(const std::string& tag) {
-    std::vector<Node*> out;
-    root_->FindAllWithTag(tag, out);
-    return out;
+const std::vector<Node*>& Scene::Tagged(const std::string& tag) {
+    auto [it, fresh] = tagged_.try_emplace(tag);
+    TagAnswer& a = it->second;
+    if (fresh || a.changes != Node::TaggedChanges()) {
+        a.nodes.clear();
+        root_->FindAllWithTag(tag, a.nodes);
+        a.changes = Node::TaggedChanges();
+    } else {
+        // Destroyed or taken out since: gone from the answer, the rest in order.
+        std::erase_if(a.nodes, [this](const Node* n) { return !Holds(n); });
+    }
+    return a.nodes;
 }
+
+Node* Scene::FindWithTag(const std::string& tag) {
+    const std::vector<Node*>& all = Tagged(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<Node*> Scene::FindAllWithTag(const std::string& tag) { return Tagged(tag); }
 
 void Scene::Start() {
     if (started_) return;

@@ -3,6 +3,7 @@
 // per-scene services (timers, routines, message dispatch, input, bodies).
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/node.h"
@@ -48,6 +49,10 @@ public:
 
     // Lookup over the whole tree; "a/b" paths start at a uniquely named node.
     Node* Find(const std::string& name_or_path);
+    // The nodes with a tag, in tree order, destroyed ones left out. Rooms ask
+    // for their managers by tag every frame: the answer is kept until a
+    // tagged node joins a tree or is freed (Node::TaggedChanges), less those
+    // destroyed or taken out since.
     Node* FindWithTag(const std::string& tag);
     std::vector<Node*> FindAllWithTag(const std::string& tag);
 
@@ -85,6 +90,9 @@ public:
 
 private:
     static void CollectMarked(Node& n, std::vector<Node*>& out);
+    // Still in this scene's tree, neither it nor a parent destroyed.
+    bool Holds(const Node* n) const;
+    const std::vector<Node*>& Tagged(const std::string& tag);
     // n's active_below_, looked at again only down the stale paths.
     static const std::vector<Behaviour*>& ActiveBelow(Node& n);
     std::string name_;
@@ -97,6 +105,11 @@ private:
     };
     Using using_[3];
     uint64_t active_generation_ = 0;  // counts the times the active list was redone
+    struct TagAnswer {
+        std::vector<Node*> nodes;
+        uint64_t changes = 0;  // Node::TaggedChanges() when it was found
+    };
+    std::unordered_map<std::string, TagAnswer> tagged_;
     uint64_t started_additions_ = ~uint64_t(0);  // Node::Additions() at the last look for new behaviours
     std::unique_ptr<Node> root_;
     Node* world_;
