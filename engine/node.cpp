@@ -53,6 +53,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
     StaleUpward();
     if (raw->HoldsTag()) ++tagged_changes_;
     children_.push_back(std::move(child));
+    KidsChanged();
     Scene* s = scene();
     if (s && s->started() && raw->active_in_hierarchy()) {
         std::vector<Behaviour*> bs;
@@ -77,6 +78,7 @@ std::unique_ptr<Node> Node::Detach() {
         std::unique_ptr<Node> me = std::move(*it);
         sib.erase(it);
         parent_->StaleUpward();
+        parent_->KidsChanged();
         parent_ = nullptr;
         ++tree_version_;
         return me;
@@ -90,6 +92,25 @@ void Node::Destroy() {
     ++tree_version_;
     MarkUpward();
     if (parent_) parent_->StaleUpward();
+}
+
+const std::vector<Node*>& Node::ChildrenInDrawOrder() const {
+    bool same = drawn_version_ == kids_version_ && drawn_orders_.size() == children_.size();
+    for (size_t i = 0; same && i < children_.size(); ++i) same = children_[i]->order == drawn_orders_[i];
+    if (same) return drawn_children_;
+    drawn_orders_.clear();
+    drawn_children_.clear();
+    bool sorted = true;
+    for (const auto& c : children_) {
+        sorted = sorted && (drawn_orders_.empty() || drawn_orders_.back() <= c->order);
+        drawn_orders_.push_back(c->order);
+        drawn_children_.push_back(c.get());
+    }
+    if (!sorted)
+        std::stable_sort(drawn_children_.begin(), drawn_children_.end(),
+                         [](const Node* a, const Node* b) { return a->order < b->order; });
+    drawn_version_ = kids_version_;
+    return drawn_children_;
 }
 
 bool Node::HoldsTag() const {

@@ -194,6 +194,10 @@ public:
     // tree
     Node* parent() const { return parent_; }
     const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+    // The children as they are drawn (engine/draw_order.h): by `order`,
+    // equal orders in sibling order. Kept until the children or one of
+    // their orders change; valid until the next call on this node.
+    const std::vector<Node*>& ChildrenInDrawOrder() const;
     Node* AddChild(std::unique_ptr<Node> child);
     std::unique_ptr<Node> Detach();  // removes this node from its parent
     void Destroy();                  // marks for removal at the end of the frame
@@ -288,6 +292,14 @@ private:
     std::vector<Behaviour*> active_below_;
     bool active_stale_ = true;
     void StaleUpward();
+    // What ChildrenInDrawOrder() last answered, the orders it was sorted by,
+    // and which state of children_ (kids_version_) it was for.
+    mutable std::vector<Node*> drawn_children_;
+    mutable std::vector<int> drawn_orders_;
+    mutable uint64_t drawn_version_ = 0;
+    uint64_t kids_version_ = 0;
+    void KidsChanged() { kids_version_ = ++kids_changes_; }
+    static inline uint64_t kids_changes_ = 0;
     static inline uint64_t additions_ = 0;
     static inline uint64_t tree_marks_ = 0;
     static inline uint64_t tagged_changes_ = 0;

@@ -1,8 +1,6 @@
 #include "engine/raycast.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <vector>
 
 #include "engine/scene.h"
@@ -14,50 +12,21 @@ bool Takes(const Node& n, RayTargets t) {
     return n.touch || (t == RayTargets::TouchableOrTagged && !n.tag.empty());
 }
 
-// Sibling i in drawing position: by `order`, equal orders in sibling order.
-struct DrawKey {
-    int order;
-    uint32_t index;
-    bool operator<(const DrawKey& o) const { return order != o.order ? order < o.order : index < o.index; }
-};
-
 // The draw order walked front to back (engine/draw_order.h, reversed): the
 // first node found that takes the touch is the one drawn last, on top, and
-// what lies behind it is never looked at. `scratch` and `keys` are kept
-// between calls, so a touch allocates nothing.
-Node* FrontHit(Node& n, Vec2 p, RayTargets t, std::vector<Node*>& scratch, std::vector<DrawKey>& keys) {
+// what lies behind it is never looked at.
+Node* FrontHit(Node& n, Vec2 p, RayTargets t) {
     if (!n.active_self() || n.destroyed()) return nullptr;
-    const auto& kids = n.children();
-    if (!kids.empty()) {
-        const size_t begin = scratch.size();
-        bool sorted = true;
-        for (const auto& k : kids) {
-            sorted = sorted && (scratch.size() == begin || scratch.back()->order <= k->order);
-            scratch.push_back(k.get());
-        }
-        if (!sorted) {
-            keys.clear();
-            for (uint32_t i = 0; i < kids.size(); ++i) keys.push_back({kids[i]->order, i});
-            std::sort(keys.begin(), keys.end());
-            for (size_t j = 0; j < keys.size(); ++j) scratch[begin + j] = kids[keys[j].index].get();
-        }
-        const size_t end = scratch.size();
-        for (size_t i = end; i-- > begin;)
-            if (Node* hit = FrontHit(*scratch[i], p, t, scratch, keys)) {
-                scratch.resize(begin);
-                return hit;
-            }
-        scratch.resize(begin);
+    if (!n.children().empty()) {
+        const std::vector<Node*>& kids = n.ChildrenInDrawOrder();
+        for (size_t i = kids.size(); i-- > 0;)
+            if (Node* hit = FrontHit(*kids[i], p, t)) return hit;
     }
     return Takes(n, t) && BoxContains(n, p) ? &n : nullptr;
 }
 
 Node* TopHit(Node& layer, Vec2 p, RayTargets t) {
-    static std::vector<Node*> scratch;  // a touch or three per frame walk the scene
-    static std::vector<DrawKey> keys;
-    if (!layer.active_in_hierarchy()) return nullptr;
-    scratch.clear();
-    return FrontHit(layer, p, t, scratch, keys);
+    return layer.active_in_hierarchy() ? FrontHit(layer, p, t) : nullptr;
 }
 
 }  // namespace

@@ -91,15 +91,25 @@ TEST_F(Picking, ThePickIsTheLastTakerOfTheDrawOrder) {
         if (next(9) == 0) n->SetActive(false);
         nodes.push_back(n);
     }
-    for (int x = -40; x <= 40; x += 8)
-        for (int y = -40; y <= 40; y += 8) {
-            const Vec2 canvas{float(x), float(y)};
-            Node* want = nullptr;
-            for (Node* n : eng::DrawOrder(tree.canvas()))
-                if (n->touch && eng::BoxContains(*n, canvas)) want = n;
-            const eng::RayHit hit = eng::Raycast(tree, tree.CanvasToScreen(canvas));
-            EXPECT_EQ(hit.node, want) << "at " << x << ", " << y;
+    // Each round after the first reorders, adds and moves some of them: what
+    // a cast keeps between casts must follow.
+    for (int round = 0; round < 4; ++round) {
+        for (int k = 0; round > 0 && k < 30; ++k) {
+            Node* n = nodes[1 + size_t(next(int(nodes.size()) - 1))];
+            if (k % 3 == 0) n->order = next(4) - 1;
+            if (k % 3 == 1) nodes.push_back(Box(*n, "late", {0, 0}, {30, 30}));
+            if (k % 3 == 2 && !n->IsAncestorOf(nodes[0])) tree.canvas().AddChild(n->Detach());
         }
+        for (int x = -40; x <= 40; x += 8)
+            for (int y = -40; y <= 40; y += 8) {
+                const Vec2 canvas{float(x), float(y)};
+                Node* want = nullptr;
+                for (Node* n : eng::DrawOrder(tree.canvas()))
+                    if (n->touch && eng::BoxContains(*n, canvas)) want = n;
+                const eng::RayHit hit = eng::Raycast(tree, tree.CanvasToScreen(canvas));
+                EXPECT_EQ(hit.node, want) << "round " << round << " at " << x << ", " << y;
+            }
+    }
 }
 
 TEST_F(Picking, WorldBoxesFollowTheCamera) {
