@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/messages.h"
+#include "engine/raycast.h"
 #include "engine/scene.h"
 
 using nlohmann::json;
@@ -26,10 +27,14 @@ json ListPressables(eng::Scene* scene) {
         const eng::Vec3 p = n.WorldPos();
         const eng::Vec2 s = n.space() == eng::Space::Canvas ? scene->CanvasToScreen({p.x, p.y})
                                                             : scene->WorldToScreen({p.x, p.y});
+        // Whether a finger there lands on it now: on the screen, nothing in front of it.
+        const bool on_screen = s.x >= 0 && s.y >= 0 && s.x <= scene->screen.w && s.y <= scene->screen.h;
+        const eng::Node* hit = on_screen ? eng::Raycast(*scene, s).node : nullptr;
         out.push_back(json{{"path", n.Path()},
                            {"x", std::round(s.x * 10) / 10},
                            {"y", std::round(s.y * 10) / 10},
-                           {"on_press", n.on_press}});
+                           {"on_press", n.on_press},
+                           {"reaches", hit != nullptr && n.IsAncestorOf(hit)}});
     });
     return out;
 }

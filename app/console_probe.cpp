@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <memory>
 
 #include "core/game_var_ops.h"
+#include "core/popup_stack.h"
 #include "engine/animator.h"
 #include "engine/draw_order.h"
 #include "engine/scene.h"
@@ -20,7 +22,6 @@
 #include "platform/renderer.h"
 #include "shell/dialog_report.h"
 #include "shell/message_log.h"
-#include "shell/popup_frames.h"
 
 using nlohmann::json;
 
@@ -68,18 +69,10 @@ bool WholePngAt(const std::string& file) {
     return std::memcmp(head, kSignature, sizeof head) == 0 && std::memcmp(tail, kEnd, sizeof tail) == 0;
 }
 
-// A popup is a frame that scales in as it opens, or a panel the layout names
-// so ("ConPop", "Pop_Store", ...); the nearest one up the tree owns a text.
-bool IsPopupNode(const eng::Node& n) {
-    if (n.Get<PopupFrame>()) return true;
-    const std::string& name = n.name;
-    const bool ends_pop = name.size() > 3 && name.compare(name.size() - 3, 3, "Pop") == 0;
-    return ends_pop || name.rfind("Pop_", 0) == 0;
-}
-
+// A text belongs to the nearest popup up the tree that joins the popup stack.
 json OwningPopup(const eng::Node& n) {
     for (const eng::Node* at = &n; at; at = at->parent())
-        if (IsPopupNode(*at)) return at->Path();
+        if (at->Get<StackedPopup>()) return at->Path();
     return nullptr;
 }
 
@@ -112,6 +105,17 @@ json DescribeNode(const eng::Node& n) {
         j["anim_state"] = a->CurrentState();
         j["anim_speed"] = n.anim_speed;
     }
+    // A clipping frame: the screen rectangle it cuts what lies in it to.
+    if (n.clip && n.scene()) {
+        const eng::Vec3 c = n.WorldPos();
+        const eng::Vec2 s = n.WorldScale(), size = n.ShownSize();
+        const float hw = std::fabs(size.x * s.x) / 2, hh = std::fabs(size.y * s.y) / 2;
+        auto screen = [&](float x, float y) {
+            return n.space() == eng::Space::Canvas ? n.scene()->CanvasToScreen({x, y}) : n.scene()->WorldToScreen({x, y});
+        };
+        const eng::Vec2 a = screen(c.x - hw, c.y + hh), b = screen(c.x + hw, c.y - hh);
+        j["clip"] = RectJson({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+    }
     // Where it is drawn now (null when it draws nothing), and a boxed
     // text's box and the size it came out at.
     j["bounds"] = nullptr;
@@ -123,6 +127,7 @@ json DescribeNode(const eng::Node& n) {
             if (n.drawn.has_box) j["box"] = RectJson(n.drawn.box);
             else if (!n.text.empty()) j["box"] = nullptr;
             if (n.drawn.font_px > 0) j["font_size"] = n.drawn.font_px;
+            if (n.drawn.font_px > 0) j["screen_size"] = n.drawn.screen_px;
             if (n.drawn.cut) j["cut"] = true;
         }
     }
@@ -141,6 +146,7 @@ json DescribeTexts(eng::Scene* scene) {
                {"bounds", RectJson(n->drawn.bounds)},
                {"box", n->drawn.has_box ? RectJson(n->drawn.box) : json(nullptr)},
                {"font_size", n->drawn.font_px},
+               {"screen_size", n->drawn.screen_px},
                {"cut", n->drawn.cut},
                {"popup", OwningPopup(*n)}};
         out.push_back(std::move(j));

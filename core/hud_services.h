@@ -14,6 +14,8 @@ class Node;
 class Scene;
 }  // namespace eng
 
+class PopupStack;
+
 class HudServices {
 public:
     // The message pop (kind 1 rings "present", kind 2 "alam"), its quiet
@@ -33,6 +35,9 @@ public:
 
     // True while a popup (or the short pause after one) holds the gate.
     virtual bool isPopup() const = 0;
+
+    // The one order of everything open over the game (core/popup_stack.h).
+    virtual PopupStack* Popups() { return nullptr; }
 
     // The HUD of a scene: the behaviour on the node tagged "ui_manager".
     static HudServices* Of(eng::Scene* scene);

@@ -28,11 +28,28 @@ constexpr float kChargeTick = 0.01f;
 constexpr float kChargeStep = 0.01f;
 const eng::Color kOxColor{0, 113, 255, 255};
 
+// The health gauge's look while he rests.
+constexpr const char* kRestFill = "hud/gauge_hp_rest_fill";
+constexpr const char* kRestIcon = "hud/icon_hp_rest";
+
+// The first rests of a player's life say why he stopped. A plain store entry,
+// like "first_ox": a hint, not progress, so it carries no integrity hash.
+constexpr const char* kRestToldKey = "rest_told";
+constexpr int kRestToldTimes = 3;
+constexpr const char* kRestMessage = "힘들어서 잠깐 쉽니다!\n천천히 두드리거나 체력을 올려보세요";
+
 void SetText(eng::Node* n, const std::string& text) {
     if (n) n->text = text;
 }
 
-std::string ResourceText(const BigInt& v, const BigInt& t) { return v.ToString() + "/" + t.ToString(); }
+// Plain digits while both fit the gauge at a readable size; past that both in
+// the amounts' short form, so a late game's health still reads whole.
+std::string ResourceText(const BigInt& v, const BigInt& t) {
+    constexpr size_t kLongestPlain = 10;
+    const std::string a = v.ToString(), b = t.ToString();
+    if (std::max(a.size(), b.size()) <= kLongestPlain) return a + "/" + b;
+    return GameVar::GetGoldText(v) + "/" + GameVar::GetGoldText(t);
+}
 
 }  // namespace
 
@@ -69,6 +86,22 @@ void TouchGather::IncreaseHealth() {
 void TouchGather::SetUpgrade_HP_amount() {
     ShowHp();
     StartInvokeHealthPlus();
+}
+
+void TouchGather::ShowRest(bool on) {
+    if (health_cooldownImg) health_cooldownImg->sprite = on ? kRestFill : hp_fill_sprite_;
+    if (health_gauge_icon) health_gauge_icon->sprite = on ? kRestIcon : hp_icon_sprite_;
+    if (hp_rest_tag) hp_rest_tag->SetActive(on);
+}
+
+// Counted here too, so a store that takes no writes still hears it only thrice a run.
+void TouchGather::ExplainRest() {
+    eng::PrefStore* store = ProtectedPrefs::Store();
+    if (rest_told_ < 0) rest_told_ = std::max(0, store ? store->GetInt(kRestToldKey, 0) : 0);  // odd: never told
+    if (rest_told_ >= kRestToldTimes) return;
+    if (aUIManager) aUIManager->ShowMessageMute(kRestMessage);
+    ++rest_told_;
+    if (store && store->Writable()) store->SetInt(kRestToldKey, rest_told_);
 }
 
 // ---------------------------------------------------------------- oxygen
@@ -164,14 +197,14 @@ void TouchGather::kim_up(const std::string& a) {
 
 void TouchGather::Check_ox_charge() {
     if (ox_fill_ >= 1.0f || eng::Timers().IsPending(this, "ox_charge")) return;
-    SetText(ox_energy_txt, "0/" + GV::TOTAL_OX_KIM.ToString());
+    SetText(ox_energy_txt, ResourceText(BigInt(0), GV::TOTAL_OX_KIM));
     eng::Timers().InvokeRepeating(this, "ox_charge", kChargeTick, kChargeTick,
                                   [this] { OxChargeTick(false); });
 }
 
 void TouchGather::Check_ox_charge_in_upgrade() {
     if (ox_fill_ >= 1.0f || eng::Timers().IsPending(this, "ox_charge_upgrade")) return;
-    SetText(ox_energy_txt, "0/" + GV::TOTAL_OX_KIM.ToString());
+    SetText(ox_energy_txt, ResourceText(BigInt(0), GV::TOTAL_OX_KIM));
     eng::Timers().InvokeRepeating(this, "ox_charge_upgrade", kChargeTick, kChargeTick,
                                   [this] { OxChargeTick(true); });
 }

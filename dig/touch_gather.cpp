@@ -123,6 +123,10 @@ void TouchGather::FindSceneRefs() {
     kim_earn_t = s->Find("kim_ojb/Canvas/kim_earn_t");
     health_cooldownImg = s->Find("health_cooldownImg");
     hp_energy_txt = s->Find("hp_energy_txt");
+    health_gauge_icon = s->Find("health_gauge_icon");
+    hp_rest_tag = s->Find("hp_rest_tag");
+    if (health_cooldownImg) hp_fill_sprite_ = health_cooldownImg->sprite;
+    if (health_gauge_icon) hp_icon_sprite_ = health_gauge_icon->sprite;
     ox_cooldownImg = s->Find("ox_cooldownImg");
     ox_energy_txt = s->Find("ox_energy_txt");
     deep_ox_somo_txt = s->Find("deep_ox_somo_txt");
@@ -191,6 +195,7 @@ void TouchGather::EarningTap() {
         GV::current_hp = 0;
         if (!eng::Timers().IsPending(this, "tire")) BecomeTired();
     }
+    ShowHp();  // the gauge holds what he has now, not what he had before the tap
 }
 
 void TouchGather::BecomeTired() {
@@ -200,6 +205,8 @@ void TouchGather::BecomeTired() {
     // or it would swing the tired figure again.
     INC = 0;
     if (akim_main) akim_main->TiredFaceStart();
+    ShowRest(true);
+    ExplainRest();
     eng::Timers().Invoke(this, "tire", kRestSeconds, [this] { tire(); });
 }
 
@@ -374,6 +381,7 @@ void TouchGather::tire() {
     TIRED = false;
     eng::Timers().Cancel(this, "tire");  // a rest ended early must not end the next one
     if (akim_main) akim_main->TiredFaceEnd();
+    ShowRest(false);
 }
 
 void TouchGather::HideKim(bool tt) {

@@ -83,6 +83,8 @@ public:
     eng::Node* kim_canvas_t = nullptr;    // what they are placed under
     eng::Node* health_cooldownImg = nullptr;
     eng::Node* hp_energy_txt = nullptr;
+    eng::Node* health_gauge_icon = nullptr;
+    eng::Node* hp_rest_tag = nullptr;     // "resting" tag under the health gauge
     eng::Node* ox_cooldownImg = nullptr;
     eng::Node* ox_energy_txt = nullptr;
     eng::Node* deep_ox_somo_txt = nullptr;
@@ -110,6 +112,8 @@ private:
     void HandleTouches();
     void EarningTap();
     void BecomeTired();
+    void ShowRest(bool on);
+    void ExplainRest();
     void SetBreakClass(const BigInt& power);
     void CheckGauge();
     void SetBlockFill(float f);
@@ -132,6 +136,8 @@ private:
 
     float block_fill_ = 0;
     float hp_fill_ = 0;
+    std::string hp_fill_sprite_, hp_icon_sprite_;  // the gauge's own pictures, back after a rest
+    int rest_told_ = -1;                           // rests explained so far; -1 until read
     float ox_fill_ = 0;
     float drill_fill_ = 0;
     float skill_fill_ = 0.2f;

@@ -2,10 +2,21 @@
 
 #include <map>
 
+#include "engine/scroll_list.h"
+
 namespace eng {
 namespace {
+// The engine's own behaviours are always known, whatever a game registers or clears.
+void AddEngineOwn(std::map<std::string, BehaviourRegistry::Attach>& m) {
+    m["ScrollList"] = [](Node& n) { ScrollList::Join(n); };
+}
+
 std::map<std::string, BehaviourRegistry::Attach>& Map() {
-    static auto* m = new std::map<std::string, BehaviourRegistry::Attach>();
+    static auto* m = [] {
+        auto* made = new std::map<std::string, BehaviourRegistry::Attach>();
+        AddEngineOwn(*made);
+        return made;
+    }();
     return *m;
 }
 }  // namespace
@@ -27,7 +38,10 @@ std::vector<std::string> BehaviourRegistry::Names() {
     return out;
 }
 
-void BehaviourRegistry::Clear() { Map().clear(); }
+void BehaviourRegistry::Clear() {
+    Map().clear();
+    AddEngineOwn(Map());
+}
 
 BehaviourRegistry& BehaviourRegistry::Instance() {
     static BehaviourRegistry r;

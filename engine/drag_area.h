@@ -25,8 +25,10 @@ public:
     // It lifted, moving `step` screen units in its last frame.
     virtual void DragEnd(Vec2 step) {}
 
-    // The topmost live area of the scene whose box holds a screen point.
-    static DragArea* At(Scene& scene, Vec2 screen);
+    // The topmost live area of the scene whose box holds a screen point,
+    // unless `hit` (what the touch found) lies in front of it and outside it:
+    // a popup opened over a list keeps its drags from it.
+    static DragArea* At(Scene& scene, Vec2 screen, Node* hit);
     static bool Alive(const DragArea* area);
 
 private:

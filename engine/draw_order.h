@@ -2,8 +2,12 @@
 // The order nodes are drawn in, back to front; the renderer and the ray cast
 // share it so that what is seen on top is what takes a touch.
 // A node is drawn before its children; siblings' subtrees are drawn by
-// ascending `order`, equal orders in sibling order (later on top). The world
-// layer is drawn before the canvas layer.
+// ascending `order`, equal orders in sibling order (later on top). A lifted
+// subtree (Node::lift above 0) is left out of its place and drawn after the
+// rest of its layer, lower lifts first, equal lifts in the order met; a
+// lifted node inside a lifted subtree comes after that subtree, and no
+// clipping frame it lies in cuts it (engine/raycast.h). The world layer is
+// drawn before the canvas layer.
 #include <algorithm>
 #include <cstddef>
 #include <vector>
@@ -16,12 +20,16 @@ class Scene;
 
 namespace detail {
 
-template <class Visit>
-void WalkDrawOrder(Node& node, std::vector<Node*>& scratch, Visit& visit) {
+struct NoLeave {
+    void operator()(Node&) const {}
+};
+
+template <class Visit, class Leave>
+void WalkDrawOrder(Node& node, std::vector<Node*>& scratch, std::vector<Node*>& lifted, Visit& visit, Leave& leave) {
     if (!node.active_self() || node.destroyed()) return;
     visit(node);
     const auto& kids = node.children();
-    if (kids.empty()) return;
+    if (kids.empty()) return leave(node);
     const size_t begin = scratch.size();
     bool sorted = true;
     for (const auto& k : kids) {
@@ -34,8 +42,16 @@ void WalkDrawOrder(Node& node, std::vector<Node*>& scratch, Visit& visit) {
         std::stable_sort(scratch.begin() + std::ptrdiff_t(begin), scratch.end(),
                          [](const Node* a, const Node* b) { return a->order < b->order; });
     const size_t end = scratch.size();
-    for (size_t i = begin; i < end; ++i) WalkDrawOrder(*scratch[i], scratch, visit);
+    for (size_t i = begin; i < end; ++i) {
+        Node* k = scratch[i];
+        if (k->lift > 0) {
+            if (k->active_self() && !k->destroyed()) lifted.push_back(k);
+            continue;
+        }
+        WalkDrawOrder(*k, scratch, lifted, visit, leave);
+    }
     scratch.resize(begin);
+    leave(node);
 }
 
 }  // namespace detail
@@ -43,11 +59,30 @@ void WalkDrawOrder(Node& node, std::vector<Node*>& scratch, Visit& visit) {
 // Visits the active, not destroyed nodes of one subtree back to front,
 // without allocating once `scratch` has grown while siblings come in order
 // (the renderer and the ray cast walk the whole scene every frame).
-template <class Visit>
-void ForEachInDrawOrder(Node& layer, std::vector<Node*>& scratch, Visit&& visit) {
+// `leave` is called for each visited node once its whole subtree is done
+// (its lifted parts aside, which are walked on their own later).
+template <class Visit, class Leave = detail::NoLeave>
+void ForEachInDrawOrder(Node& layer, std::vector<Node*>& scratch, Visit&& visit, Leave&& leave = {}) {
     if (!layer.active_in_hierarchy()) return;
     scratch.clear();
-    detail::WalkDrawOrder(layer, scratch, visit);
+    std::vector<Node*> lifted;  // empty, and so free, while nothing is lifted
+    detail::WalkDrawOrder(layer, scratch, lifted, visit, leave);
+    while (!lifted.empty()) {
+        // The lowest lift first; among equals the first met.
+        auto low = std::min_element(lifted.begin(), lifted.end(),
+                                    [](const Node* a, const Node* b) { return a->lift < b->lift; });
+        Node* n = *low;
+        lifted.erase(low);
+        detail::WalkDrawOrder(*n, scratch, lifted, visit, leave);
+    }
+}
+
+// The nearest of N and its parents that is lifted, null for none: two nodes
+// with the same one are drawn in one run, nothing lifted between them.
+inline const Node* LiftedRoot(const Node* n) {
+    for (; n; n = n->parent())
+        if (n->lift > 0) return n;
+    return nullptr;
 }
 
 // Active, not destroyed nodes of one subtree, back to front.

@@ -172,6 +172,7 @@ Step Builder::Field(const std::string& key, const json& v, const std::string& wh
     }
     if (key == "min_font_size") return [x = Num(v, where, key)](Node& n) { n.min_font_size = x; };
     if (key == "touch") return [x = Bool(v, where, key)](Node& n) { n.touch = x; };
+    if (key == "clip") return [x = Bool(v, where, key)](Node& n) { n.clip = x; };
     if (key == "on_press") return [x = Str(v, where, key)](Node& n) { n.on_press = x; };
     if (key == "on_release") return [x = Str(v, where, key)](Node& n) { n.on_release = x; };
     if (key == "anim_speed") return [x = Num(v, where, key)](Node& n) { n.anim_speed = x; };

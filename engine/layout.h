@@ -28,13 +28,16 @@
 //   font_size   number                    0 draws no text
 //   bold        bool
 //   align       "left" | "center" | "right"
-//   wrap        number                    wrap width, 0 for none
+//   wrap        number                    wrap width, 0 for none; a word too long
+//                                         breaks after a letter a digit follows
 //   box         [w, h]                    the plate a text must stay inside,
 //                                         centred on the node
 //   min_font_size number                  the smallest size a boxed text may
 //                                         shrink to, default 12
 //   outline     colour as for color
 //   touch       bool
+//   clip        bool                      children drawn and touched only
+//                                         inside its size box
 //   on_press    "target.Operation[:arg]"
 //   on_release  "target.Operation[:arg]"
 //   anim_speed  number

@@ -55,6 +55,27 @@ private:
     static inline uint64_t changes_ = 0;
 };
 
+// A node's lift (Node::lift), read as an int. The nodes lifted above 0 are
+// counted, so the ray cast knows when the drawing order has none.
+class NodeLift {
+public:
+    NodeLift() = default;
+    NodeLift(const NodeLift&) = delete;
+    NodeLift& operator=(const NodeLift&) = delete;
+    ~NodeLift() { lifted_ -= value_ > 0; }
+    NodeLift& operator=(int v) {
+        lifted_ += (v > 0) - (value_ > 0);
+        value_ = v;
+        return *this;
+    }
+    operator int() const { return value_; }
+    static int64_t Lifted() { return lifted_; }  // nodes with a lift above 0, in every tree
+
+private:
+    int value_ = 0;
+    static inline int64_t lifted_ = 0;
+};
+
 // The hooks the loop calls every frame (or physics step) on every active behaviour.
 enum class FrameHook : uint8_t { Update, LateUpdate, FixedUpdate };
 
@@ -151,9 +172,17 @@ public:
     Anchor anchor = Anchor::None;  // canvas nodes only
     Color color;          // multiplies the sprite; alpha fades text too
     int order = 0;        // sorting order among siblings' subtrees
+    // 0: drawn in its place among its siblings. Above 0 its subtree leaves
+    // that place and is drawn after the rest of its layer, above everything
+    // lifted lower, and so takes touches first too (engine/draw_order.h).
+    // The popup stack (core/popup_stack.h) sets it; nothing else should.
+    NodeLift lift;
     bool flip_x = false;
     float fill = 1.0f;    // 0..1 crop of the sprite, see fill_method
     FillMethod fill_method = FillMethod::None;
+    // Its children are drawn and touched only inside its size box: the frame
+    // of a list whose rows move under the finger.
+    bool clip = false;
 
     // text
     std::string text;     // may hold <color=#RRGGBB>..</color> markup
@@ -178,6 +207,7 @@ public:
         Rect box;             // a text's box, when it has one
         bool has_box = false;
         float font_px = 0;    // the text's size as drawn, in the node's units like font_size
+        float screen_px = 0;  // the same on screen, in screen points (scales and zoom applied)
         bool cut = false;     // the text did not fit even at its smallest size
     };
     Drawn drawn;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/drag_area.h"
+#include "engine/draw_order.h"
 #include "engine/input.h"
 #include "engine/raycast.h"
 #include "engine/scene.h"
@@ -34,9 +35,12 @@ void PressDispatcher::Dispatch(Scene& scene) {
             // Recorded before anything reacts: whoever looks at this finger
             // later in the frame sees the scene as the finger found it.
             Input::RecordPress(t.id, hit.node);
-            // Inside a list that scrolls, the press waits to see whether the finger drags.
-            if (DragArea* area = DragArea::At(scene, t.pos)) {
-                held_[t.id] = Held{hit.node, area, t.pos, t.pos, {}, FrameCount(), false};
+            // Inside a list that scrolls, the press waits to see whether the
+            // finger drags; not where something lifted above the list took it.
+            DragArea* area = DragArea::At(scene, t.pos, hit.node);
+            if (area && LiftedRoot(area->DragBox()) != LiftedRoot(hit.node)) area = nullptr;
+            if (area) {
+                held_[t.id] = Held{hit.node, area, t.pos, t.pos, {}, FrameCount(), FrameCount(), false};
                 continue;
             }
             if (!hit) continue;
@@ -74,6 +78,20 @@ void PressDispatcher::Dispatch(Scene& scene) {
             pressed_.erase(it);
             if (InTree(scene.root(), n) && !n->destroyed()) Send(scene, n, n->on_release);
         }
+    }
+    // A finger resting on a hold button in a list: it is a press from now on.
+    for (auto h = held_.begin(); h != held_.end();) {
+        const Held& d = h->second;
+        const bool hold = !d.dragging && d.hit && !d.hit->on_release.empty() &&
+                          FrameCount() >= d.began_frame + kHoldFrames && InTree(scene.root(), d.hit) &&
+                          !d.hit->destroyed();
+        if (!hold) {
+            ++h;
+            continue;
+        }
+        pressed_[h->first] = d.hit;
+        Send(scene, d.hit, d.hit->on_press);
+        h = held_.erase(h);
     }
 }
 

@@ -3,7 +3,9 @@
 // touchable node (engine/raycast.h) sends its on_press; when that finger
 // lifts, the node it pressed sends its on_release, wherever the finger is.
 // Holding a finger sends nothing more. Inside a list that scrolls
-// (engine/drag_area.h) a touch presses only when it lifts without dragging.
+// (engine/drag_area.h) a touch presses only when it lifts without dragging,
+// or, on a button that acts while held (it has an on_release, like the
+// upgrade buttons' repeat), once it has rested there for kHoldFrames.
 #include <map>
 #include <string>
 
@@ -18,6 +20,8 @@ struct Touch;
 
 class PressDispatcher {
 public:
+    static constexpr uint64_t kHoldFrames = 15;  // a quarter of a second at 60 fps
+
     // Handles the touches of this frame (Input::Touches()).
     void Dispatch(Scene& scene);
     void Reset() {
@@ -41,6 +45,7 @@ private:
         DragArea* area;
         Vec2 start, last, step;  // step: its last move
         uint64_t moved_frame;    // when it last moved
+        uint64_t began_frame;
         bool dragging;
     };
     std::map<int, Held> held_;

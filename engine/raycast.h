@@ -4,7 +4,8 @@
 // — centred on its WorldPos, scaled by its WorldScale, rotation ignored —
 // holds the point. Canvas nodes are above world nodes. A node that takes
 // touches covers what lies under it, whether or not it has an on_press, so a
-// popup's touchable backdrop keeps presses from the scene behind it.
+// popup's touchable backdrop keeps presses from the scene behind it. A node
+// inside a clipping frame (Node::clip) takes only the points inside it.
 #include <string>
 
 #include "engine/node.h"
@@ -26,5 +27,7 @@ struct RayHit {
 
 RayHit Raycast(Scene& scene, Vec2 screen_point, RayTargets targets = RayTargets::Touchable);
 bool BoxContains(const Node& n, Vec2 layer_point);
+// Whether a layer point lies inside every clipping frame above the node.
+bool InsideClips(const Node& n, Vec2 layer_point);
 
 }  // namespace eng

@@ -72,20 +72,30 @@ void Renderer::Measure(eng::Scene& scene) {
     Measure(scene, int(std::lround(scene.screen.w)), int(std::lround(scene.screen.h)));
 }
 
-void Renderer::Record(eng::Node& node, float x0, float y0, float x1, float y1) {
+bool Renderer::Record(eng::Node& node, float x0, float y0, float x1, float y1) {
+    // Only frames cut: a node that strays off the output is reported as it lies.
+    if (!clips_.empty()) {
+        x0 = std::max(x0, float(cur_clip_.x));
+        y0 = std::max(y0, float(cur_clip_.y));
+        x1 = std::min(x1, float(cur_clip_.x + cur_clip_.w));
+        y1 = std::min(y1, float(cur_clip_.y + cur_clip_.h));
+        if (x1 <= x0 || y1 <= y0) return false;
+    }
     const float k = box_.scale > 0 ? 1.0f / box_.scale : 1.0f;
     const eng::Rect r{x0 * k, y0 * k, x1 * k, y1 * k};
     eng::Node::Drawn& d = node.drawn;
     if (d.frame == frame_) {  // a sprite and its text: both
         d.bounds = {std::min(d.bounds.x0, r.x0), std::min(d.bounds.y0, r.y0), std::max(d.bounds.x1, r.x1),
                     std::max(d.bounds.y1, r.y1)};
-        return;
+        return true;
     }
     d.frame = frame_;
     d.bounds = r;
     d.has_box = false;
     d.font_px = 0;
+    d.screen_px = 0;
     d.cut = false;
+    return true;
 }
 
 void Renderer::Walk(eng::Scene& scene, int out_w, int out_h) {
@@ -132,8 +142,43 @@ void Renderer::Walk(eng::Scene& scene, int out_w, int out_h) {
     texts_.Release();
 }
 
+namespace {
+
+SDL_Rect MeetRect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{};
+    if (a.w <= 0 || a.h <= 0 || b.w <= 0 || b.h <= 0 || !SDL_IntersectRect(&a, &b, &out)) return {};
+    return out;
+}
+
+}  // namespace
+
+// A clipping node's box cuts everything below it, its own picture excepted.
 void Renderer::DrawLayer(eng::Node& layer, const Layer& view) {
-    eng::ForEachInDrawOrder(layer, order_, [&](eng::Node& n) { DrawNode(n, view); });
+    Layer cur = view;
+    clips_.clear();
+    cur_clip_ = cur.clip;
+    eng::ForEachInDrawOrder(
+        layer, order_,
+        [&](eng::Node& n) {
+            DrawNode(n, cur);
+            if (!n.clip) return;
+            const eng::Vec3 p = n.WorldPos();
+            const eng::Vec2 s = n.WorldScale(), size = n.ShownSize();
+            const float w = std::fabs(size.x * s.x) * cur.ppu, h = std::fabs(size.y * s.y) * cur.ppu;
+            // Kept to a range whole pixels can hold, however large the frame.
+            auto px = [](float v) { return int(std::lround(std::clamp(v, -1e6f, 1e6f))); };
+            const float x = cur.ScreenX(p.x) - w * 0.5f, y = cur.ScreenY(p.y) - h * 0.5f;
+            const int x0 = px(x), y0 = px(y);
+            const SDL_Rect box{x0, y0, px(x + w) - x0, px(y + h) - y0};
+            clips_.push_back(cur.clip);
+            cur.clip = cur_clip_ = MeetRect(cur.clip, box);
+        },
+        [&](eng::Node& n) {
+            if (!n.clip || clips_.empty()) return;
+            cur.clip = cur_clip_ = clips_.back();
+            clips_.pop_back();
+        });
+    cur_clip_ = view.clip;
 }
 
 void Renderer::DrawNode(eng::Node& node, const Layer& view) {
@@ -200,8 +245,7 @@ void Renderer::DrawSprite(eng::Node& node, const Layer& view, float sx, float sy
     if (q.w < 1 || q.h < 1) return;
     if (measure_only_) {
         if (!svgs_.Has(node.sprite)) return;  // a missing picture draws nothing
-        ++stats_.sprites;
-        Record(node, float(q.x), float(q.y), float(q.x + q.w), float(q.y + q.h));
+        if (Record(node, float(q.x), float(q.y), float(q.x + q.w), float(q.y + q.h))) ++stats_.sprites;
         return;
     }
     const bool flip = node.flip_x != (node.size.x * scale.x < 0);
@@ -229,8 +273,8 @@ void Renderer::DrawSprite(eng::Node& node, const Layer& view, float sx, float sy
     }
     const SpriteImage img = svgs_.Image(node.sprite, q.w, q.h, look);
     if (!img.texture) return;
+    if (!Record(node, float(q.x), float(q.y), float(q.x + q.w), float(q.y + q.h))) return;
     ++stats_.sprites;
-    Record(node, float(q.x), float(q.y), float(q.x + q.w), float(q.y + q.h));
     if (pie) {
         QueuePie(img.texture, q.x, q.y, q.w, q.h, fill, flip, angle, SDL_Color{c.r, c.g, c.b, c.a});
         return;
@@ -332,9 +376,10 @@ void Renderer::DrawText(eng::Node& node, const Layer& view, float sx, float sy, 
     const SDL_Rect dst{int(std::lround(left)) - size.pad, int(std::lround(sy - size.h * 0.5f)), size.w, size.h};
     if (view.Outside(dst.x + size.w * 0.5f, dst.y + size.h * 0.5f, 0.5f * std::hypot(float(size.w), float(size.h))))
         return;
+    if (!Record(node, float(dst.x), float(dst.y), float(dst.x + dst.w), float(dst.y + dst.h))) return;
     ++stats_.texts;
-    Record(node, float(dst.x), float(dst.y), float(dst.x + dst.w), float(dst.y + dst.h));
     node.drawn.font_px = float(style.px) / std::max(unit, 1e-6f);
+    node.drawn.screen_px = float(style.px) / std::max(box_.scale, 1e-6f);
     if (boxed) {
         const float k = 1.0f / box_.scale;
         node.drawn.has_box = true;

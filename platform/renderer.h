@@ -86,6 +86,7 @@ private:
         SDL_Point centre{};
         int flip = 0;  // SDL_RendererFlip
         uint8_t r = 255, g = 255, b = 255, a = 255;
+        SDL_Rect clip{};     // the clipping frames it is drawn inside
         SDL_Rect seen{};     // output pixels it may change: trimmed, or a box around it when turned
         SDL_Rect solid{};    // output pixels it covers with opaque colour; empty when none
         bool plain = false;  // an unturned, unmirrored 1:1 copy, which may be cut into parts
@@ -104,7 +105,8 @@ private:
     void Flush();
     void Issue(const Op& op);
     void Walk(eng::Scene& scene, int out_w, int out_h);
-    void Record(eng::Node& node, float x0, float y0, float x1, float y1);
+    // Notes what a node drew, cut to its clipping frames; false when none of it shows.
+    bool Record(eng::Node& node, float x0, float y0, float x1, float y1);
     void DrawLayer(eng::Node& layer, const Layer& view);
     void DrawNode(eng::Node& node, const Layer& view);
     void DrawSprite(eng::Node& node, const Layer& view, float sx, float sy, eng::Vec2 scale);
@@ -122,6 +124,8 @@ private:
     std::vector<eng::Node*> order_;  // scratch of the draw-order walk, reused every frame
     bool shortcuts_ = true;
     SDL_Rect clip_{};  // the whole output
+    SDL_Rect cur_clip_{};  // the clipping frames of the node being drawn
+    std::vector<SDL_Rect> clips_;  // the frames outside it, innermost last
     std::vector<Op> ops_;
     std::vector<Pie> pies_;
     std::vector<SDL_Rect> parts_, occluders_, scratch_;

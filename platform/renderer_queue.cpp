@@ -76,6 +76,7 @@ void SetDrawLog(std::vector<DrawCall>* log) { g_draw_log = log; }
 
 void Renderer::Queue(Op op) {
     if (Empty(op.seen)) return;  // nothing but clear pixels
+    op.clip = cur_clip_;
     ops_.push_back(op);
 }
 
@@ -138,7 +139,7 @@ void Renderer::Flush() {
         Op& op = ops_[i];
         op.first = int(parts_.size());
         op.count = 0;
-        const SDL_Rect seen = Meet(op.seen, clip_);
+        const SDL_Rect seen = Meet(op.seen, op.clip);
         if (Empty(seen)) continue;
         parts_.push_back(seen);
         if (shortcuts_) {
@@ -151,7 +152,7 @@ void Renderer::Flush() {
                 parts_.insert(parts_.end(), scratch_.begin(), scratch_.end());
                 if (parts_.size() == size_t(op.first)) break;
             }
-            const SDL_Rect solid = Meet(op.solid, clip_);
+            const SDL_Rect solid = Meet(op.solid, op.clip);
             if (Area(solid) >= kMinOccluderArea) {
                 if (occluders_.size() < kMaxOccluders) {
                     occluders_.push_back(solid);
@@ -194,8 +195,9 @@ void Renderer::Issue(const Op& op) {
         return;
     }
     // Turned, mirrored and pie copies are cut by the clip rectangle instead.
-    const SDL_Rect all = Meet(op.seen, clip_);
-    const bool clipped = !(op.count == 1 && SDL_RectEquals(&parts[0], &all));  // else drawn whole
+    const SDL_Rect all = Meet(op.seen, op.clip);
+    // Else drawn whole: nothing covers it and no frame cuts it.
+    const bool clipped = !(op.count == 1 && SDL_RectEquals(&parts[0], &all) && SDL_RectEquals(&op.clip, &clip_));
     for (int k = 0; k < op.count; ++k) {
         if (clipped) SDL_RenderSetClipRect(target_, &parts[k]);
         if (op.pie >= 0) {

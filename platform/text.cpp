@@ -107,8 +107,20 @@ TokenKind KindOf(char c) {
     return c == '\n' ? TokenKind::Newline : c == ' ' ? TokenKind::Space : TokenKind::Word;
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Where a word may break without a space: after a letter outside ASCII that
+// a digit follows, so a long amount ("9999간9999구9999가") breaks after a unit
+// and never inside its digits.
+size_t BreakInWord(std::string_view s, size_t from, size_t to) {
+    for (size_t i = from + 1; i < to; ++i)
+        if (IsDigit(s[i]) && static_cast<unsigned char>(s[i - 1]) >= 0x80) return i;
+    return to;
+}
+
 std::vector<Token> Tokenize(const std::vector<TextRun>& runs) {
     std::vector<Token> tokens;
+    bool split = false;  // the last word ended at a break inside it
     for (const auto& run : runs) {
         size_t i = 0;
         while (i < run.text.size()) {
@@ -116,10 +128,12 @@ std::vector<Token> Tokenize(const std::vector<TextRun>& runs) {
             size_t j = i + 1;
             if (kind != TokenKind::Newline)
                 while (j < run.text.size() && KindOf(run.text[j]) == kind) ++j;
+            if (kind == TokenKind::Word) j = BreakInWord(run.text, i, j);
             std::string_view piece(run.text.data() + i, j - i);
-            bool joins = !tokens.empty() && tokens.back().kind == kind && kind != TokenKind::Newline;
+            bool joins = !tokens.empty() && tokens.back().kind == kind && kind != TokenKind::Newline && !split;
             if (!joins) tokens.push_back({kind, {}});
             Append(tokens.back().parts, piece, run.color);
+            split = kind == TokenKind::Word && j < run.text.size() && KindOf(run.text[j]) == TokenKind::Word;
             i = j;
         }
     }

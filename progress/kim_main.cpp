@@ -253,15 +253,22 @@ void kim_main::SwapFace(bool to_tired) {
     }
 }
 
-// The animator's "tired" flag slumps the figure while the face is tired.
+// The animator's "tired" flag slumps the figure while the face is tired, and
+// Zs float over whoever digs: a rest a player cannot miss or mistake.
 void kim_main::TiredFaceStart() {
     SwapFace(true);
-    if (t) t->anim_params["tired"] = 1.0f;
+    ShowRestSign(true);
 }
 
 void kim_main::TiredFaceEnd() {
     SwapFace(false);
-    if (t) t->anim_params["tired"] = 0.0f;
+    ShowRestSign(false);
+}
+
+void kim_main::ShowRestSign(bool on) {
+    if (!t) return;
+    t->anim_params["tired"] = on ? 1.0f : 0.0f;
+    if (eng::Node* sign = t->Find("rest_sign")) sign->SetActive(on);
 }
 
 void kim_main::SetDigger(const std::string& face) {

@@ -62,4 +62,5 @@ private:
     void SetDigger(const std::string& face);
     void SetStandingFaces(const std::string& digger);
     void SwapFace(bool to_tired);
+    void ShowRestSign(bool on);
 };

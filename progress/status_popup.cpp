@@ -7,6 +7,7 @@
 #include "core/game_var.h"
 #include "core/economy.h"
 #include "core/hud_services.h"
+#include "core/popup_stack.h"
 #include "core/translate.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
@@ -216,6 +217,10 @@ void StatusContents::Created() {
         scene->layout->Instantiate("status_pages", *parent);
     if (eng::Node* panel = pop->FindDescendant("PopMoveLeft"); panel && !panel->Get<PopMoveLeft>())
         panel->Add<PopMoveLeft>();
-    if (eng::Node* bag = pop->FindDescendant("Pop_Bag"); bag && !bag->Get<Pop_Bag>()) bag->Add<Pop_Bag>();
+    // The bag opens over the status popup as a popup of its own.
+    if (eng::Node* bag = pop->FindDescendant("Pop_Bag"); bag && !bag->Get<Pop_Bag>()) {
+        bag->Add<StackedPopup>();
+        bag->Add<Pop_Bag>();
+    }
     if (!pop->Get<Pop_Info>()) pop->Add<Pop_Info>();
 }

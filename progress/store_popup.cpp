@@ -127,7 +127,8 @@ void Pop_store::Attached() {
         }
     });
     node->SetOperation("first_row", [this](const std::string&) -> std::optional<std::string> {
-        return std::to_string(first_row_);
+        FindRefs();
+        return std::to_string(first_row());
     });
 }
 
@@ -140,6 +141,7 @@ void Pop_store::FindRefs() {
     if (found_) return;
     found_ = true;
     grid_t = node->FindDescendant("grid_t");
+    if (grid_t) eng::ScrollList::Join(*grid_t);  // page 0 is taller than the popup
     grid_t_1 = node->FindDescendant("grid_t_1");
     s_btn_0_img = node->FindDescendant("s_btn_0_img");
     s_btn_1_img = node->FindDescendant("s_btn_1_img");
@@ -161,7 +163,6 @@ void Pop_store::Shown() {
     Set_Rate_Title();
     Set_Rate_Btn();
     refreshInfo();
-    LayoutRows();
 }
 
 void Pop_store::SetInit(int s) {
@@ -247,110 +248,23 @@ void Pop_store::Set_Rate_Title() {
 
 // ------------------------------------------------------------------ scrolling
 
-namespace {
+eng::ScrollList* Pop_store::rows_list() const { return grid_t ? eng::ScrollList::Join(*grid_t) : nullptr; }
 
-float Top(const eng::Node& n) { return n.pos.y + n.size.y / 2; }
-float Bottom(const eng::Node& n) { return n.pos.y - n.size.y / 2; }
-
-}  // namespace
+int Pop_store::first_row() const {
+    eng::ScrollList* l = rows_list();
+    return l ? l->first_row() : 0;
+}
 
 int Pop_store::last_first_row() const {
-    if (!grid_t || !Scroll_0) return 0;
-    const auto& rows = grid_t->children();
-    const float view = Scroll_0->size.y;
-    if (rows.empty()) return 0;
-    const float bottom = Bottom(*rows.back());
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (Top(*rows[i]) - bottom <= view + 0.5f) return int(i);
-    return int(rows.size()) - 1;
+    eng::ScrollList* l = rows_list();
+    return l ? l->last_first_row() : 0;
 }
 
-void Pop_store::ScrollBy(int rows) { ScrollTo(first_row_ + rows); }
-
-eng::Node* Pop_store::DragBox() {
-    FindRefs();
-    return page == 0 ? Scroll_0 : nullptr;
-}
-
-void Pop_store::DragBy(eng::Vec2 delta) {
-    glide_ = 0;
-    Follow(delta.y);
-}
-
-void Pop_store::DragEnd(eng::Vec2 step) {
-    glide_ = std::clamp(step.y, -60.0f, 60.0f);
-    if (std::fabs(glide_) < 2) {  // let go slowly: it rests on the row it shows
-        glide_ = 0;
-        drag_travel_ = 0;
-    }
-}
-
-void Pop_store::Update(float) {
-    if (glide_ == 0) return;
-    Follow(glide_);
-    glide_ *= 0.9f;
-    if (std::fabs(glide_) < 1) {
-        glide_ = 0;
-        drag_travel_ = 0;
-    }
-}
-
-// A finger moving up (dy < 0) brings the later rows in.
-void Pop_store::Follow(float dy) {
-    FindRefs();
-    if (!grid_t || grid_t->children().empty()) return;
-    const auto& rows = grid_t->children();
-    auto height = [&](int i) {
-        const size_t k = size_t(std::clamp(i, 0, int(rows.size()) - 1));
-        return std::max(1.0f, rows[k]->size.y);
-    };
-    drag_travel_ += dy;
-    const int before = first_row_;
-    while (drag_travel_ <= -height(first_row_) / 2 && first_row_ < last_first_row()) {
-        drag_travel_ += height(first_row_);
-        ++first_row_;
-    }
-    while (drag_travel_ >= height(first_row_ - 1) / 2 && first_row_ > 0) {
-        drag_travel_ -= height(first_row_ - 1);
-        --first_row_;
-    }
-    // At either end the page stops and the glide with it.
-    if ((first_row_ == 0 && drag_travel_ > 0) || (first_row_ == last_first_row() && drag_travel_ < 0)) {
-        drag_travel_ = 0;
-        glide_ = 0;
-    }
-    if (first_row_ != before) LayoutRows();
-}
+void Pop_store::ScrollBy(int rows) { ScrollTo(first_row() + rows); }
 
 void Pop_store::ScrollTo(int first) {
     FindRefs();
-    first_row_ = std::clamp(first, 0, last_first_row());
-    LayoutRows();
-}
-
-// The rows are placed once in the layout; scrolling moves the grid so row
-// `first_row_` meets the top of the view and hides every row that does not
-// fit wholly inside it (the renderer does not clip).
-void Pop_store::LayoutRows() {
-    if (!grid_t || !Scroll_0) return;
-    const auto& rows = grid_t->children();
-    if (rows.empty()) return;
-    first_row_ = std::clamp(first_row_, 0, last_first_row());
-    const float view_top = Scroll_0->size.y / 2, view_bottom = -Scroll_0->size.y / 2;
-    grid_t->pos.y = view_top - Top(*rows[size_t(first_row_)]);
-    for (const auto& r : rows) {
-        const float top = Top(*r) + grid_t->pos.y, bottom = Bottom(*r) + grid_t->pos.y;
-        r->SetActive(top <= view_top + 0.5f && bottom >= view_bottom - 0.5f);
-    }
-    ShowNode(node->FindDescendant("scroll_up"), first_row_ > 0);
-    ShowNode(node->FindDescendant("scroll_down"), first_row_ < last_first_row());
-    if (eng::Node* thumb = node->FindDescendant("scroll_thumb")) {
-        const int last = last_first_row();
-        if (eng::Node* track = thumb->parent()) {
-            const float travel = std::max(0.0f, track->size.y - thumb->size.y);
-            thumb->pos.y = travel / 2 - (last > 0 ? travel * float(first_row_) / float(last) : 0.0f);
-        }
-    }
+    if (eng::ScrollList* l = rows_list()) l->ScrollTo(first);
 }
 
 // ------------------------------------------------------------------ helpers

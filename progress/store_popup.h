@@ -9,26 +9,19 @@
 #include <string>
 
 #include "core/big_int.h"
-#include "engine/drag_area.h"
 #include "engine/node.h"
+#include "engine/scroll_list.h"
 
 class HudServices;
 class FrontManager;
 class TouchGather;
 
-class Pop_store : public eng::DragArea {
+class Pop_store : public eng::Behaviour {
 public:
     Pop_store();
     void Attached() override;  // every button's operation by name
     void Created() override;
     void Shown() override;
-    void Update(float dt) override;  // the long page's glide after a drag
-
-    // The long page scrolls under the finger, row by row as it passes
-    // half a row, and glides on after a quick release.
-    eng::Node* DragBox() override;
-    void DragBy(eng::Vec2 delta) override;
-    void DragEnd(eng::Vec2 step) override;
 
     // tabs: page 0 the workshop, page 1 the automations
     void SetInit(int s);
@@ -67,12 +60,13 @@ public:
     void Set_Rate_Title();
     void Set_Rate_Btn();
 
-    // Page 0 is taller than the popup: it shows the rows from `first_row`
-    // (0 = row "1") that fit, and scrolls by whole rows.
+    // Page 0 is taller than the popup: its rows move under the finger
+    // (engine/scroll_list.h); `first_row` (0 = row "1") is at the top.
     void ScrollBy(int rows);
     void ScrollTo(int first);
-    int first_row() const { return first_row_; }
+    int first_row() const;
     int last_first_row() const;
+    eng::ScrollList* rows_list() const;
 
     // Rubies each artifact box costs when it comes up, from the switches.
     static int RubiesPerBox();
@@ -101,7 +95,6 @@ public:
 private:
     void FindRefs();
     void SetLocks();
-    void LayoutRows();
     // false when the same operation already ran this frame: a quick double
     // tap lands in one frame and must buy once.
     bool Once(const char* op);
@@ -118,11 +111,7 @@ private:
 
     std::map<std::string, uint64_t> ran_in_frame_;
     std::map<const eng::Node*, float> layout_font_;
-    int first_row_ = 0;
     bool found_ = false;
-    void Follow(float dy);   // moves the page by whole rows as the finger's travel adds up
-    float drag_travel_ = 0;  // screen units the finger went since the last whole row
-    float glide_ = 0;        // screen units a frame, after a release
 };
 
 // Builds the store's pages (template "store_pages" of store.json) under the

@@ -5,7 +5,7 @@
 namespace store_text {
 
 namespace {
-constexpr float kSmallestFont = 10;
+constexpr float kSmallestFont = 16;
 }  // namespace
 
 float Ems(const std::string& s) {

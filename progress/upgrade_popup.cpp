@@ -31,6 +31,18 @@ struct StatInfo {
     const char* price_txt;
 };
 
+// How much of his health one earning tap takes, in whole per cent rounded
+// up (a cost is never shown as nothing), 999 at most: past his health every
+// earning tap tires him whatever the figure.
+std::string TapCostPercent() {
+    const BigInt cost = GetHP_somo_amount(GV::KIM_POWER_LV);
+    const BigInt& hp = GV::TOTAL_HP_KIM;
+    if (cost <= 0) return "0";
+    if (hp <= 0) return "999";
+    const BigInt pct = (cost * 100 + hp - 1) / hp;
+    return pct > 999 ? "999" : pct.ToString();
+}
+
 StatInfo Stat(Step s) {
     switch (s) {
         case Step::Earn:
@@ -170,6 +182,7 @@ void Pop_Upgrade::FindRefs() {
     ancient_con_txt = find("ancient_con_txt");
     drill_con_txt = find("drill_con_txt");
     skill_con_txt = find("skill_con_txt");
+    hp_tap_cost_txt = find("hp_tap_cost_txt");
 }
 
 void Pop_Upgrade::Shown() {
@@ -210,6 +223,7 @@ void Pop_Upgrade::SetLocks() {
 void Pop_Upgrade::refresh() {
     FindRefs();
     for (Step s : kStats) RefreshStat(s);
+    SetText(hp_tap_cost_txt, Tr("탭당 -{0}%", {TapCostPercent()}));
     char rate[64];  // room for the widest float
     std::snprintf(rate, sizeof rate, "%.1f", double(GV::ancient_rate));
     SetText(ancient_con_txt, Tr("별 뽑기에서 고대아이템 나올\n확률을 증가시킨다. (현재 {0}%)", {rate}));

@@ -74,6 +74,7 @@ public:
     eng::Node *upgrade_price_ox_kim_txt = nullptr, *upgrade_price_hp_kim_txt = nullptr;
     eng::Node *upgrade_price_restore_kim_txt = nullptr;
     eng::Node *ancient_con_txt = nullptr, *drill_con_txt = nullptr, *skill_con_txt = nullptr;
+    eng::Node* hp_tap_cost_txt = nullptr;  // beside the health: what one earning tap takes of it
     eng::Node* grid_t = nullptr;  // rows "1".."9"; "6".."9" carry "lock_bg"
 
     bool PRESS = false;

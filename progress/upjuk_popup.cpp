@@ -16,7 +16,7 @@ namespace {
 
 using GV = GameVar;
 
-constexpr float kGoalFont = 19, kSmallestGoalFont = 11;
+constexpr float kGoalFont = 19, kSmallestGoalFont = 16;
 
 std::string Two(int row) { return std::string(row < 10 ? "0" : "") + std::to_string(row); }
 

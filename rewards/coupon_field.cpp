@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/popup_stack.h"
 #include "engine/messages.h"
 #include "engine/time.h"
 
@@ -95,7 +96,14 @@ void CouponField::Update(float) {
     Redraw();
 }
 
+bool CouponField::Covered() const {
+    const PopupStack* s = PopupStack::Of(node);
+    const eng::Node* top = s ? s->Top() : nullptr;
+    return top && !top->IsAncestorOf(node);
+}
+
 void CouponField::Insert(const std::string& utf8) {
+    if (Covered()) return;
     const std::string clean = ToValidUtf8(utf8);
     size_t room = kMaxChars - std::min(kMaxChars, Utf8Length(value_));
     for (size_t i = 0; i < clean.size() && room > 0;) {
@@ -115,11 +123,13 @@ void CouponField::Insert(const std::string& utf8) {
 }
 
 void CouponField::Compose(const std::string& utf8) {
+    if (Covered()) return;
     composing_ = ToValidUtf8(utf8);
     Redraw();
 }
 
 void CouponField::Erase() {
+    if (Covered()) return;
     if (!composing_.empty()) return;  // the input method erases its own syllable
     while (!value_.empty()) {
         const bool start = IsStart(value_.back());
@@ -130,6 +140,7 @@ void CouponField::Erase() {
 }
 
 void CouponField::Confirm() {
+    if (Covered()) return;
     if (on_confirm) on_confirm(value_);
 }
 

@@ -3,7 +3,8 @@
 // followed by a blinking caret; an input method's pending syllable shows
 // dimmed before the caret. It takes the typing (eng::text_input) while its
 // node is shown, and a press on it ("Focus") takes it back. Enter calls
-// on_confirm with what was typed.
+// on_confirm with what was typed. While another popup lies over it (the
+// exit popup opened by the back key), what is typed goes nowhere.
 //
 // The text is kept as valid UTF-8 without control characters, at most
 // kMaxChars characters: bytes that are not UTF-8 become U+FFFD (so such
@@ -41,6 +42,7 @@ public:
 
 private:
     void Redraw();
+    bool Covered() const;  // a popup on the stack lies over this field
 
     std::string value_, composing_;
     float blink_ = 0;

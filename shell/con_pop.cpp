@@ -2,6 +2,7 @@
 
 #include "core/game_var.h"
 #include "core/game_var_fields.h"
+#include "core/popup_stack.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
@@ -24,6 +25,11 @@ bool* BoolField(const std::string& name) {
     return p ? *p : nullptr;
 }
 
+// How dark the popup stack's backdrop is beneath this popup.
+void LightBackdrop(eng::Node& n, uint8_t dim) {
+    if (auto* s = n.Get<StackedPopup>()) s->look.dim = dim;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- ConPop
@@ -38,6 +44,9 @@ void ConPop::Attached() {
         return GetSprite(n);
     });
 }
+
+// The scene stays readable behind a dialogue.
+void ConPop::Created() { LightBackdrop(*node, 90); }
 
 const DialogueBook& ConPop::book() const { return book_ ? *book_ : DialogueBook::Default(); }
 
@@ -181,18 +190,9 @@ void CtrVoicePop::Attached() {
 
 void CtrVoicePop::FindRefs() {
     if (!txt) txt = node->FindDescendant("txt");
-    if (!Back && node->parent()) Back = node->parent()->Find("Back");
 }
 
-void CtrVoicePop::Shown() {
-    FindRefs();
-    if (Back) Back->SetActive(true);
-}
-
-void CtrVoicePop::Hidden() {
-    FindRefs();
-    if (Back) Back->SetActive(false);
-}
+void CtrVoicePop::Created() { LightBackdrop(*node, 60); }
 
 void CtrVoicePop::SetText(const std::string& s) {
     FindRefs();

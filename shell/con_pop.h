@@ -18,6 +18,7 @@ public:
     static constexpr const char* kStoryStartNode = "StoryStartObj";
 
     void Attached() override;  // SetSort, Y_ok, Panel, Y_y, Y_n, GetSprite by name
+    void Created() override;
     void Shown() override;
 
     void SetSort(const std::string& key);
@@ -53,17 +54,15 @@ private:
     bool shown_any_ = false;  // a line has been shown since start-up
 };
 
-// A free text in a bubble, with a backdrop "Back" (a sibling node) shown
-// while the bubble is shown.
+// A free text in a bubble. On the popup stack its backdrop lies lightly
+// beneath it.
 class CtrVoicePop : public eng::Behaviour {
 public:
     void Attached() override;  // SetText by name
-    void Shown() override;
-    void Hidden() override;
+    void Created() override;
     void SetText(const std::string& s);
 
     eng::Node* txt = nullptr;
-    eng::Node* Back = nullptr;
 
 private:
     void FindRefs();

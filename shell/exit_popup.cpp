@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/game_var.h"
+#include "core/popup_stack.h"
 #include "engine/messages.h"
 #include "shell/settings_links.h"
 #include "shell/sound_manager.h"
@@ -29,27 +30,23 @@ void CtrExit::Attached() {
 }
 
 void CtrExit::FindParts() {
-    if (!Back) Back = node->FindDescendant("Back");
     if (!title_txt) title_txt = node->FindDescendant("title_txt");
     if (!btn_txt_1) btn_txt_1 = node->FindDescendant("btn_txt_1");
     if (!btn_txt_2) btn_txt_2 = node->FindDescendant("btn_txt_2");
 }
 
 void CtrExit::Created() {
+    // Above every other popup, those that open after it too.
+    if (auto* s = node->Get<StackedPopup>()) s->look = {.on_top = true, .dim = 200};
     FindParts();
     if (node->active_in_hierarchy()) Shown();
 }
 
 void CtrExit::Shown() {
     FindParts();
-    if (Back) Back->SetActive(true);
     Write(title_txt, "좀쉬었다가 땅굴을 팔래요?");
     Write(btn_txt_1, "그만팔래요");
     Write(btn_txt_2, "더 팔게요");
-}
-
-void CtrExit::Hidden() {
-    if (Back) Back->SetActive(false);
 }
 
 void CtrExit::no() {

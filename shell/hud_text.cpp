@@ -20,6 +20,13 @@ std::string GroupDigits(const std::string& decimal) {
     return negative ? "-" + out : out;
 }
 
+std::string RubyText(const BigInt& rubies) {
+    constexpr size_t kLongestGrouped = 10;
+    const std::string digits = rubies.ToString();
+    const size_t n = digits.size() - (digits[0] == '-' ? 1 : 0);
+    return n <= kLongestGrouped ? GroupDigits(digits) : GameVar::GetGoldText(rubies);
+}
+
 std::string CountdownText(int seconds) {
     if (seconds < 0) seconds = 0;
     return std::to_string(seconds / 60) + ":" + std::to_string(seconds % 60);

@@ -1,9 +1,6 @@
 #include "shell/popup_frames.h"
 
 #include <algorithm>
-#include <memory>
-
-#include "engine/scene.h"
 
 const std::vector<PopupFrameInfo>& PopupFrames() {
     static const std::vector<PopupFrameInfo> frames = {
@@ -36,33 +33,8 @@ float PopupFrame::ScaleAt(float t) {
     return kFrom + (1 - kFrom) * ease;
 }
 
-// Behind every frame, a clear shield over the whole screen: no finger
-// reaches the HUD or the field through an open popup, whether or not the
-// popup dims what lies beneath.
-void PopupFrame::Created() {
-    if (node->Find(kShield)) return;
-    auto shield = std::make_unique<eng::Node>(kShield);
-    shield->sprite = "hud/popup_backdrop";
-    shield->size = {eng::kDesignWidth, eng::kDesignHeight};
-    shield->anchor = eng::Anchor::Cover;
-    shield->color = {255, 255, 255, 0};  // takes touches, draws nothing
-    shield->touch = true;
-    shield->order = -1000;
-    // Centred on the screen even where the frame sits off centre.
-    const eng::Vec3 at = node->WorldPos();
-    shield->pos = {-at.x, -at.y, 0};
-    node->AddChild(std::move(shield));
-}
-
 void PopupFrame::Shown() {
-    // A frame opens on top of everything already on show beside it (other
-    // frames, and for a frame of the canvas itself the whole HUD), so that
-    // the one seen in front is the one whose buttons take the finger.
-    int top = 0;
-    if (eng::Node* parent = node->parent())
-        for (auto& c : parent->children())
-            if (c.get() != node && c->active_self()) top = std::max(top, c->order);
-    node->order = top + 1;
+    StackedPopup::Shown();
     t_ = 0;
     node->scale = {kFrom, kFrom};
 }

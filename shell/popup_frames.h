@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/popup_stack.h"
 #include "engine/node.h"
 
 struct PopupFrameInfo {
@@ -19,17 +20,13 @@ struct PopupFrameInfo {
 const std::vector<PopupFrameInfo>& PopupFrames();
 const PopupFrameInfo* FindPopupFrame(const std::string& name);
 
-// Scales its node in from 90 % to 100 % with a short ease-out each time it
-// is shown, and comes in front of everything already on show beside it.
-// A clear shield behind it takes every touch that misses the popup.
-class PopupFrame : public eng::Behaviour {
+// A titled frame on the popup stack (core/popup_stack.h), which scales in
+// from 90 % to 100 % with a short ease-out each time it is shown.
+class PopupFrame : public StackedPopup {
 public:
     static constexpr float kSeconds = 0.18f;
     static constexpr float kFrom = 0.9f;
 
-    static constexpr const char* kShield = "touch_shield";
-
-    void Created() override;  // adds the touch shield
     void Shown() override;
     void Update(float dt) override;
     // The scale at t seconds after showing.

@@ -9,6 +9,7 @@
 #include "shell/popup_frames.h"
 #include "shell/rotate_icon.h"
 #include "shell/scene_music.h"
+#include "core/popup_stack.h"
 #include "core/scene_touch_button.h"
 #include "shell/settings_env.h"
 #include "shell/settings_slide.h"
@@ -22,6 +23,7 @@ void RegisterShellBehaviours() {
     eng::BehaviourRegistry::Register<RotateIcon>("RotateIcon");
     eng::BehaviourRegistry::Register<CtrMomentMessagePop>("CtrMomentMessagePop");
     eng::BehaviourRegistry::Register<CtrWarnStrip>("CtrWarnStrip");
+    eng::BehaviourRegistry::Register<StackedPopup>("StackedPopup");
     eng::BehaviourRegistry::Register<PopupFrame>("PopupFrame");
     eng::BehaviourRegistry::Register<Env>("Env");
     eng::BehaviourRegistry::Register<Slide>("Slide");

@@ -47,6 +47,10 @@ void FindManagers(UIManager& ui) {
 void UIManager::Created() {
     hud_->self = node;
     if (eng::Scene* s = node->scene()) hud_->Find(*s);
+    hud_->stack.Attach(node);
+    // The short messages are read over any popup.
+    hud_->stack.KeepAbove(hud_->MessageObj);
+    hud_->stack.KeepAbove(hud_->WarnObj);
     SetJawon();
     FindManagers(*this);
     hud::WriteOnOff(hud_->arti_show_txt, GameVar::ARTIFACT_SHOW_ON);
@@ -81,7 +85,7 @@ void UIManager::SetCoin() {
 }
 
 void UIManager::SetGold() {
-    if (hud_->gold_txt) hud_->gold_txt->text = GroupDigits(GameVar::GOLD.ToString());
+    if (hud_->gold_txt) hud_->gold_txt->text = RubyText(GameVar::GOLD);
 }
 
 void UIManager::SetStar() {
@@ -94,6 +98,8 @@ void UIManager::SetStarTxt() {
 }
 
 // --- popup gate
+
+PopupStack* UIManager::Popups() { return &hud_->stack; }
 
 bool UIManager::isPopup() const {
     const HudPart& h = *hud_;
@@ -131,6 +137,11 @@ void UIManager::ShowWarn(const std::string& text) {
 // --- story dialogue
 
 void UIManager::ConVer(const std::string& key) {
+    // Never over the title: a story due while it shows waits for it to go.
+    if (IsShown(hud_->TitleObj)) {
+        hud_->held_story = key;
+        return;
+    }
     if (!hud_->ConPop) hud_->ConPop = hud_->HudNode("ConPop");
     if (!hud_->ConPop) return;
     hud_->ConPop->SetActive(true);
@@ -171,7 +182,6 @@ void UIManager::HudPart::Find(eng::Scene& scene) {
     ConPop = HudNode("ConPop");
     for (const PopupFrameInfo& p : PopupFrames())
         if (eng::Node** slot = PopupSlot(p.name)) *slot = HudNode(p.name);
-    Popup_Mak = HudNode("Popup_Mak");
     StarGage = TopBarNode("StarGage");
     u_a = HudNode("u_a");
     mission_fill_obj = HudNode("mission_fill_obj");
@@ -211,7 +221,6 @@ eng::Node** UIManager::HudPart::PopupSlot(const std::string& name) {
     if (name == "KokPop") return &KokPop;
     if (name == "GachaPop") return &GachaPop;
     if (name == "FreeGachaPop") return &FreeGachaPop;
-    if (name == "Popup_Mak") return &Popup_Mak;
     return nullptr;
 }
 

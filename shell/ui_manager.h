@@ -26,6 +26,7 @@ public:
     void SetStar() override;
     void SetStarTxt() override;
     bool isPopup() const override;
+    PopupStack* Popups() override;
     void delay();
     void off_pop() override;
     void ShowMessage(int kind, const std::string& text) override;

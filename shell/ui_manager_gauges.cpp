@@ -58,9 +58,7 @@ void UIManager::Kok_icon_setting(int plus) {
             eng::Timers().InvokeRepeating(this, "full_alarm", 0.02f, 0.01f, [this] { full_alarm(); });
         }
         // Until the dialogue has been read to its end, every full refresh opens it again.
-        // Never over the title: the story waits until the title has gone.
-        const bool title = h.TitleObj && h.TitleObj->active_in_hierarchy();
-        if (!GameVar::FIRST_STAR_FULL && !title) {
+        if (!GameVar::FIRST_STAR_FULL) {
             hud::StopMiner(node);
             GameVar::POP_UP = true;
             ConVer("first_star_full_1");

@@ -8,10 +8,12 @@
 #include "engine/node.h"
 #include "engine/scene.h"
 #include "engine/routine.h"
+#include "shell/hud_popup_stack.h"
 #include "shell/ui_manager.h"
 
 struct UIManager::HudPart {
     eng::Node* self = nullptr;
+    HudPopupStack stack;
 
     // counters
     eng::Node *coin_txt = nullptr, *gold_txt = nullptr, *star_txt = nullptr;
@@ -35,7 +37,7 @@ struct UIManager::HudPart {
     eng::Node *MessageObj = nullptr, *WarnObj = nullptr, *ConPop = nullptr;
     // menu popups
     eng::Node *Pop_Info = nullptr, *Pop_Upgrade = nullptr, *Pop_Dogam = nullptr;
-    eng::Node *Pop_Ads = nullptr, *Pop_Store = nullptr, *Popup_Mak = nullptr;
+    eng::Node *Pop_Ads = nullptr, *Pop_Store = nullptr;
     eng::Node *ChukbokPop = nullptr, *UpjukPop = nullptr, *ChulCheckPop = nullptr;
     eng::Node *Env = nullptr, *DolpaPop = nullptr, *KokPop = nullptr;
     eng::Node *GachaPop = nullptr, *FreeGachaPop = nullptr;
@@ -45,6 +47,7 @@ struct UIManager::HudPart {
     eng::Node *TitleObj = nullptr, *title_obj = nullptr, *story_obj = nullptr, *title_bg = nullptr;
     eng::Color color{0, 0, 0, 172};
     eng::Node *StoryStartObj = nullptr, *LinkPop = nullptr;
+    std::string held_story;  // the first page of a story due while the title shows
     // equipment close-up: the world camera at zoom 1 is what the scene set up
     float camera_base_height = 0;
     eng::RoutineHandle camera_move = eng::kNoRoutine;

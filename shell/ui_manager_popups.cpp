@@ -25,11 +25,11 @@ namespace {
 
 using Part = UIManager::HudPart;
 
-// Opening a menu popup: the five big ones come with the dark backdrop.
-void OpenMenu(eng::Node* pop, eng::Node* backdrop) {
+// Opening a menu popup closes the gate; the popup stack dims what lies
+// beneath it.
+void OpenMenu(eng::Node* pop) {
     GameVar::POP_UP = true;
     ShowNode(pop, true);
-    ShowNode(backdrop, true);
 }
 
 // A titled frame on show (the lucky draw, the pickaxe card and the
@@ -61,9 +61,9 @@ bool GateOrMinerBusy(const UIManager& ui, UIManager::HudPart& h) {
 void UIManager::Btn_Info_Icon() {
     if (Refused(*hud_)) return;
     hud::PlaySound("button");
-    OpenMenu(hud_->Pop_Info, hud_->Popup_Mak);
+    OpenMenu(hud_->Pop_Info);
 }
-HUD_CLOSER(Btn_Info_Icon_x, hud_->Pop_Info, hud_->Popup_Mak)
+HUD_CLOSER(Btn_Info_Icon_x, hud_->Pop_Info)
 
 // After the first run-out the upgrade button pulses until it is first
 // opened: that is where the coins go. A plain entry keeps the hint across
@@ -99,30 +99,30 @@ void UIManager::Btn_Upgrade_Icon() {
         if (eng::Node* icon = node->scene() ? node->scene()->Find("menu_upgrade") : nullptr) icon->scale = {1, 1};
         SetUpgradeHint(2);
     }
-    OpenMenu(hud_->Pop_Upgrade, hud_->Popup_Mak);
+    OpenMenu(hud_->Pop_Upgrade);
 }
-HUD_CLOSER(Btn_Upgrade_Icon_x, hud_->Pop_Upgrade, hud_->Popup_Mak)
+HUD_CLOSER(Btn_Upgrade_Icon_x, hud_->Pop_Upgrade)
 
 void UIManager::Btn_Yumul_Icon() {
     if (Refused(*hud_)) return;
     hud::PlaySound("button");
-    OpenMenu(hud_->Pop_Dogam, hud_->Popup_Mak);
+    OpenMenu(hud_->Pop_Dogam);
 }
-HUD_CLOSER(Btn_Yumul_Icon_x, hud_->Pop_Dogam, hud_->Popup_Mak)
+HUD_CLOSER(Btn_Yumul_Icon_x, hud_->Pop_Dogam)
 
 void UIManager::Btn_Ads_Icon() {
     if (Refused(*hud_)) return;
     hud::PlaySound("button");
-    OpenMenu(hud_->Pop_Ads, hud_->Popup_Mak);
+    OpenMenu(hud_->Pop_Ads);
 }
-HUD_CLOSER(Btn_Ads_Icon_x, hud_->Pop_Ads, hud_->Popup_Mak)
+HUD_CLOSER(Btn_Ads_Icon_x, hud_->Pop_Ads)
 
 void UIManager::Btn_Store_Icon() {
     if (Refused(*hud_)) return;
     hud::PlaySound("button");
-    OpenMenu(hud_->Pop_Store, hud_->Popup_Mak);
+    OpenMenu(hud_->Pop_Store);
 }
-HUD_CLOSER(Btn_Store_Icon_x, hud_->Pop_Store, hud_->Popup_Mak)
+HUD_CLOSER(Btn_Store_Icon_x, hud_->Pop_Store)
 
 namespace {
 // What each blessing received gave; before the first, where it waits.
@@ -141,7 +141,7 @@ void UIManager::Btn_ChukbokPop() {
     if (GateOrMinerBusy(*this, *hud_)) return;
     hud::PlaySound("jong");
     ShowBlessings(hud_->ChukbokPop);
-    OpenMenu(hud_->ChukbokPop, nullptr);
+    OpenMenu(hud_->ChukbokPop);
 }
 HUD_CLOSER(Btn_ChukbokPop_x, hud_->ChukbokPop)
 
@@ -149,7 +149,7 @@ void UIManager::Btn_Upjuk() {
     if (GateOrMinerBusy(*this, *hud_)) return;
     hud::PlaySound("button");
     ShowNode(hud_->u_a, false);
-    OpenMenu(hud_->UpjukPop, nullptr);
+    OpenMenu(hud_->UpjukPop);
 }
 HUD_CLOSER(Btn_Upjuk_x, hud_->UpjukPop)
 
@@ -160,14 +160,14 @@ void UIManager::Btn_ChulCheck() {
         return;
     }
     hud::PlaySound("button");
-    OpenMenu(hud_->ChulCheckPop, nullptr);
+    OpenMenu(hud_->ChulCheckPop);
 }
 HUD_CLOSER(Btn_ChulCheck_x, hud_->ChulCheckPop)
 
 void UIManager::Btn_Right_Evn() {
     if (isPopup() || Refused(*hud_)) return;
     hud::PlaySound("button");
-    OpenMenu(hud_->Env, nullptr);
+    OpenMenu(hud_->Env);
 }
 HUD_CLOSER(Btn_Right_Evn_x, hud_->Env)
 
@@ -192,7 +192,7 @@ void UIManager::kok_icon_touch() {
         return;
     }
     hud::PlaySound("button");
-    OpenMenu(hud_->GachaPop, nullptr);
+    OpenMenu(hud_->GachaPop);
 }
 
 // The star draw hides itself before it calls this; the frame's own close

@@ -1,5 +1,7 @@
 // The title overlay inside the game scene, the outside links and the sign-in.
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "core/game_var.h"
 #include "core/settings.h"
@@ -74,8 +76,14 @@ void UIManager::hide_title() {
     eng::Timers().Cancel(this, "hide_title");
     ShowNode(h.TitleObj, false);
     GameVar::POP_UP = false;
-    // A story held back while the title showed opens now.
-    if (GameVar::STORY_SEE && !GameVar::FIRST_STAR_FULL && GameVar::STAR >= h.star_full_num) Kok_icon_setting(0);
+    // A story held back while the title showed opens now, with the miner
+    // stopped and the gate closed as its opener left them.
+    if (!h.held_story.empty()) {
+        const std::string key = std::exchange(h.held_story, {});
+        hud::StopMiner(node);
+        GameVar::POP_UP = true;
+        ConVer(key);
+    }
 }
 
 void UIManager::title_link() {

@@ -102,6 +102,15 @@ TEST(PlayDig, SpentHealthRestsTheMinerAndTapsMeanwhileCountNothing) {
     EXPECT_EQ(p.Value("tired_hp"), "0");
     EXPECT_TRUE(p.Shown("tired_face"));
     EXPECT_FALSE(p.Shown("plain_face_hidden"));
+    EXPECT_TRUE(p.Shown("rest_sign")) << "Zs over him";
+    EXPECT_EQ(p.Field("rest_gauge", "sprite"), "hud/gauge_hp_rest_fill");
+    EXPECT_EQ(p.Field("rest_gauge", "fill"), 0.0) << "the gauge holds what he has";
+    EXPECT_EQ(p.Text("rest_hp_text"), "0/100");
+    EXPECT_EQ(p.Field("rest_heart", "sprite"), "hud/icon_hp_rest");
+    EXPECT_TRUE(p.Shown("rest_tag"));
+    EXPECT_EQ(p.Text("rest_tag"), "휴식 중");
+    EXPECT_EQ(play::TextsOf(p.Value("rest_messages")),
+              std::vector<std::string>{"힘들어서 잠깐 쉽니다!\n천천히 두드리거나 체력을 올려보세요"});
     EXPECT_EQ(p.Value("rest_coin"), "1100");
     EXPECT_GT(Number(p.Value("rest_hp")), 0) << "recovery goes on; rest taps cost nothing";
     EXPECT_EQ(p.Field("rest_swing", "anim_speed"), 1.0);
@@ -109,6 +118,10 @@ TEST(PlayDig, SpentHealthRestsTheMinerAndTapsMeanwhileCountNothing) {
     EXPECT_TRUE(p.Shown("still_tired")) << "3.2 s into the rest";
     EXPECT_TRUE(p.Shown("rested_face")) << "3.5 s: rested";
     EXPECT_FALSE(p.Shown("rested_tired_face"));
+    EXPECT_FALSE(p.Shown("rested_sign"));
+    EXPECT_EQ(p.Field("rested_gauge", "sprite"), "hud/gauge_hp_fill");
+    EXPECT_EQ(p.Field("rested_heart", "sprite"), "hud/icon_hp");
+    EXPECT_FALSE(p.Shown("rested_tag"));
     EXPECT_EQ(p.Value("after_rest_coin"), "1150");
     EXPECT_EQ(p.Field("after_rest_swing", "anim_state"), "swing");
 }

@@ -68,10 +68,7 @@ TEST_P(EveryRoom, ShowsOnlyItsLanguageAndEveryTextInsideItsBox) {
                 ASSERT_TRUE(bounds) << path;
                 EXPECT_TRUE(box->Contains(*bounds))
                     << path << " drawn " << Show(bounds) << " outside its box " << Show(box) << ": " << text;
-                // The ruby counter writes every digit and is cut at the cap in
-                // every language, as the longest-values test allows.
-                if (path.find("gold_txt") == std::string::npos)
-                    EXPECT_FALSE(t.value("cut", false)) << path << " was cut: " << text;
+                EXPECT_FALSE(t.value("cut", false)) << path << " was cut: " << text;
             }
         }
         EXPECT_GT(in_language, 0) << "nothing in " << lan << " on screen";

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "tests/console/picture.h"
 #include "tests/console/play_support.h"
 #include "tests/console/screen_box.h"
 
@@ -39,7 +40,7 @@ TEST_P(PlayLongestValues, EveryGrowingTextStaysInItsBoxClearOfItsNeighbours) {
     };
     const Case cases[] = {
         {"coin_txt", true, {"coin_icon", "gold_icon", "gold_txt"}},
-        {"gold_txt", false, {"gold_icon", "coin_txt", "star_icon", "star_txt"}},
+        {"gold_txt", true, {"gold_icon", "coin_txt", "star_icon", "star_txt"}},
         {"star_txt", true, {"star_icon", "gold_txt"}},
         {"hp_energy_txt", true, {"health_gauge_icon", "ox_gauge_icon", "ox_energy_txt"}},
         {"ox_energy_txt", true, {"ox_gauge_icon"}},
@@ -92,32 +93,6 @@ TEST(PlayLongestValuesDrawn, NodeAnswersCarryNoBoundsForWhatIsNotDrawn) {
     EXPECT_TRUE(p.Field("plain", "bounds").is_null()) << "a node with no sprite and no text draws nothing";
 }
 
-namespace {
-
-// A screenshot read back with SDL_image.
-class Picture {
-public:
-    explicit Picture(const std::string& png) {
-        if (SDL_Surface* raw = IMG_Load(png.c_str())) {
-            s_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(raw);
-        }
-    }
-    ~Picture() { SDL_FreeSurface(s_); }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-    bool ok() const { return s_ != nullptr; }
-    std::optional<SDL_Color> At(int x, int y) const {
-        if (!s_ || x < 0 || y < 0 || x >= s_->w || y >= s_->h) return std::nullopt;
-        const auto* p = static_cast<const uint8_t*>(s_->pixels) + y * s_->pitch + x * 4;
-        return SDL_Color{p[0], p[1], p[2], p[3]};
-    }
-
-private:
-    SDL_Surface* s_ = nullptr;
-};
-
-}  // namespace
 
 TEST(PlayOxygenGauge, LooksTheSameAfterARefillAsAtTheStart) {
     const auto dir = console_test::TempDir();
@@ -151,7 +126,7 @@ TEST(PlayOxygenGauge, LooksTheSameAfterARefillAsAtTheStart) {
     ASSERT_TRUE(gauge);
     // A point on the fill, clear of the icon on its left end and of the text over its middle.
     const int x = int(gauge->x0 + 40), y = int((gauge->y0 + gauge->y1) / 2);
-    const Picture pic0(before), pic1(after);
+    const play::Picture pic0(before), pic1(after);
     const auto c0 = pic0.At(x, y), c1 = pic1.At(x, y);
     ASSERT_TRUE(c0 && c1);
     EXPECT_GT(c0->b, 150) << "the oxygen gauge is blue";
@@ -195,7 +170,7 @@ TEST(PlayTombstoneMessage, ReadsClearlyOnItsPanel) {
     ASSERT_TRUE(b);
     // Over the message's block: the panel is what most pixels show, the
     // glyphs are the lightest; their contrast must read (7:1 and more).
-    const Picture pic(file);
+    const play::Picture pic(file);
     ASSERT_TRUE(pic.ok());
     std::vector<double> lum;
     for (int y = int(b->y0); y < int(b->y1); y += 2)

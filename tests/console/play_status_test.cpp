@@ -1,6 +1,9 @@
 // The status popup as a player meets it through the console: a new game and
-// a late one, the drawer and the bag, the close button saving.
+// a late one, the drawer and the bag, the close button saving; the drawer
+// never shows past the sheet while it slides.
+#include "tests/console/picture.h"
 #include "tests/console/play_support.h"
+#include "tests/console/screen_box.h"
 
 using nlohmann::json;
 using play::Played;
@@ -51,6 +54,34 @@ TEST(PlayStatus, LateGameShowsEveryNumberAndTheSwitch) {
     EXPECT_TRUE(p.Shown("switch_off"));
     EXPECT_EQ(p.Text("switch_off"), "유물상자: OFF");
     EXPECT_EQ(p.Text("switch_on"), "유물상자: ON");
+}
+
+// Mid-slide the drawer is cut at its frame: below it (the sheet's border)
+// the picture is as it was with the drawer at rest, inside it the drawer moved.
+TEST(PlayStatus, TheSlidingDrawerNeverShowsPastTheSheet) {
+    const auto dir = console_test::TempDir();
+    const std::string rest = (dir / "status_rest.png").string(), sliding = (dir / "status_sliding.png").string();
+    const Played p("set STORY_SEE true\nwait 3\nsend ui_manager Btn_Title\nwait 2\npress menu_status\nwait 1\n"
+                   "#> frame\nnode drawer_frame\nscreenshot " + rest + "\npress arrow\nframes 1\n#> drawer\n"
+                   "node PopMoveLeft\nscreenshot " + sliding + "\n");
+    p.ExpectAllOk();
+    const std::optional<play::Box> clip = play::BoxOf(p.Field("frame", "clip"));
+    const std::optional<play::Box> drawer = play::BoxOf(p.Field("drawer", "bounds"));
+    ASSERT_TRUE(clip && drawer);
+    EXPECT_NEAR(drawer->y1, clip->y1, 1) << "mid-slide, the drawer reaches the frame's edge and is cut there";
+    const play::Picture a(rest), b(sliding);
+    ASSERT_TRUE(a.ok() && b.ok());
+    long below = 0, inside = 0;
+    for (int x = int(clip->x0) + 4; x < int(clip->x1) - 4; x += 2) {
+        for (int y = int(clip->y1) + 1; y < int(clip->y1) + 8; ++y) {
+            const auto c0 = a.At(x, y), c1 = b.At(x, y);
+            below += !(c0 && c1 && c0->r == c1->r && c0->g == c1->g && c0->b == c1->b);
+        }
+        const auto c0 = a.At(x, int(clip->y1) - 100), c1 = b.At(x, int(clip->y1) - 100);
+        inside += !(c0 && c1 && c0->r == c1->r && c0->g == c1->g && c0->b == c1->b);
+    }
+    EXPECT_EQ(below, 0);
+    EXPECT_GT(inside, 20);
 }
 
 }  // namespace

@@ -226,7 +226,7 @@ TEST(PlayTouch, EveryFrameClosesByItsOwnCloseButton) {
         SCOPED_TRACE(c.frame);
         const Played p(kPlaying + c.open + "\nwait 0.3\n#> open\nnode " + c.frame + "\n#> close\npress " + c.frame +
                        "/close_btn\n#> closed\nnode " + c.frame + "\nwait 0.3\n#> gate\nget POP_UP\n#> backdrop\n"
-                       "node Popup_Mak\n");
+                       "node popup_dim\n");
         p.ExpectAllOk();
         ASSERT_TRUE(p.Shown("open"));
         EXPECT_EQ(p.Field("close", "hit"), "close_btn");

@@ -62,6 +62,8 @@ protected:
                               "얼굴라인_김만석_피곤", "얼굴라인_부인_피곤", "아들모자라인_피곤",
                               "얼굴라인_딸_피곤"})
             Add(*figure, f)->SetActive(std::string(f) == "얼굴라인");
+        rest_sign = Add(*figure, "rest_sign");
+        rest_sign->SetActive(false);
         eng::Node* canvas = Add(*ojb, "Canvas");
         gauge_group = Add(*canvas, "work_gage");
         eng::Node* frame = Add(*gauge_group, "gage_frame");
@@ -71,6 +73,11 @@ protected:
 
         eng::Node& c = scene->canvas();
         hp_gauge = Add(c, "health_cooldownImg");
+        hp_gauge->sprite = "hud/gauge_hp_fill";
+        hp_icon = Add(c, "health_gauge_icon");
+        hp_icon->sprite = "hud/icon_hp";
+        rest_tag = Add(c, "hp_rest_tag");
+        rest_tag->SetActive(false);
         hp_text = Add(c, "hp_energy_txt");
         ox_gauge = Add(c, "ox_cooldownImg");
         ox_text = Add(c, "ox_energy_txt");
@@ -112,6 +119,9 @@ protected:
     eng::Node* block_gauge = nullptr;
     eng::Node* block_text = nullptr;
     eng::Node* hp_gauge = nullptr;
+    eng::Node* hp_icon = nullptr;
+    eng::Node* rest_tag = nullptr;
+    eng::Node* rest_sign = nullptr;
     eng::Node* hp_text = nullptr;
     eng::Node* ox_gauge = nullptr;
     eng::Node* ox_text = nullptr;

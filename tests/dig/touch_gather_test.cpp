@@ -1,6 +1,7 @@
 // Taps, swing rhythm, blows on the block and the miner's rest.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "tests/dig/touch_fixture.h"
@@ -160,6 +161,42 @@ TEST_F(TouchFixture, ATiredMinerIgnoresTapsForThreeAndAHalfSeconds) {
     EXPECT_TRUE(look->IsPartShown("얼굴라인"));
     Taps(1);
     EXPECT_EQ(tg->INC, 1);
+}
+
+// The rest shows on the digger and on his gauge for as long as it lasts,
+// however it ends, and the gauge's own look comes back after it.
+TEST_F(TouchFixture, TheRestShowsOnTheMinerAndTheGaugeUntilItEnds) {
+    struct Case {
+        const char* name;
+        std::function<void(TouchGather*)> end;
+    };
+    const Case cases[] = {
+        {"rested", [](TouchGather*) { Wait(3.51); }},
+        {"pulled up", [](TouchGather* t) { t->kim_up("0"); }},
+    };
+    for (const Case& c : cases) {
+        Build();
+        GV::cur_meter = 10;
+        tg->TouchHand();
+        GV::current_hp = 1;
+        tg->TouchHand();
+        ASSERT_TRUE(tg->TIRED) << c.name;
+        Wait(3.4);
+        EXPECT_TRUE(rest_sign->active_self()) << c.name;
+        EXPECT_TRUE(rest_tag->active_self()) << c.name;
+        EXPECT_EQ(hp_gauge->sprite, "hud/gauge_hp_rest_fill") << c.name;
+        EXPECT_EQ(hp_icon->sprite, "hud/icon_hp_rest") << c.name;
+        EXPECT_EQ(figure->anim_params["tired"], 1.0f) << c.name;
+        c.end(tg);
+        EXPECT_FALSE(tg->TIRED) << c.name;
+        EXPECT_FALSE(rest_sign->active_self()) << c.name;
+        EXPECT_FALSE(rest_tag->active_self()) << c.name;
+        EXPECT_EQ(hp_gauge->sprite, "hud/gauge_hp_fill") << c.name;
+        EXPECT_EQ(hp_icon->sprite, "hud/icon_hp") << c.name;
+        EXPECT_EQ(figure->anim_params["tired"], 0.0f) << c.name;
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(TouchFixture, GoingUpEndsTheRestAndANewRestCanStart) {

@@ -254,3 +254,26 @@ TEST_F(TouchFixture, EarningTapsStartRecovery) {
 }
 
 }  // namespace
+
+// Health and oxygen read in plain digits while both fit their gauge; a late
+// game's values past ten digits read in the amounts' short form.
+TEST_F(TouchFixture, ResourceTextsTurnShortPastTenDigits) {
+    Build();
+    struct Case {
+        const char* current;
+        const char* total;
+        bool plain;
+    };
+    for (const Case& c : {Case{"9999999999", "9999999999", true}, Case{"5", "9999999999", true},
+                          Case{"5", "10000000000", false}, Case{"99999999999999999999", "99999999999999999999", false}}) {
+        const BigInt cur = *BigInt::Parse(c.current), total = *BigInt::Parse(c.total);
+        GV::TOTAL_HP_KIM = GV::TOTAL_OX_KIM = total;
+        GV::current_hp = GV::current_ox = cur;
+        tg->SetUpgrade_HP_amount();
+        tg->SetUpgrade_OX_amount();
+        const std::string want = c.plain ? std::string(c.current) + "/" + c.total
+                                         : GV::GetGoldText(cur) + "/" + GV::GetGoldText(total);
+        EXPECT_EQ(hp_text->text, want) << c.current << "/" << c.total;
+        EXPECT_EQ(ox_text->text, want) << c.current << "/" << c.total;
+    }
+}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/draw_order.h"
+#include "engine/raycast.h"
 #include "engine/scene.h"
 
 namespace {
@@ -50,6 +51,36 @@ TEST(DrawOrder, WalksBackToFrontAsThePainterWould) {
             EXPECT_GT(want.size(), 10u);
         }
     }
+}
+
+// A lifted subtree leaves its place: it is drawn after the rest of the
+// layer, lower lifts first, one lifted inside another after its holder, and
+// the ray cast finds it first where it covers a node that is not lifted.
+TEST(DrawOrder, LiftedSubtreesComeLastInTheOrderOfTheirLifts) {
+    eng::Scene scene("lift");
+    eng::Node& c = scene.canvas();
+    auto add = [](eng::Node& parent, const char* name, int order, int lift) {
+        eng::Node* n = parent.AddChild(std::make_unique<eng::Node>(name));
+        n->order = order;
+        n->lift = lift;
+        n->size = {100, 100};
+        n->touch = true;
+        return n;
+    };
+    eng::Node* a = add(c, "a", 5, 0);
+    add(*a, "a1", 0, 0);
+    eng::Node* b = add(*a, "b", 0, 3);  // deep in a, lifted highest
+    add(*b, "b1", 0, 1);                // lifted inside a lifted one
+    add(c, "c", 9, 0);
+    add(c, "d", 0, 2);
+    add(c, "hidden", 0, 4)->SetActive(false);
+    std::vector<std::string> names;
+    for (eng::Node* n : eng::DrawOrder(c)) names.push_back(n->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"canvas", "a", "a1", "c", "d", "b", "b1"}));
+    // All of them lie on the screen's middle: the last one drawn takes it.
+    EXPECT_EQ(eng::Raycast(scene, {320, 480}).node->name, "b1");
+    b->lift = 0;
+    EXPECT_EQ(eng::Raycast(scene, {320, 480}).node->name, "d") << "put back, b is under c again";
 }
 
 }  // namespace

@@ -89,23 +89,32 @@ TEST_F(Picking, ThePickIsTheLastTakerOfTheDrawOrder) {
                       {float(20 + next(60)), float(20 + next(60))}, next(3) != 0);
         n->order = next(4) - 1;  // many ties
         if (next(9) == 0) n->SetActive(false);
+        if (next(6) == 0) n->clip = true;
         nodes.push_back(n);
     }
     // Each round after the first reorders, adds and moves some of them: what
-    // a cast keeps between casts must follow.
-    for (int round = 0; round < 4; ++round) {
+    // a cast keeps between casts must follow. Rounds 2 and 3 lift a few
+    // (drawn above the rest, out of their frames), round 4 puts them back.
+    std::vector<Node*> lifted;
+    for (int round = 0; round < 5; ++round) {
         for (int k = 0; round > 0 && k < 30; ++k) {
             Node* n = nodes[1 + size_t(next(int(nodes.size()) - 1))];
             if (k % 3 == 0) n->order = next(4) - 1;
             if (k % 3 == 1) nodes.push_back(Box(*n, "late", {0, 0}, {30, 30}));
             if (k % 3 == 2 && !n->IsAncestorOf(nodes[0])) tree.canvas().AddChild(n->Detach());
+            if ((round == 2 || round == 3) && k % 10 == 0) {
+                n->lift = 1 + next(3);
+                lifted.push_back(n);
+            }
         }
+        if (round == 4)
+            for (Node* n : lifted) n->lift = 0;
         for (int x = -40; x <= 40; x += 8)
             for (int y = -40; y <= 40; y += 8) {
                 const Vec2 canvas{float(x), float(y)};
                 Node* want = nullptr;
                 for (Node* n : eng::DrawOrder(tree.canvas()))
-                    if (n->touch && eng::BoxContains(*n, canvas)) want = n;
+                    if (n->touch && eng::BoxContains(*n, canvas) && eng::InsideClips(*n, canvas)) want = n;
                 const eng::RayHit hit = eng::Raycast(tree, tree.CanvasToScreen(canvas));
                 EXPECT_EQ(hit.node, want) << "round " << round << " at " << x << ", " << y;
             }

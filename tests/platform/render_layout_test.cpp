@@ -128,7 +128,7 @@ struct WrapCase {
 
 class Wrap : public ::testing::TestWithParam<WrapCase> {};
 
-TEST_P(Wrap, BreaksAtSpacesElseAtAnyCharacter) {
+TEST_P(Wrap, BreaksAtSpacesElseAfterAUnitElseAtAnyCharacter) {
     const WrapCase& c = GetParam();
     auto lines = plat::WrapRuns(plat::ParseColorMarkup(c.text, kWhite), c.wrap_px, FakeMeasure);
     EXPECT_EQ(Lines(lines), c.want) << c.text << " @" << c.wrap_px;
@@ -155,7 +155,13 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"투자자로부터  메시지가", 200, {"투자자로부터  메시지가"}},  // double space kept inside a line
         WrapCase{"투자자로부터  메시지가", 80, {"투자자로부터", "메시지가"}},  // and dropped at a break
         WrapCase{"  들여쓰기", 0, {"  들여쓰기"}},
-        WrapCase{"x", 5, {"x"}}));  // a character wider than the line still shows
+        WrapCase{"x", 5, {"x"}},  // a character wider than the line still shows
+        // a long amount breaks after a unit, never inside its digits
+        WrapCase{"9999간9999구9999가", 100, {"9999간9999구", "9999가"}},
+        WrapCase{"9999간9999구9999가", 60, {"9999간", "9999구", "9999가"}},
+        WrapCase{"9999간9999구9999가", 0, {"9999간9999구9999가"}},
+        WrapCase{"レッドボール11個", 80, {"レッドボール", "11個"}},
+        WrapCase{"a1b2 c3", 30, {"a1b", "2", "c3"}}));  // after ASCII letters: any character
 
 TEST(WrapColours, RunsKeepTheirColourAcrossBreaks) {
     auto runs = plat::ParseColorMarkup("aa <color=#FF0000>bb cc</color> dd", kWhite);

@@ -174,15 +174,20 @@ TEST_F(StoreTouch, RowsScrolledAwayAreNotThere) {
     GV::COIN = BigInt(1'000'000'000'000LL);
     Open();
     pop->ScrollTo(0);
-    // Row 5 would reach into the bottom of the view: the top of its button
-    // lies inside the popup, but the row is not shown, so nothing buys.
-    eng::Node* tank = pop->grid_t->Find("5/bg/btn (5)");
+    // Row 4 reaches past the bottom of the view: the frame cuts it, so the
+    // part of its button that shows takes a press and the part below the
+    // frame does not (nothing buys through the popup's edge).
+    eng::Node* tank = pop->grid_t->Find("4/bg/btn (5)");
     ASSERT_NE(tank, nullptr);
+    const float view_bottom = Centre(*pop->Scroll_0).y - pop->Scroll_0->size.y / 2;
     const eng::Vec2 top_edge{Centre(*tank).x, Centre(*tank).y + tank->size.y / 2 - 2};
-    ASSERT_GT(top_edge.y, Centre(*pop->Scroll_0).y - pop->Scroll_0->size.y / 2) << "inside the view";
-    eng::Node* hit = HitAt(top_edge);
-    ASSERT_NE(hit, nullptr);
-    EXPECT_TRUE(pop_node->IsAncestorOf(hit));
+    const eng::Vec2 bottom_edge{Centre(*tank).x, Centre(*tank).y - tank->size.y / 2 + 2};
+    ASSERT_GT(top_edge.y, view_bottom) << "inside the view";
+    ASSERT_LT(bottom_edge.y, view_bottom) << "below the view";
+    EXPECT_EQ(HitAt(top_edge), tank);
+    eng::Node* hit = HitAt(bottom_edge);
+    ASSERT_NE(hit, nullptr) << "the popup keeps the touch from the field";
+    EXPECT_NE(hit, tank);
     EXPECT_TRUE(hit->on_press.empty()) << hit->Path();
     pop->ScrollTo(3);
     EXPECT_EQ(HitAt(Centre(*tank)), tank);
@@ -193,7 +198,8 @@ TEST_F(StoreTouch, RowsScrolledAwayAreNotThere) {
     EXPECT_EQ(pop->first_row(), 0);
     for (int i = 0; i < 40; ++i) pop->ScrollBy(1);
     EXPECT_EQ(pop->first_row(), pop->last_first_row());
-    EXPECT_TRUE(pop->grid_t->Find("18")->active_self()) << "the last row is reachable";
+    EXPECT_EQ(HitAt(Centre(*pop->grid_t->Find("18/bg/btn (5)"))), pop->grid_t->Find("18/bg/btn (5)"))
+        << "the last row is reachable";
     EXPECT_FALSE(pop_node->FindDescendant("scroll_down")->active_self());
 }
 

@@ -112,6 +112,41 @@ TEST_F(UpgradeFixture, TextsShowLevelAndTheValueNowAndAfterTheNextLevel) {
     EXPECT_EQ(Text("skill_con_txt")->text, "번게스킬의 게이지가 더빨리찬다\n400터치시 게이지풀");
 }
 
+// Beside the health: how much of it one earning tap takes, rounded up so a
+// cost never reads as nothing, and held at 999 past every sense.
+TEST_F(UpgradeFixture, TheHealthRowShowsTheShareOfHealthOneTapTakes) {
+    struct Case {
+        const char* name;
+        const char* power_lv;
+        int64_t total_hp;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"fresh: 5 of 100", "0", 100, "탭당 -5%"},
+        {"mid-game: 462 of 478", "88", 478, "탭당 -97%"},
+        {"half a per cent rounds up", "0", 1000, "탭당 -1%"},
+        {"all of it", "0", 5, "탭당 -100%"},
+        {"more than all of it", "88", 100, "탭당 -462%"},
+        {"the largest level", "99999999999999999999999999999999999999999999", 999999999999, "탭당 -999%"},
+        {"no health at all", "0", 0, "탭당 -999%"},
+    };
+    for (const Case& c : cases) {
+        GV::ResetToDefaults();
+        GV::KIM_POWER_LV = *BigInt::Parse(c.power_lv);
+        GV::TOTAL_HP_KIM = c.total_hp;
+        pop->refresh();
+        EXPECT_EQ(Text("hp_tap_cost_txt")->text, c.text) << c.name;
+    }
+    // A health step shows the new share at once.
+    GV::ResetToDefaults();
+    GV::COIN = 1000;
+    GV::BASE_HP_KIM = GV::TOTAL_HP_KIM = 4;
+    Open();
+    EXPECT_EQ(Text("hp_tap_cost_txt")->text, "탭당 -125%");
+    Tap("kim_hp");
+    EXPECT_EQ(Text("hp_tap_cost_txt")->text, "탭당 -100%");
+}
+
 TEST_F(UpgradeFixture, StepAddsTheSizeOfTheRaisedLevel) {
     struct Case {
         const char* key;

@@ -151,24 +151,16 @@ TEST_F(DialogueFixture, ReportTellsWhatThePopupShows) {
     EXPECT_EQ(DescribeDialogue(nullptr), nlohmann::json({{"shown", false}}));
 }
 
-TEST_F(DialogueFixture, VoiceBubbleShowsItsBackdropWhileShown) {
+TEST_F(DialogueFixture, VoiceBubbleTakesItsText) {
     eng::Node* bubble = scene->canvas().FindDescendant("CtrVoicePop");
-    eng::Node* back = bubble->parent()->Find("Back");
     eng::Messages::Send(*scene, "CtrVoicePop", "SetText", "헉헉");
     EXPECT_EQ(bubble->Find("txt")->text, "헉헉");
-    EXPECT_FALSE(back->active_self());
-    bubble->SetActive(true);
-    EXPECT_TRUE(back->active_self());
-    bubble->SetActive(false);
-    EXPECT_FALSE(back->active_self());
 }
 
-TEST_F(DialogueFixture, PopupBlocksTouchesAndNamesTheAdvanceCaption) {
+// Its backdrop and the touches that miss it belong to the popup stack
+// (tests/console/play_popup_order_test.cpp).
+TEST_F(DialogueFixture, AdvanceButtonIsFingerSizedAndSaysNext) {
     EXPECT_EQ(pop_node->tag, "UI");
-    eng::Node* backdrop = pop_node->Find("backdrop");
-    EXPECT_TRUE(backdrop->touch);
-    EXPECT_GE(backdrop->size.x, eng::kDesignWidth);
-    EXPECT_GE(backdrop->size.y, eng::kDesignHeight);
     EXPECT_GE(Ok()->size.x, 72);
     EXPECT_GE(Ok()->size.y, 72);
     Open("first_kim_2");

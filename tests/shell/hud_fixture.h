@@ -57,7 +57,7 @@ protected:
                               "arti_show_txt", "skill_show_txt", "MessageObj", "WarnObj", "u_a",
                               "title_bg", "title_obj"})
             Add(*hud, n);
-        for (const char* n : {"TitleObj", "story_obj", "StoryStartObj", "LinkPop", "Popup_Mak",
+        for (const char* n : {"TitleObj", "story_obj", "StoryStartObj", "LinkPop",
                               "mission_fill_obj", "plus_rubi_txt_obj"})
             Add(*hud, n, false);
         eng::Node* top = Add(*hud, "sangdan_btn_ground");
@@ -67,7 +67,7 @@ protected:
         eng::Node* star = top->Find("StarGage");
         for (const char* n : {"kok_bg", "kok_cooldownImg", "kok_icon_txt", "kok_icon_ani"}) Add(*star, n);
         Add(*hud, "hadan_btn_ground");
-        for (const PopupFrameInfo& p : PopupFrames()) Add(*hud, p.name, false);
+        for (const PopupFrameInfo& p : PopupFrames()) Add(*hud, p.name, false)->Add<PopupFrame>();
         con_pop = Add(*hud, "ConPop", false);
         eng::Messages::Register(con_pop, "SetSort", [this](const std::string& key) -> std::optional<std::string> {
             dialogue_keys.push_back(key);

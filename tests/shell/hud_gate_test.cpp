@@ -3,36 +3,41 @@
 
 namespace {
 
-using HudGate = HudFixture;
+class HudGate : public HudFixture {
+protected:
+    bool Dimmed() {
+        eng::Node* dim = scene->Find("popup_dim");
+        return dim && dim->active_in_hierarchy();
+    }
+};
 
 struct MenuCase {
     void (UIManager::*open)();
     void (UIManager::*close)();
     const char* popup;
-    bool with_backdrop;
 };
 
 const std::vector<MenuCase> kMenus = {
-    {&UIManager::Btn_Info_Icon, &UIManager::Btn_Info_Icon_x, "Pop_Info", true},
-    {&UIManager::Btn_Upgrade_Icon, &UIManager::Btn_Upgrade_Icon_x, "Pop_Upgrade", true},
-    {&UIManager::Btn_Yumul_Icon, &UIManager::Btn_Yumul_Icon_x, "Pop_Dogam", true},
-    {&UIManager::Btn_Ads_Icon, &UIManager::Btn_Ads_Icon_x, "Pop_Ads", true},
-    {&UIManager::Btn_Store_Icon, &UIManager::Btn_Store_Icon_x, "Pop_Store", true},
-    {&UIManager::Btn_ChukbokPop, &UIManager::Btn_ChukbokPop_x, "ChukbokPop", false},
-    {&UIManager::Btn_Upjuk, &UIManager::Btn_Upjuk_x, "UpjukPop", false},
-    {&UIManager::Btn_ChulCheck, &UIManager::Btn_ChulCheck_x, "ChulCheckPop", false},
-    {&UIManager::Btn_Right_Evn, &UIManager::Btn_Right_Evn_x, "Env", false},
+    {&UIManager::Btn_Info_Icon, &UIManager::Btn_Info_Icon_x, "Pop_Info"},
+    {&UIManager::Btn_Upgrade_Icon, &UIManager::Btn_Upgrade_Icon_x, "Pop_Upgrade"},
+    {&UIManager::Btn_Yumul_Icon, &UIManager::Btn_Yumul_Icon_x, "Pop_Dogam"},
+    {&UIManager::Btn_Ads_Icon, &UIManager::Btn_Ads_Icon_x, "Pop_Ads"},
+    {&UIManager::Btn_Store_Icon, &UIManager::Btn_Store_Icon_x, "Pop_Store"},
+    {&UIManager::Btn_ChukbokPop, &UIManager::Btn_ChukbokPop_x, "ChukbokPop"},
+    {&UIManager::Btn_Upjuk, &UIManager::Btn_Upjuk_x, "UpjukPop"},
+    {&UIManager::Btn_ChulCheck, &UIManager::Btn_ChulCheck_x, "ChulCheckPop"},
+    {&UIManager::Btn_Right_Evn, &UIManager::Btn_Right_Evn_x, "Env"},
 };
 
 TEST_F(HudGate, EveryMenuPopupClosesTheGateUntilAfterItsCloser) {
     for (const MenuCase& m : kMenus) {
         (ui->*m.open)();
         EXPECT_TRUE(Shown(m.popup)) << m.popup;
-        EXPECT_EQ(Shown("Popup_Mak"), m.with_backdrop) << m.popup;
+        EXPECT_TRUE(Dimmed()) << m.popup << ": the stack dims what lies beneath it";
         EXPECT_TRUE(GameVar::POP_UP) << m.popup;
         (ui->*m.close)();
         EXPECT_FALSE(Shown(m.popup)) << m.popup;
-        EXPECT_FALSE(Shown("Popup_Mak")) << m.popup;
+        EXPECT_FALSE(Dimmed()) << m.popup;
         Wait(0.14);
         EXPECT_TRUE(GameVar::POP_UP) << m.popup << ": the gate opens only 0.15 s after closing";
         Wait(0.02);

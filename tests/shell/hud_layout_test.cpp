@@ -51,7 +51,7 @@ TEST_F(HudLayout, CarriesEveryNodeTheGameFindsByName) {
         "health_cooldownImg", "hp_energy_txt", "ox_cooldownImg", "ox_energy_txt", "deep_ox_somo_txt",
         "cur_meter_txt", "target_meter_txt", "WhereGage", "chukbok_alarm_txt",
         // messages, alarms, title
-        "MessageObj", "WarnObj", "u_a", "mission_fill_obj", "plus_rubi_txt_obj", "Popup_Mak", "TitleObj",
+        "MessageObj", "WarnObj", "u_a", "mission_fill_obj", "plus_rubi_txt_obj", "TitleObj",
         "title_obj", "story_obj", "title_bg", "StoryStartObj", "LinkPop",
         // ball countdowns and the lightning banner, written by the front scene and the work loop
         "red_time_txt", "black_time_txt", "ThunNotice",

@@ -27,6 +27,17 @@ TEST(HudText, RubiesAndStarsAreGroupedByThousands) {
     for (const auto& [in, out] : cases) EXPECT_EQ(GroupDigits(in), out) << in;
 }
 
+TEST(HudText, RubiesAreGroupedWhileTheyFitThenShort) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"1234567", "1,234,567"},
+        {"2147483647", "2,147,483,647"},  // ten digits, as the star counter's largest
+        {"-2147483647", "-2,147,483,647"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(RubyText(*BigInt::Parse(in)), out) << in;
+    for (const char* in : {"21474836470", "99999999999999999999999999999999999999999999"})
+        EXPECT_EQ(RubyText(*BigInt::Parse(in)), GameVar::GetGoldText(*BigInt::Parse(in))) << in;
+}
+
 TEST(HudText, CountdownShowsMinutesAndUnpaddedSeconds) {
     const std::vector<std::pair<int, std::string>> cases = {
         {600, "10:0"}, {599, "9:59"}, {65, "1:5"}, {60, "1:0"}, {59, "0:59"}, {1, "0:1"}, {0, "0:0"},

@@ -82,15 +82,13 @@ TEST_F(HudTouch, PopupsTakeTheirTouchesEvenWithTheGateOpen) {
         {"Env", "effect_off"},
         {"Env", "knob"},
         {"Env", "sound_panel"},
-        {"Pop_Upgrade", "Popup_Mak"},
+        {"Pop_Upgrade", "menu_upgrade"},  // beneath the popup, under its backdrop
     };
     for (const Case& c : cases) {
         N(c.popup)->SetActive(true);
-        if (std::string(c.popup) == "Pop_Upgrade") N("Popup_Mak")->SetActive(true);
         GameVar::POP_UP = false;
         EXPECT_EQ(TapsAt(ScreenPointOf(*N(c.touched))), 0) << c.popup << " / " << c.touched;
         N(c.popup)->SetActive(false);
-        N("Popup_Mak")->SetActive(false);
     }
 }
 

@@ -132,6 +132,15 @@ def smooth_closed(points):
     return d + "Z"
 
 
+def zee(x, y, s, c="#F4EEFF", edge="#4A2F96", sw=None):
+    """A sleeper's Z, s units wide, its top-left corner at (x, y)."""
+    p = [(x, y), (x + s, y), (x + s, y + s * 0.24), (x + s * 0.4, y + s * 0.76), (x + s, y + s * 0.76),
+         (x + s, y + s), (x, y + s), (x, y + s * 0.76), (x + s * 0.6, y + s * 0.24), (x, y + s * 0.24)]
+    b = poly(p, fill=c, stroke=edge, sw=sw or max(2, s * 0.12))
+    b += poly([(x + s, y + s * 0.76), (x + s, y + s), (x, y + s), (x + s * 0.12, y + s * 0.88)], fill=dk(c, 0.82))
+    return b
+
+
 def write(rel, w, h, body, defs="", meaning=""):
     full = os.path.join(ART, rel + ".svg")
     os.makedirs(os.path.dirname(full), exist_ok=True)

@@ -198,7 +198,12 @@ def lightning():
               % ("narrow" if n == 1 else "wide", f2(W / 2), H - 40))
 
 
+def rest_sign():
+    write("fx/rest_z", 40, 40, zee(5, 5, 30, sw=4), "", "a Z rising over the miner while he rests (three of them, growing)")
+
+
 def build():
+    rest_sign()
     ground_gums()
     gum_bigs()
     debris()

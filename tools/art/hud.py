@@ -7,6 +7,8 @@ COIN, COIN_S = "#FFC83D", "#B07A12"
 RUBY, RUBY_S = "#E8345A", "#8E1530"
 STAR, STAR_S = "#FFE66B", "#C9A227"
 HP, OX = "#E84A4A", "#2D8CFF"
+REST = "#9B7BFF"  # the miner resting: his health gauge and its tag
+EGG, EGG_SPOT = "#FFF1CF", "#5DBB46"
 CREAM = "#FFF4D6"
 
 
@@ -45,13 +47,35 @@ def star(cx, cy, r):
     return b
 
 
-def heart(cx, cy, r):
+def heart(cx, cy, r, c=HP):
     d = "M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
         f2(cx), f2(cy + r * 0.85), f2(cx - r * 1.35), f2(cy - r * 0.05), f2(cx - r * 0.6), f2(cy - r * 1.05),
         f2(cx), f2(cy - r * 0.4), f2(cx + r * 0.6), f2(cy - r * 1.05), f2(cx + r * 1.35), f2(cy - r * 0.05),
         f2(cx), f2(cy + r * 0.85))
-    b = path(d, fill=HP, stroke=dk(HP, 0.55))
+    b = path(d, fill=c, stroke=dk(c, 0.55))
     b += ell(cx - r * 0.45, cy - r * 0.4, r * 0.22, r * 0.14, fill="#FFFFFF", extra='fill-opacity="0.8"')
+    return b
+
+
+def sleeping_heart(cx, cy, r):
+    b = heart(cx, cy, r, REST)
+    edge = dk(REST, 0.4)
+    for ex in (cx - r * 0.38, cx + r * 0.32):  # closed eyes
+        b += path("M%s,%s Q%s,%s %s,%s" % (f2(ex - r * 0.2), f2(cy - r * 0.08), f2(ex), f2(cy + r * 0.12),
+                                            f2(ex + r * 0.2), f2(cy - r * 0.08)), stroke=edge, sw=2.5)
+    return b
+
+
+def egg_glyph(cx, cy, r):
+    d = "M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
+        f2(cx), f2(cy - r), f2(cx + r * 0.78), f2(cy - r), f2(cx + r * 0.86), f2(cy + r * 0.9),
+        f2(cx), f2(cy + r * 0.9), f2(cx - r * 0.86), f2(cy + r * 0.9), f2(cx - r * 0.78), f2(cy - r), f2(cx), f2(cy - r))
+    b = path(d, fill=EGG, stroke=dk(EGG, 0.45))
+    b += path("M%s,%s C%s,%s %s,%s %s,%s" % (f2(cx + r * 0.62), f2(cy - r * 0.1), f2(cx + r * 0.6), f2(cy + r * 0.7),
+                                              f2(cx + r * 0.1), f2(cy + r * 0.86), f2(cx - r * 0.3), f2(cy + r * 0.8)),
+              stroke=dk(EGG, 0.8), sw=max(2, r * 0.12))
+    for sx, sy, sr in ((-0.3, -0.35, 0.2), (0.3, 0.05, 0.24), (-0.25, 0.4, 0.16), (0.18, -0.62, 0.12)):
+        b += circ(cx + r * sx, cy + r * sy, r * sr, fill=EGG_SPOT, stroke=dk(EGG_SPOT, 0.6), sw=1.5)
     return b
 
 
@@ -167,14 +191,24 @@ def icons():
     write("hud/icon_star", 56, 56, star(28, 30, 26), "", "star icon")
     write("hud/icon_hp", 48, 48, heart(24, 26, 20), "", "health icon (heart) at the health gauge")
     write("hud/icon_ox", 48, 48, bubble(22, 26, 17), "", "oxygen icon (bubble) at the oxygen gauge")
+    b = sleeping_heart(24, 26, 20) + zee(33, 3, 13)
+    write("hud/icon_hp_rest", 48, 48, b, "", "health icon while the miner rests: the heart asleep, a Z over it")
+    write("hud/icon_egg", 48, 48, egg_glyph(24, 25, 21), "", "egg icon at the egg's strength bar in the egg dungeon")
+    W, H = 132, 34
+    b = rect(1.5, 1.5, W - 3, H - 3, (H - 3) / 2, fill=PANEL, stroke=REST, sw=3, extra='fill-opacity="0.92"')
+    b += rect(14, 6, W - 28, 5, 2.5, fill="#FFFFFF", extra='fill-opacity="0.12"')
+    write("hud/rest_tag", W, H, b, "", "tag under the health gauge while the miner rests; its word is drawn as text")
 
 
-def gauge(name, W, H, inset, fill, meaning, tinted=False):
-    b = rect(1.5, 1.5, W - 3, H - 3, (H - 3) / 2, fill="#1B142A", stroke=GOLD, sw=3, extra='fill-opacity="0.92"')
+def gauge(name, W, H, inset, fill, meaning, tinted=False, edge=GOLD):
+    b = rect(1.5, 1.5, W - 3, H - 3, (H - 3) / 2, fill="#1B142A", stroke=edge, sw=3, extra='fill-opacity="0.92"')
     b += rect(inset, inset, W - 2 * inset, H - 2 * inset, (H - 2 * inset) / 2, fill="#000000",
               extra='fill-opacity="0.35"')
     write("hud/%s_frame" % name, W, H, b, "", meaning + " frame (fill sprite goes inside, inset %d)" % inset)
-    fw, fh = W - 2 * inset, H - 2 * inset
+    gauge_fill(name, W - 2 * inset, H - 2 * inset, fill, meaning, tinted)
+
+
+def gauge_fill(name, fw, fh, fill, meaning, tinted=False):
     gid = name + "g"
     defs = lin_grad(gid, [("0%", lt(fill, 0.3), 1), ("50%", fill, 1), ("100%", dk(fill, 0.75), 1)])
     b = rect(0, 0, fw, fh, min(fh / 2, 6), fill="url(#%s)" % gid)
@@ -185,6 +219,8 @@ def gauge(name, W, H, inset, fill, meaning, tinted=False):
 
 def gauges():
     gauge("gauge_hp", 280, 40, 6, HP, "health gauge")
+    gauge_fill("gauge_hp_rest", 268, 28, REST, "health gauge while the miner rests")
+    gauge("gauge_egg", 540, 40, 7, EGG_SPOT, "egg's strength bar in the egg dungeon", edge=lt(EGG_SPOT, 0.45))
     # The game paints the oxygen fill (its blue, the low-oxygen warning), so it is drawn white.
     gauge("gauge_ox", 280, 40, 6, "#FFFFFF", "oxygen gauge", tinted=True)
     gauge("gauge_block", 150, 24, 5, "#FFB43D", "block wear gauge under the miner (work_gage)")
@@ -434,7 +470,7 @@ def popups():
     b += line(46, 16, 334, 16, "#FFF6D0", 3)
     write("hud/popup_ribbon", W, H, b, "", "title ribbon for a popup; title text centred at (190,36)")
     write("hud/popup_backdrop", 640, 960, rect(0, 0, 640, 960, fill="#0E0A18", extra='fill-opacity="0.6"'), "",
-          "dim backdrop behind menu popups (Popup_Mak)")
+          "dim backdrop of the popup stack (popup_dim), beneath the topmost popup")
     # buttons
     for name, c in (("yellow", "#FFD23F"), ("green", "#5BC85B"), ("red", "#E8544A"), ("grey", "#9A96A6")):
         W, H = 220, 84

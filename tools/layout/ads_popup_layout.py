@@ -62,9 +62,11 @@ WALL_Y = -248
 
 def boost_card(n, op, icon, name, line, x, y):
     return spr("boost_%d" % n, "rewards/ads_card", [x, y], [CARD_W, BOOST_H], order=1, children=[
-        spr("icon", icon, [-84, 28], [68, 68], order=1),
-        txt("name_txt", [36, 44], name, 19, [160, 28], color=GOLD, outline=DARK, min_size=13),
-        txt("line_txt", [36, 14], line, 14, [160, 22], min_size=11),
+        spr("icon", icon, [-88, 36], [56, 56], order=1),
+        # a long name takes two lines beside the icon; what it does runs the
+        # card's width above the button
+        dict(txt("name_txt", [28, 44], name, 19, [184, 42], color=GOLD, outline=DARK, min_size=16), wrap=184),
+        txt("line_txt", [0, 3], line, 16, [236, 22], min_size=16),
         button("btn_img_%d" % n, [0, -40], [214, 58], op, "timer_%d_txt" % n, "광고보기", 24),
     ])
 

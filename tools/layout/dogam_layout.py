@@ -49,7 +49,7 @@ def kok_page():
             spr("kok", kok, [0, 2], [64, 70], active=(n == 1), order=1),
             lock if n > 1 else {"name": "lock", "active": False, "size": [72, 72]},
             spr("on", "dogam/cell_on", [0, 0], [72, 72], active=False, order=2),
-            txt("num", [-20, 26], str(n), 11, [28, 14], color=GOLD, outline=DARK, order=4)])
+            txt("num", [-18, 22], str(n), 16, [32, 22], color=GOLD, outline=DARK, order=4)])
         cells.append({"name": "kok_cell_%d" % n, "pos": [-222 + 74 * c, 206 - 76 * r], "size": [72, 72],
                       "touch": True, "on_press": "Pop_Dogam.touch_level:%d" % n, "children": [bg]})
     return {"name": "Scroll_0", "children": [
@@ -70,21 +70,24 @@ def equip_page():
     for i in range(1, 14):
         r, c = divmod(i - 1, 3)
         op = EQUIP_OPS[i - 1]
+        # The name runs the cell's width; under it the picture with its level
+        # and the effect beside them; a narrow equip button and a wide level-up
+        # button that holds the treasure count.
         rows.append({"name": "equip_%d" % i, "pos": [-176 + 176 * c, 182 - 128 * r], "children": [
             spr("bg", "dogam/row_panel", [0, 0], [172, 124]),
-            txt("name_txt", [-20, 46], EQUIP_NAMES[i - 1], 12, [116, 16], align="left", order=1),
-            spr("img", "dogam/equip_%d" % i, [-64, 26], [32, 32], order=1, children=[
-                txt("lv", [116, 20], "Lv.1", 12, [46, 16], color=GOLD, align="right", order=1)]),
-            txt("exp", [14, 24], "", 11, [124, 28], color=GOLD, bold=False, align="left", order=1),
-            spr("btn", "dogam/btn_equip", [-42, -24], [72, 72], touch=True, on_press="Pop_Dogam.%s:1" % op,
+            txt("name_txt", [0, 50], EQUIP_NAMES[i - 1], 16, [164, 22], align="left", order=1),
+            spr("img", "dogam/equip_%d" % i, [-62, 26], [26, 26], order=1, children=[
+                txt("lv", [0, -22], "Lv.1", 16, [48, 20], color=GOLD, order=1)]),
+            txt("exp", [22, 20], "", 16, [120, 42], color=GOLD, bold=False, align="left", order=1),
+            spr("btn", "dogam/btn_equip", [-54, -38], [56, 48], touch=True, on_press="Pop_Dogam.%s:1" % op,
                 color=[40, 40, 40, 90], order=2, children=[
-                    spr("btn_front", "dogam/btn_equip", [0, 2], [68, 64], color=[0, 169, 255, 255], children=[
-                        txt("txt", [0, 4], "장 착", 16, [64, 22], color="#FFFFFF", outline=DARK, order=1)])]),
-            spr("up_btn", "dogam/btn_up", [42, -24], [72, 72], touch=True, on_press="Pop_Dogam.%s_lv_up" % op,
+                    spr("btn_front", "dogam/btn_equip", [0, 2], [52, 42], color=[0, 169, 255, 255], children=[
+                        txt("txt", [0, 2], "장 착", 16, [50, 22], color="#FFFFFF", outline=DARK, order=1)])]),
+            spr("up_btn", "dogam/btn_up", [32, -38], [108, 48], touch=True, on_press="Pop_Dogam.%s_lv_up" % op,
                 order=2, children=[
-                    spr("treasure", "dogam/bomul_%d" % EQUIP_TREASURE[i - 1], [-24, 22], [26, 26], order=1),
-                    txt("cost", [0, -22], "0", 10, [70, 14], color="#FFFFFF", outline=DARK, order=1)]),
-            spr("upgrade_mak", "dogam/up_mak", [42, -24], [72, 72], order=3),
+                    spr("treasure", "dogam/bomul_%d" % EQUIP_TREASURE[i - 1], [-42, 10], [22, 22], order=1),
+                    txt("cost", [1, -10], "0", 16, [104, 22], color="#FFFFFF", outline=DARK, order=1)]),
+            spr("upgrade_mak", "dogam/up_mak", [32, -38], [108, 48], order=3),
             spr("lock", "dogam/row_lock", [0, 0], [172, 124], touch=True, order=5)]})
     return {"name": "Scroll_1", "active": False, "children": [{"name": "grid_t_costume", "children": rows}]}
 
@@ -110,7 +113,7 @@ def drill_page():
             kids.append(spr("icon", "dogam/drill_piece_%d" % n, [0, 0], [56, 56], order=1))
         else:
             kids.append(spr("icon", "dogam/drill_ring", [0, 6], [54, 19], order=1, color=RING_TINTS[(n - 5) % 5]))
-            kids.append(txt("stage", [0, -18], "%d단" % (n - 3), 14, [64, 18], color=CREAM, outline=DARK, order=2))
+            kids.append(txt("stage", [0, -18], "%d단" % (n - 3), 16, [70, 22], color=CREAM, outline=DARK, order=2))
         kids.append(spr("lock", "dogam/cell_lock", [0, 0], [72, 72], order=3))
         cells.append(spr("drill_cell_%d" % n, "dogam/cell", [-30 + 76 * c, 206 - 76 * r], [72, 72], children=kids))
     return {"name": "Scroll_2", "active": False, "children": [

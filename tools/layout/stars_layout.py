@@ -29,7 +29,8 @@ def txt(name, pos, text, size, box, color=CREAM, outline=DARK, order=None, wrap=
 
 def reveal(small):
     """One star that cracks, breaks and shows its prize (GachaBG)."""
-    name_font, title_font = (28, 28) if small else (24, 22)
+    # a six-draw cell is drawn at half size: 32 is 16 on screen
+    name_font, title_font = (34, 32) if small else (24, 22)
     plate_w, plate_h = (336, 160) if small else (340, 104)
     name_y = -116 if small else -108
     icon = [0, 34]

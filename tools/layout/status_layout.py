@@ -53,9 +53,14 @@ def sheet():
         spr("bag_btn", "status/btn_bag", [150, -118], [170, 72], touch=True, on_press="Pop_Bag.Btn_Bag", order=1,
             children=[txt("label", [22, 4], "가방", 24, [100, 34], color="#FFFFFF", outline=DARK, order=1)]),
     ])
+    # The drawer slides down out of sight and back: its frame cuts it at the
+    # sheet's inner edge, so it never shows past the popup.
+    # (It only moves down from where it rests, so the frame is the sheet's
+    # inside, centred where the drawer's own code measures from.)
+    drawer_frame = {"name": "drawer_frame", "size": [540, 660], "clip": True, "order": 1, "children": [drawer]}
     arrow = spr("arrow", "status/a_btn", [0, -294], [96, 72], touch=True, on_press="PopMoveLeft.Move_Btn",
                 order=3)
-    return {"name": "status_pages", "children": [info, drawer, arrow, bag()]}
+    return {"name": "status_pages", "children": [info, drawer_frame, arrow, bag()]}
 
 
 def main():
