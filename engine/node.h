@@ -1,6 +1,7 @@
 #pragma once
 // The scene's node tree. A node is plain data (what the renderer draws and the
 // console reports) plus the behaviours attached to it (what the game does).
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -107,33 +108,49 @@ public:
     virtual void Created() {}         // once, after the whole scene exists
     virtual void Shown() {}           // became active in the hierarchy
     virtual void Hidden() {}          // stopped being active in the hierarchy
-    // These three, left as they are here, tell the loop so the first time
-    // they run, and it calls them no more: most behaviours use none of them.
-    virtual void Update(float dt) { Unused(FrameHook::Update); }  // every frame while active
-    virtual void LateUpdate(float dt) { Unused(FrameHook::LateUpdate); }
-    virtual void FixedUpdate(float dt) { Unused(FrameHook::FixedUpdate); }  // every physics step while active
+    virtual void Update(float dt) {}  // every frame while active
+    virtual void LateUpdate(float dt) {}
+    virtual void FixedUpdate(float dt) {}  // every physics step while active
     // Application notices, sent to every behaviour of the current scene.
     virtual void AppPaused(bool paused) {}
     virtual void AppFocus(bool focused) {}
     virtual void AppQuit() {}
 
     bool created() const { return created_; }
-    // False once the hook ran as Behaviour's own: the class does not use it.
+    // False when its class keeps the hook as it is here (Node::Add<T> knows
+    // that from T): the loop does not call it, most behaviours use none of
+    // the three.
     bool Uses(FrameHook h) const { return !(unused_ & (1u << unsigned(h))); }
-    // Counts the hooks found unused in the process, so lists by hook know to shrink.
-    static uint64_t UnusedFound() { return unused_found_; }
 
 private:
     friend class Node;
     friend class Scene;
-    void Unused(FrameHook h) {
-        unused_ |= uint8_t(1u << unsigned(h));
-        ++unused_found_;
-    }
     bool created_ = false;
     uint8_t unused_ = 0;
-    static inline uint64_t unused_found_ = 0;
 };
+
+namespace detail {
+// True when T's hook is Behaviour's own. One that cannot be named plainly
+// (overloaded, or not public) counts as used.
+template <class T>
+concept KeepsUpdate = requires {
+    { &T::Update } -> std::same_as<void (Behaviour::*)(float)>;
+};
+template <class T>
+concept KeepsLateUpdate = requires {
+    { &T::LateUpdate } -> std::same_as<void (Behaviour::*)(float)>;
+};
+template <class T>
+concept KeepsFixedUpdate = requires {
+    { &T::FixedUpdate } -> std::same_as<void (Behaviour::*)(float)>;
+};
+template <class T>
+constexpr uint8_t UnusedHooks() {
+    return uint8_t((KeepsUpdate<T> ? 1u << unsigned(FrameHook::Update) : 0u) |
+                   (KeepsLateUpdate<T> ? 1u << unsigned(FrameHook::LateUpdate) : 0u) |
+                   (KeepsFixedUpdate<T> ? 1u << unsigned(FrameHook::FixedUpdate) : 0u));
+}
+}  // namespace detail
 
 // How a fill amount crops a sprite.
 enum class FillMethod : uint8_t { None, Horizontal, Vertical, Radial };
@@ -271,6 +288,7 @@ public:
         auto b = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = b.get();
         raw->node = this;
+        raw->unused_ = detail::UnusedHooks<T>();
         behaviours_.push_back(std::move(b));
         Changed();
         StaleUpward();
@@ -320,6 +338,7 @@ private:
     // look skipped (switched off or destroyed): that one is marked again
     // when it comes back.
     std::vector<Behaviour*> active_below_;
+    std::vector<Behaviour*> using_below_[3];  // the same, by FrameHook, those that use it
     bool active_stale_ = true;
     void StaleUpward();
     // What ChildrenInDrawOrder() last answered, the orders it was sorted by,

@@ -164,15 +164,24 @@ const std::vector<Behaviour*>& Scene::ActiveBelow(Node& n) {
     if (n.active_stale_) {
         std::vector<Behaviour*>& out = n.active_below_;
         out.clear();
-        for (auto& b : n.behaviours_) out.push_back(b.get());
+        for (auto& u : n.using_below_) u.clear();
+        auto take = [&n](Behaviour* b) {
+            n.active_below_.push_back(b);
+            for (unsigned h = 0; h < 3; ++h)
+                if (!(b->unused_ & (1u << h))) n.using_below_[h].push_back(b);
+        };
+        for (auto& b : n.behaviours_) take(b.get());
         for (auto& c : n.children_) {
             if (c->destroyed_ || !c->active_) continue;
-            if (c->children_.empty()) {  // most nodes: no list of their own
-                for (auto& b : c->behaviours_) out.push_back(b.get());
+            if (c->children_.empty()) {  // most nodes: no lists of their own
+                for (auto& b : c->behaviours_) take(b.get());
                 c->active_stale_ = false;
             } else {
-                const std::vector<Behaviour*>& below = ActiveBelow(*c);
-                out.insert(out.end(), below.begin(), below.end());
+                ActiveBelow(*c);
+                out.insert(out.end(), c->active_below_.begin(), c->active_below_.end());
+                for (unsigned h = 0; h < 3; ++h)
+                    n.using_below_[h].insert(n.using_below_[h].end(), c->using_below_[h].begin(),
+                                             c->using_below_[h].end());
             }
         }
         n.active_stale_ = false;
@@ -180,27 +189,19 @@ const std::vector<Behaviour*>& Scene::ActiveBelow(Node& n) {
     return n.active_below_;
 }
 
+namespace {
+const std::vector<Behaviour*> kNone;
+}  // namespace
+
 const std::vector<Behaviour*>& Scene::ActiveBehaviours() {
-    static const std::vector<Behaviour*> none;
-    if (root_->destroyed() || !root_->active_self()) {
-        ++active_generation_;
-        return none;
-    }
-    if (root_->active_stale_) ++active_generation_;
+    if (root_->destroyed() || !root_->active_self()) return kNone;
     return ActiveBelow(*root_);
 }
 
 const std::vector<Behaviour*>& Scene::ActiveUsing(FrameHook hook) {
-    const std::vector<Behaviour*>& all = ActiveBehaviours();
-    Using& u = using_[int(hook)];
-    if (u.generation != active_generation_ || u.unused_found != Behaviour::UnusedFound()) {
-        u.list.clear();
-        for (Behaviour* b : all)
-            if (b->Uses(hook)) u.list.push_back(b);
-        u.generation = active_generation_;
-        u.unused_found = Behaviour::UnusedFound();
-    }
-    return u.list;
+    if (root_->destroyed() || !root_->active_self()) return kNone;
+    ActiveBelow(*root_);
+    return root_->using_below_[int(hook)];
 }
 
 std::vector<Behaviour*> Scene::AllBehaviours() {

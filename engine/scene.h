@@ -98,13 +98,6 @@ private:
     std::string name_;
     bool started_ = false;
     uint64_t flushed_marks_ = ~uint64_t(0);  // Node::TreeMarks() at the last walk
-    // The lists by hook, redone when the active list was or a hook was found unused.
-    struct Using {
-        std::vector<Behaviour*> list;
-        uint64_t generation = ~uint64_t(0), unused_found = ~uint64_t(0);
-    };
-    Using using_[3];
-    uint64_t active_generation_ = 0;  // counts the times the active list was redone
     struct TagAnswer {
         std::vector<Node*> nodes;
         uint64_t changes = 0;  // Node::TaggedChanges() when it was found

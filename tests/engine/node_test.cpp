@@ -298,9 +298,6 @@ TEST_F(Tree, KeptAnswersAlwaysMatchAWalkOfTheWholeTree) {
             case 6: n->tag = tags[next(3)]; break;
             default: scene.FlushDestroyed(); break;
         }
-        // As the loop does: a hook left as Behaviour's own says so when it runs.
-        for (eng::Behaviour* b : std::vector<eng::Behaviour*>(scene.ActiveUsing(eng::FrameHook::Update)))
-            b->Update(0);
         std::vector<eng::Behaviour*> want;
         active(scene.root(), want);
         ASSERT_EQ(scene.ActiveBehaviours(), want) << "step " << step;
