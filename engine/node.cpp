@@ -50,7 +50,18 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
     ++tree_marks_;  // the subtree may hold a node destroyed while it was detached
     if (raw->marked_below_ || raw->destroyed_) raw->MarkUpward();
     ++tree_version_;
-    StaleUpward();
+    // A leaf joining a node whose lists stand ends them: appended in place.
+    if (!active_stale_ && !children_.empty() && raw->children_.empty() && raw->active_ && !raw->destroyed_) {
+        for (auto& b : raw->behaviours_) {
+            active_below_.push_back(b.get());
+            for (unsigned h = 0; h < 3; ++h)
+                if (!(b->unused_ & (1u << h))) using_below_[h].push_back(b.get());
+        }
+        raw->active_stale_ = false;  // a leaf keeps no lists of its own
+        if (parent_) parent_->StaleUpward();
+    } else {
+        StaleUpward();
+    }
     if (raw->HoldsTag()) ++tagged_changes_;
     children_.push_back(std::move(child));
     KidsChanged();
@@ -87,11 +98,53 @@ std::unique_ptr<Node> Node::Detach() {
 }
 
 void Node::Destroy() {
+    const bool in_place = ListsInPlace();  // not a second time: its part is gone already
     destroyed_ = true;
     ++tree_marks_;
     ++tree_version_;
     MarkUpward();
-    if (parent_) parent_->StaleUpward();
+    if (in_place) {
+        TakeFromParentLists();
+        if (parent_->parent_) parent_->parent_->StaleUpward();
+    } else if (parent_) {
+        parent_->StaleUpward();
+    }
+}
+
+// Also true of a leaf that is switched off: its part is then empty.
+bool Node::ListsInPlace() const {
+    return parent_ && !parent_->active_stale_ && children_.empty() && !destroyed_;
+}
+
+void Node::BehaviourAdded(Behaviour* b) {
+    // The parent's lists end with this leaf's part when it is the last child.
+    if (ListsInPlace() && active_ && parent_->children_.back().get() == this) {
+        parent_->active_below_.push_back(b);
+        for (unsigned h = 0; h < 3; ++h)
+            if (!(b->unused_ & (1u << h))) parent_->using_below_[h].push_back(b);
+        if (parent_->parent_) parent_->parent_->StaleUpward();
+        return;
+    }
+    StaleUpward();
+}
+
+// This leaf's behaviours stand together in each of the parent's lists.
+void Node::TakeFromParentLists() {
+    if (!active_ || behaviours_.empty()) return;
+    auto take = [](std::vector<Behaviour*>& list, const std::vector<Behaviour*>& part) {
+        if (part.empty()) return;
+        auto at = std::find(list.begin(), list.end(), part.front());
+        list.erase(at, at + std::ptrdiff_t(part.size()));
+    };
+    std::vector<Behaviour*> part;
+    for (auto& b : behaviours_) part.push_back(b.get());
+    take(parent_->active_below_, part);
+    for (unsigned h = 0; h < 3; ++h) {
+        part.clear();
+        for (auto& b : behaviours_)
+            if (!(b->unused_ & (1u << h))) part.push_back(b.get());
+        take(parent_->using_below_[h], part);
+    }
 }
 
 const std::vector<Node*>& Node::ChildrenInDrawOrder() const {

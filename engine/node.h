@@ -291,7 +291,7 @@ public:
         raw->unused_ = detail::UnusedHooks<T>();
         behaviours_.push_back(std::move(b));
         Changed();
-        StaleUpward();
+        BehaviourAdded(raw);
         ++additions_;
         raw->Attached();
         return raw;
@@ -341,6 +341,12 @@ private:
     std::vector<Behaviour*> using_below_[3];  // the same, by FrameHook, those that use it
     bool active_stale_ = true;
     void StaleUpward();
+    // A leaf's change where its parent's lists stand and the leaf's part of
+    // them is easy to find: done in those lists, the parent's parents marked
+    // (a busy layer gains and loses flying pieces every frame).
+    bool ListsInPlace() const;  // this leaf's parent's lists stand and hold its part
+    void BehaviourAdded(Behaviour* b);
+    void TakeFromParentLists();
     // What ChildrenInDrawOrder() last answered, the orders it was sorted by,
     // and which state of children_ (kids_version_) it was for.
     mutable std::vector<Node*> drawn_children_;

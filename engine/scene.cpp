@@ -140,7 +140,7 @@ void Scene::FlushDestroyed() {
     for (Node* n : leaving) {
         Node* p = n->leaving_ ? n->parent_ : nullptr;
         if (!p) continue;  // a layer, or already taken out with its siblings
-        p->StaleUpward();
+        // Its lists left the destroyed out already (Node::Destroy).
         p->KidsChanged();
         auto& kids = p->children_;
         size_t kept = 0;

@@ -257,6 +257,7 @@ TEST_F(Tree, ActiveBehavioursSeeEveryChangeOfTheTree) {
 TEST_F(Tree, KeptAnswersAlwaysMatchAWalkOfTheWholeTree) {
     struct Ticker : eng::Behaviour {
         void Update(float) override {}
+        void FixedUpdate(float) override {}
     };
     uint32_t seed = 11;
     auto next = [&seed](size_t n) {
@@ -276,35 +277,39 @@ TEST_F(Tree, KeptAnswersAlwaysMatchAWalkOfTheWholeTree) {
     const char* tags[] = {"", "x", "y"};
     scene.Start();
     for (int step = 0; step < 3000; ++step) {
-        std::vector<Node*> nodes;
-        live(scene.root(), nodes);
-        Node* n = nodes[next(nodes.size())];
-        const bool layer = n == &scene.root() || n == &scene.world() || n == &scene.canvas();
-        switch (next(8)) {
-            case 0:
-            case 1: Child(*n, "k" + std::to_string(step), &log); break;
-            case 2: n->Add<Ticker>(); break;
-            case 3:
-                if (!layer) n->Destroy();
-                break;
-            case 4:
-                if (!layer) n->SetActive(!n->active_self());
-                break;
-            case 5: {  // moved under a node outside its own subtree
-                Node* to = nodes[next(nodes.size())];
-                if (!layer && !n->IsAncestorOf(to)) to->AddChild(n->Detach());
-                break;
+        for (size_t op = 0, ops = 1 + next(3); op < ops; ++op) {  // a few changes between looks
+            std::vector<Node*> nodes;
+            live(scene.root(), nodes);
+            Node* n = nodes[next(nodes.size())];
+            const bool layer = n == &scene.root() || n == &scene.world() || n == &scene.canvas();
+            switch (next(8)) {
+                case 0:
+                case 1: Child(*n, "k" + std::to_string(step), &log); break;
+                case 2: n->Add<Ticker>(); break;
+                case 3:
+                    if (!layer) n->Destroy();
+                    break;
+                case 4:
+                    if (!layer) n->SetActive(!n->active_self());
+                    break;
+                case 5: {  // moved under a node outside its own subtree
+                    Node* to = nodes[next(nodes.size())];
+                    if (!layer && !n->IsAncestorOf(to)) to->AddChild(n->Detach());
+                    break;
+                }
+                case 6: n->tag = tags[next(3)]; break;
+                default: scene.FlushDestroyed(); break;
             }
-            case 6: n->tag = tags[next(3)]; break;
-            default: scene.FlushDestroyed(); break;
         }
         std::vector<eng::Behaviour*> want;
         active(scene.root(), want);
         ASSERT_EQ(scene.ActiveBehaviours(), want) << "step " << step;
-        std::vector<eng::Behaviour*> ticking;
-        for (eng::Behaviour* b : want)
-            if (b->Uses(eng::FrameHook::Update)) ticking.push_back(b);
-        ASSERT_EQ(scene.ActiveUsing(eng::FrameHook::Update), ticking) << "step " << step;
+        for (eng::FrameHook hook : {eng::FrameHook::Update, eng::FrameHook::LateUpdate, eng::FrameHook::FixedUpdate}) {
+            std::vector<eng::Behaviour*> using_it;
+            for (eng::Behaviour* b : want)
+                if (b->Uses(hook)) using_it.push_back(b);
+            ASSERT_EQ(scene.ActiveUsing(hook), using_it) << "step " << step << ", hook " << int(hook);
+        }
         for (const char* t : {"x", "y"}) {
             std::vector<Node*> tagged;
             scene.root().FindAllWithTag(t, tagged);
