@@ -39,6 +39,9 @@ class Scene;
 // lookups know when to look again.
 class NodeTag {
 public:
+    NodeTag() = default;
+    NodeTag(const NodeTag&) = delete;
+    NodeTag& operator=(const NodeTag& o) { return *this = o.text_; }
     NodeTag& operator=(std::string text) {
         text_ = std::move(text);
         ++changes_;
