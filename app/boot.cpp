@@ -1,5 +1,6 @@
 #include "app/boot.h"
 
+#include "core/away_earnings.h"
 #include "core/game_settings.h"
 #include "core/game_var.h"
 #include "core/hud_services.h"
@@ -51,6 +52,7 @@ eng::Routine CtrLogo::Loading() {
     GameVar::Load();
     LoadPlayerChoices();
     KeepEquipmentInRange();
+    away::Arrive();  // before anything saves this start's time
     co_await eng::NextFrame{};
     LOADING = false;
     // The logo stays a moment so the player sees it; a tap skips it.
@@ -79,6 +81,7 @@ void Title::Attached() {
     GameVar::Load();
     LoadPlayerChoices();
     KeepEquipmentInRange();  // a stored piece out of its table must not spoil a total
+    away::Arrive();          // a scene loaded without the logo
 }
 
 void Title::Created() { eng::StartRoutine(this, Loading()); }

@@ -2,6 +2,7 @@
 
 #include "app/register_all.h"
 #include "app/boot.h"
+#include "core/away_earnings.h"
 #include "core/game_settings.h"
 #include "core/game_var.h"
 #include "core/protected_prefs.h"
@@ -43,6 +44,7 @@ GameApp::~GameApp() {
 
 void GameApp::Boot() {
     booted_ = true;
+    away::Forget();  // a new start looks at the time away afresh
     SetScreenShape(eng::Scenes::screen().w, eng::Scenes::screen().h);  // the settings' insets
     eng::Scenes::LoadNow("Logo");
 }

@@ -106,7 +106,7 @@ bool SettingsReadable() {
     }
     // The economy table the settings chose, checked whole before play.
     try {
-        (void)Economy();
+        ApplyStartingState(Economy());  // before the save is read: a key it lacks starts from the table
         return true;
     } catch (const std::exception& e) {
         std::cerr << "toseong: economy table " << e.what() << "\n";

@@ -11,6 +11,7 @@ OnShow WaitingAnswer(const std::function<bool(const std::string&)>& shown) {
         {"star", "gacha_1/get_btn"},
         {"stars", "gacha_6/get_btn"},
         {"ending", "EndingPop/redig"},  // dig on, for the oil
+        {"away", "AwayPop/btn_take"},   // the coins of the time away
     };
     for (const OnShow& b : kButtons)
         if (shown(b.button)) return b;

@@ -1,7 +1,7 @@
 #pragma once
 // What a scripted player answers on the screen besides a dialogue page: the
 // tombstone's message, a breakthrough's rubies, the end of a star draw, the
-// water ending's picture, or a
+// water ending's picture, the coins of the time away, or a
 // popup that opened by itself, closed with its own button. The simulator and
 // the hour benchmark read the screen through this one list.
 #include <functional>

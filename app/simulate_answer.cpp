@@ -32,7 +32,11 @@ bool SimPlayer::Answer() {
             button = "ConPop/bg/ok";
         }
     }
-    if (!video && !dialogue) {
+    if (!video && !dialogue && o_.videos && !away_video_asked_ && Shown("AwayPop/btn_video")) {
+        // With videos he doubles the coins of the time away, once a start.
+        reading = "away video";
+        button = "AwayPop/btn_video";
+    } else if (!video && !dialogue) {
         const OnShow on = WaitingAnswer([this](const std::string& n) { return Shown(n); });
         reading = on.reading;
         button = on.button;
@@ -46,6 +50,7 @@ bool SimPlayer::Answer() {
         reading_since_ = now_;
     }
     if (button.empty() || now_ - reading_since_ < kReadSeconds) return false;
+    if (reading == "away video") away_video_asked_ = true;
     Press(button);
     reading_.clear();
     return true;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/simulate_rules.h"
+#include "core/economy.h"
 #include "core/game_var.h"
 #include "engine/messages.h"
 #include "world/ui_manager_egg.h"
@@ -12,16 +13,18 @@
 using GV = GameVar;
 using namespace sim;
 
-namespace {
-// A pill (x1.8 for 8 of the 20 seconds) adds about a third to a try.
-constexpr double kPillGain = 1.0 + 0.8 * 8 / 20;
-}  // namespace
+// A pill (x1.8 for 8 of the 20 seconds in the standard table) adds about a
+// third to a try.
+double SimPlayer::PillGain() {
+    const EconomyTable& e = Economy();
+    return 1.0 + double(e.stats.pill - 10) / 10 * double(e.egg.pill_seconds) / double(e.egg.seconds);
+}
 
 bool SimPlayer::EggWithinReach() const {
     if (egg_blows_per_s_ <= 0) return true;  // not measured yet: he finds out by trying
     const BigInt need = egg::StrengthFor(GV::kok_index);
-    const double reach = Approx(GV::TOTAL_POWER_KIM) * egg_blows_per_s_ * egg::kFullTime *
-                         (GV::PILL_NUM > 0 ? kPillGain : 1.0);
+    const double reach = Approx(GV::TOTAL_POWER_KIM) * egg_blows_per_s_ * egg::FullTime() *
+                         (GV::PILL_NUM > 0 ? PillGain() : 1.0);
     return reach >= Approx(need);
 }
 

@@ -8,6 +8,8 @@
 
 #include "app/console_probe.h"
 #include "app/simulate_rules.h"
+#include "core/away_earnings.h"
+#include "core/economy.h"
 #include "core/game_var.h"
 #include "engine/http.h"
 #include "engine/messages.h"
@@ -49,6 +51,8 @@ void SimPlayer::StartGame() {
     title_since_ = -1;
     shopped_this_surface_ = false;
     box_until_ = -1;
+    away_video_asked_ = false;
+    last_coin_ = GV::COIN;
 }
 
 void SimPlayer::LeaveGame() {
@@ -105,6 +109,10 @@ bool SimPlayer::Press(const std::string& name) {
 }
 
 bool SimPlayer::Press(const eng::Node& n) {
+    // The coins of the time away come first: with their popup in front, what
+    // he meant to press next waits (a finger there would land on its buttons).
+    if (eng::Node* away = Node("AwayPop"); away && away->active_in_hierarchy() && !away->IsAncestorOf(&n))
+        return false;
     auto p = app_->ScreenPointOf(n);
     if (!p) return false;
     Frame(PressFrame(*p));
@@ -160,6 +168,19 @@ void SimPlayer::Step() {
 // ---------------------------------------------------------------- watching
 
 void SimPlayer::Watch() {
+    const bool pending = away::Pending().has_value();
+    if (GV::COIN > last_coin_) {
+        if (away_pending_ && !pending) {
+            away_coins_ += GV::COIN - last_coin_;
+            ++away_paid_;
+            if (GV::COIN - last_coin_ > away_offer_) ++away_doubled_;
+        } else {
+            play_coins_ += GV::COIN - last_coin_;
+        }
+    }
+    away_pending_ = pending;
+    if (pending) away_offer_ = away::PendingCoins();
+    last_coin_ = GV::COIN;
     if (GV::cur_meter > deepest_) {
         deepest_ = GV::cur_meter;
         last_progress_ = played_;
@@ -184,8 +205,8 @@ void SimPlayer::Watch() {
     if (GV::DDAL_OUT) record_.Milestone(now_, "family daughter");
     if (GV::STORY_SEE) record_.Milestone(now_, "opening story");
     if (GV::END) record_.Milestone(now_, "water ending");
-    if (GV::cur_meter >= GV::targer_meter) record_.Milestone(now_, "water depth");
-    if (GV::END && GV::cur_meter >= GV::targer_meter_1) {
+    if (GV::cur_meter >= Economy().water_depth) record_.Milestone(now_, "water depth");
+    if (GV::END && GV::cur_meter >= Economy().oil_depth) {
         record_.Milestone(now_, "oil ending");
         oil_ = true;
     }
@@ -220,7 +241,7 @@ std::string SimPlayer::Need() const {
     const std::string next = "pickaxe " + std::to_string(GV::kok_index + 1);
     if (r.kind == egg::Refusal::Alert) {
         if (r.text == "egg_alert_1" || r.text == "egg_alert_2")
-            return next + " needs " + std::to_string(r.text == "egg_alert_1" ? GV::EGG_ENTER_LIMIT_1 : GV::EGG_ENTER_LIMIT_2) +
+            return next + " needs " + std::to_string(Economy().egg.boxes[r.text == "egg_alert_1" ? 0 : 1].need) +
                    " artifact boxes dug up (has " + std::to_string(GV::YUMUL_OPEN_NUM) +
                    "); boxes come out of broken ground while rubies last";
         const int pieces = int(GV::DRILL_1_1) + int(GV::DRILL_1_2) + int(GV::DRILL_1_3) + int(GV::DRILL_1_4) +
@@ -238,9 +259,21 @@ std::string SimPlayer::Need() const {
            GV::GetGoldText(GV::TOTAL_POWER_KIM) + " a blow: power upgrades (coins), pills (rubies), ancient helmets (stars)";
 }
 
+// The share of all coins gained that came for time away, in per cent.
+std::string SimPlayer::AwayShare() const {
+    const BigInt all = away_coins_ + play_coins_;
+    if (all <= 0) return "0 %";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f %%", double((away_coins_ * BigInt(1000) / all).ToInt64()) / 10);
+    return text;
+}
+
 std::string SimPlayer::Sources() const {
     return std::to_string(lucky_) + " lucky draws, " + std::to_string(daily_) + " daily claims, " +
            std::to_string(draws_) + " star draws, " + std::to_string(balls_) + " energy drinks, " +
-           std::to_string(session_ + 1) + " session" + (session_ ? "s" : "") + ", " +
+           std::to_string(session_ + 1) + " session" + (session_ ? "s" : "") + ", " + std::to_string(away_paid_) +
+           " returns paid (" + std::to_string(away_doubled_) + " doubled by a video, " + GV::GetGoldText(away_coins_) +
+           " coins for time away, " + AwayShare() + " of the " +
+           GV::GetGoldText(away_coins_ + play_coins_) + " coins gained), " +
            std::to_string(date_->requests()) + " date requests";
 }

@@ -42,6 +42,7 @@ public:
     // How often each source was used: lucky draws, daily claims, star draws,
     // energy drinks, sessions.
     std::string Sources() const;
+    std::string AwayShare() const;
 
 private:
     eng::Node* Node(const std::string& name);
@@ -88,6 +89,7 @@ private:
     // Whether the next egg should break with the power he has (best player:
     // from the damage his earlier tries dealt per second).
     bool EggWithinReach() const;
+    static double PillGain();
 
     SimOptions o_;
     SimRecord& record_;
@@ -137,6 +139,11 @@ private:
     int dolpa_ = 0;
     int lucky_ = 0, daily_ = 0, draws_ = 0, balls_ = 0;
     bool coupon_tried_ = false;
+    bool away_video_asked_ = false;  // this start's away coins: the video asked for
+    // Coins gained: the times paid for the time away and all the rest.
+    bool away_pending_ = false;
+    int away_paid_ = 0, away_doubled_ = 0;
+    BigInt away_coins_{0}, play_coins_{0}, last_coin_{0}, away_offer_{0};
     std::string last_refusal_;
     eng::Scene* cached_scene_ = nullptr;
     std::unordered_map<std::string, eng::Node*> cached_;  // asked for many times a frame

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/simulate_rules.h"
+#include "core/economy.h"
 #include "core/game_var.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
@@ -97,7 +98,7 @@ bool SimPlayer::Stars() {
     const int before = GV::STAR;
     Press("StarGage");
     Run(0.5);
-    Press(GV::STAR >= 16 ? "gacha_6_btn" : "gacha_1_btn");
+    Press(GV::STAR >= Economy().stars.six_draws ? "gacha_6_btn" : "gacha_1_btn");
     for (double until = now_ + 20; now_ < until && !Shown("gacha_1/get_btn") && !Shown("gacha_6/get_btn");)
         Frame(FrameInput{});
     Run(kReadSeconds);

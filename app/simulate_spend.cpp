@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/simulate_rules.h"
+#include "core/economy.h"
 #include "core/game_var.h"
 #include "core/stat_formulas.h"
 #include "engine/messages.h"
@@ -46,11 +47,12 @@ bool SimPlayer::BuyOnce(std::set<std::string>& refused) {
         const int k = GV::kok_index;
         // A muscle set the next egg asks for is worth more than anything.
         const double muscle = Best() ? 1000 : 10;
-        item(!GV::HEALTH && k >= GV::HEALTH_LIMIT, "equip_health", st->health_price, muscle);
-        item(!GV::HEALTH_GRAY && GV::HEALTH && k >= GV::HEALTH_GRAY_LIMIT, "equip_health_gray", st->health_gray_price, muscle);
-        item(!GV::HEALTH_RED && GV::HEALTH_GRAY && k >= GV::HEALTH_RED_LIMIT, "equip_health_red", st->health_red_price, muscle);
+        const auto& from = Economy().egg.muscle_from;
+        item(!GV::HEALTH && k >= from[0], "equip_health", st->health_price, muscle);
+        item(!GV::HEALTH_GRAY && GV::HEALTH && k >= from[1], "equip_health_gray", st->health_gray_price, muscle);
+        item(!GV::HEALTH_RED && GV::HEALTH_GRAY && k >= from[2], "equip_health_red", st->health_red_price, muscle);
         item(!GV::OX_TONG, "ox_tong", st->ox_tong_price, 0.8 * 0.9);
-        item(!GV::SKILL_AVAIL && GV::BISUK_3_DESTROY && GV::YUMUL_OPEN_NUM >= GV::SKILL_LIMIT, "skill", st->skill_price, 1);
+        item(!GV::SKILL_AVAIL && GV::BISUK_3_DESTROY && GV::YUMUL_OPEN_NUM >= Economy().store.lightning_boxes, "skill", st->skill_price, 1);
         item(GV::BED_WANT && !GV::BED, "bed", st->bed_price, 5);
         item(GV::CHAIR_WANT && !GV::CHAIR, "chair", st->chair_price, 5);
         item(GV::DESK_WANT && !GV::DESK, "desk", st->desk_price, 5);
@@ -127,17 +129,19 @@ bool SimPlayer::RubyShop() {
     if (!Idle() || Shown("TitleObj")) return false;
     const char* op = nullptr;
     const char* where = "store";
-    if (!GV::AUTO_KOK_BUY && !GV::AUTO_KOK && GV::GOLD >= 1000) op = "buy_auto_kok";
-    else if (!Best() && GV::AUTO_KOK_BUY && !GV::AUTO_OPEN_BUY && GV::BISUK_2_DESTROY && GV::GOLD >= 1600)
+    const EconomyTable::Store& shop = Economy().store;
+    if (!GV::AUTO_KOK_BUY && !GV::AUTO_KOK && GV::GOLD >= shop.auto_pickaxe_rubies) op = "buy_auto_kok";
+    else if (!Best() && GV::AUTO_KOK_BUY && !GV::AUTO_OPEN_BUY && GV::BISUK_2_DESTROY &&
+             GV::GOLD >= shop.auto_pickaxe_rubies + shop.auto_open_rubies)
         op = "buy_auto_open";
     else if (Best() && GV::PILL_NUM == 0 && GV::BISUK_1_DESTROY && !EggWithinReach() && egg_blows_per_s_ > 0 &&
-             GV::GOLD >= RubyReserve() + 40 &&
+             GV::GOLD >= RubyReserve() + shop.pill_rubies &&
              // worth it only when a pill closes the gap
-             Approx(GV::TOTAL_POWER_KIM) * egg_blows_per_s_ * egg::kFullTime * (1.0 + 0.8 * 8 / 20) >=
+             Approx(GV::TOTAL_POWER_KIM) * egg_blows_per_s_ * egg::FullTime() * PillGain() >=
                  Approx(egg::StrengthFor(GV::kok_index)))
         op = "eat_peal";
-    else if (Best() && GV::AUTO_KOK_BUY && GV::BISUK_3_DESTROY && GV::ancient_rate < 40.0f &&
-             GV::GOLD >= RubyReserve() + 5) {
+    else if (Best() && GV::AUTO_KOK_BUY && GV::BISUK_3_DESTROY && GV::ancient_rate < Economy().upgrades.ancient_max &&
+             GV::GOLD >= RubyReserve() + Economy().upgrades.ruby_price) {
         op = "ancient_rate_up";
         where = "upgrade";
     }
@@ -147,7 +151,8 @@ bool SimPlayer::RubyShop() {
         eng::Messages::Send("ui_manager", "Btn_Upgrade_Icon");
         Frame(FrameInput{});
         // Several steps a visit; each costs its rubies.
-        for (int i = 0; i < 60 && GV::ancient_rate < 40.0f && GV::GOLD >= RubyReserve() + 5; ++i) {
+        const auto& u = Economy().upgrades;
+        for (int i = 0; i < 60 && GV::ancient_rate < u.ancient_max && GV::GOLD >= RubyReserve() + u.ruby_price; ++i) {
             const BigInt was = GV::GOLD;
             eng::Messages::Send(Node("Pop_Upgrade"), op);
             Frame(FrameInput{});
@@ -172,4 +177,4 @@ bool SimPlayer::RubyShop() {
 }
 
 // What the best player holds back: the automatic pickaxe before anything.
-int SimPlayer::RubyReserve() const { return GV::AUTO_KOK_BUY ? 0 : 1000; }
+int SimPlayer::RubyReserve() const { return GV::AUTO_KOK_BUY ? 0 : Economy().store.auto_pickaxe_rubies; }

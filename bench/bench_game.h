@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/game_app.h"
+#include "core/economy.h"
 #include "core/game_var.h"
 #include "engine/clock.h"
 #include "engine/memory_prefs.h"
@@ -56,7 +57,7 @@ inline void DiggingPlayer() {
     GameVar::current_hp = GameVar::BASE_HP_KIM;
     // Every breakthrough claimed: its popup would stop the dig a few
     // kilometres down, and a long run would time a still scene.
-    GameVar::DOLPA_INDEX = int32_t(GameVar::DOLPA_METER.size());
+    GameVar::DOLPA_INDEX = int32_t(Economy().breakthrough_depths.size());
 }
 
 // Times only the drawing: each frame the game steps, with a tap, untimed first.

@@ -2,19 +2,12 @@
 
 #include "core/game_var.h"
 #include "core/hud_services.h"
-#include "core/protected_prefs.h"
-#include "engine/clock.h"
 #include "engine/game_loop.h"
 #include "engine/input.h"
 #include "engine/messages.h"
 #include "engine/scenes.h"
 #include "engine/scene.h"
 #include "engine/time.h"
-
-namespace {
-// Where the game keeps the time of its last save; nothing reads it back.
-constexpr const char* kEndTimeKey = "end_time";
-}  // namespace
 
 GameManager* GameManager::GetInstance() {
     if (instance) return instance;
@@ -84,10 +77,7 @@ eng::Routine GameManager::ExitRoutine() {
 }
 
 eng::Routine GameManager::SaveRoutine() {
-    // The time of a save that did not happen would be a lie.
-    if (eng::PrefStore* store = GameVar::Save() ? ProtectedPrefs::Store() : nullptr)
-        store->SetString(kEndTimeKey,
-                         eng::FormatDateTime(eng::CurrentClock().Now(), "MM/dd/yyyy h:mm:ss tt"));
+    GameVar::Save();  // the save writes its time ("end_time") with it
     co_await eng::NextFrame{};
 }
 

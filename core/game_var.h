@@ -110,9 +110,6 @@ struct GameVar {
 
     // --- Runtime state (never saved)
     static inline BigInt cur_meter{0};
-    static inline BigInt targer_meter{200000000000LL};
-    static inline BigInt targer_meter_1{400000000000LL};
-    static inline BigInt bisuk_1_meter{100}, bisuk_2_meter{500}, bisuk_3_meter{900};
     static inline float kok_break_how_much = 0.0f;
     static inline float power_besu = 0.0f;
     static inline bool FIRST_10_POWER = false;
@@ -142,24 +139,7 @@ struct GameVar {
     static inline float ZoomValue = 0.0f, me_pos_vec_x = 0.0f;
     static inline bool TEST = false;  // Save and Load do nothing while set
 
-    // --- Fixed values
-    static constexpr int32_t HEALTH_LIMIT = 15, HEALTH_GRAY_LIMIT = 28, HEALTH_RED_LIMIT = 35;
-    static constexpr int32_t EGG_ENTER_LIMIT_1 = 50, EGG_ENTER_LIMIT_2 = 150;
-    static constexpr int32_t SKILL_LIMIT = 200;
-    static constexpr int32_t YUMUL_SHOW_RATE_1 = 4, YUMUL_SHOW_RATE_2 = 10;
-    static constexpr int32_t STAR_SHOW_RATE_1 = 4, STAR_SHOW_RATE_2 = 8;
-    static constexpr int32_t STAR_SHOW_RATE_3 = 12, STAR_SHOW_RATE_4 = 50;
-    static constexpr std::array<int32_t, 10> DOLPA_METER{
-        5000, 10000, 50000, 200000, 1000000, 7000000, 20000000, 100000000, 500000000, 2000000000};
-    static inline const std::array<BigInt, 48> egg_hp{
-        0LL, 0LL, 3000LL, 30000LL, 50000LL, 100000LL, 500000LL, 800000LL,
-        1000000LL, 1500000LL, 1800000LL, 2000000LL, 3000000LL, 5000000LL, 8000000LL, 13000000LL,
-        17000000LL, 25000000LL, 40000000LL, 60000000LL, 80000000LL, 130000000LL, 190000000LL,
-        300000000LL, 450000000LL, 670000000LL, 1000000000LL, 1500000000LL, 2200000000LL,
-        3300000000LL, 5000000000LL, 7500000000LL, 9300000000LL, 14000000000LL, 22000000000LL,
-        34000000000LL, 52000000000LL, 78000000000LL, 118000000000LL, 160000000000LL,
-        250000000000LL, 380000000000LL, 580000000000LL, 880000000000LL, 1100000000000LL,
-        1800000000000LL, 2900000000000LL, 4500000000000LL};
+    // --- Fixed values (the economy's numbers are in core/economy.h)
     static inline const std::array<std::string, 11> GoldUnitArr{
         "", "만", "억", "조", "경", "해", "자", "양", "가", "구", "간"};
     static inline const std::array<std::string, 11> GoldUnitArr_EX{

@@ -1,3 +1,4 @@
+#include "core/economy.h"
 #include "core/game_var_fields.h"
 
 #include <unordered_map>
@@ -84,8 +85,7 @@ void AddSaved(Builder& b) {
 
 void AddRuntime(Builder& b) {
     RUNTIME(REWARD_GOLD); RUNTIME(current_ox_somo);
-    RUNTIME(cur_meter); RUNTIME(targer_meter); RUNTIME(targer_meter_1);
-    RUNTIME(bisuk_1_meter); RUNTIME(bisuk_2_meter); RUNTIME(bisuk_3_meter);
+    RUNTIME(cur_meter);
     RUNTIME(kok_break_how_much); RUNTIME(power_besu);
     RUNTIME(FIRST_10_POWER); RUNTIME(DRILL_AMONG_FIRST_10_POWER); RUNTIME(SKILL_AMONG_FIRST_10_POWER);
     RUNTIME(GROUND_MOVE); RUNTIME(GUL_MOVE); RUNTIME(GUL_SORT);
@@ -104,13 +104,6 @@ void AddRuntime(Builder& b) {
 }
 
 void AddFixed(Builder& b) {
-    RUNTIME(HEALTH_LIMIT); RUNTIME(HEALTH_GRAY_LIMIT); RUNTIME(HEALTH_RED_LIMIT);
-    RUNTIME(EGG_ENTER_LIMIT_1); RUNTIME(EGG_ENTER_LIMIT_2); RUNTIME(SKILL_LIMIT);
-    RUNTIME(YUMUL_SHOW_RATE_1); RUNTIME(YUMUL_SHOW_RATE_2);
-    RUNTIME(STAR_SHOW_RATE_1); RUNTIME(STAR_SHOW_RATE_2); RUNTIME(STAR_SHOW_RATE_3);
-    RUNTIME(STAR_SHOW_RATE_4);
-    b.FixedArray("DOLPA_METER", G::DOLPA_METER);
-    b.FixedArray("egg_hp", G::egg_hp);
     b.FixedArray("GoldUnitArr", G::GoldUnitArr);
     b.FixedArray("GoldUnitArr_EX", G::GoldUnitArr_EX);
 }
@@ -165,4 +158,5 @@ void GameVar::ResetToDefaults() {
             },
             f.ref);
     }
+    ApplyStartingState(Economy());
 }

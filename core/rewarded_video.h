@@ -11,6 +11,6 @@ class Node;
 struct RewardedVideo {
     using Handler = bool (*)(eng::Node* from, int sort);
     static void Install(Handler request);
-    // Reward `sort` (1..9) after the video; true when a video started.
+    // Reward `sort` (1..10) after the video; true when a video started.
     static bool RequestVideo(eng::Node* from, int sort);
 };

@@ -2,6 +2,7 @@
 // ProtectedPrefs, in the order of the field table.
 #include <type_traits>
 
+#include "core/away_earnings.h"
 #include "core/game_var.h"
 #include "core/game_var_fields.h"
 #include "core/protected_prefs.h"
@@ -101,6 +102,8 @@ bool GameVar::Save() {
                 if (!f.saved()) break;  // saved fields come first
                 SaveGameVarField(f);
             }
+            // Beside the fields, in the same transaction: when they were saved.
+            store->SetString(away::kEndTimeKey, away::SaveTimeText());
             saved = tx.Commit();
         }
     }

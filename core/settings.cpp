@@ -72,7 +72,7 @@ std::vector<Override>& Overrides() {
 }
 
 // Fields a file may leave out but an override may still set.
-const char* const kOptionalSwitches[] = {"video_ready_1", "video_ready_2"};
+const char* const kOptionalSwitches[] = {"video_ready_1", "video_ready_2", "offline_earnings"};
 const char* const kOptionalCounts[] = {"offerwall_points", "safe_inset_top", "safe_inset_bottom"};
 const char* const kOptionalTexts[] = {"language", "economy"};
 
@@ -188,6 +188,7 @@ Settings ParseSettings(const std::string& json_text, const std::string& origin) 
     }
     s.video_ready_1 = Switch(j, "video_ready_1", true, origin);
     s.video_ready_2 = Switch(j, "video_ready_2", true, origin);
+    s.offline_earnings = Switch(j, "offline_earnings", true, origin);
     s.offerwall_points = Count(j, "offerwall_points", origin);
     s.safe_inset_top = Count(j, "safe_inset_top", origin);
     s.safe_inset_bottom = Count(j, "safe_inset_bottom", origin);

@@ -22,6 +22,8 @@ struct Settings {
     std::vector<std::string> exit_links = std::vector<std::string>(5);
     // whether each rewarded-video service has a video to show (optional, default true)
     bool video_ready_1 = true, video_ready_2 = true;
+    // whether a returning player is paid for the time away (optional, default true)
+    bool offline_earnings = true;
     // points waiting at the stand-in offerwalls (optional, default 0, at least 0)
     int offerwall_points = 0;
     // design units kept clear at the screen's top and bottom edge for a notch

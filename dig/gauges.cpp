@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/economy.h"
 #include "core/game_var.h"
 #include "core/hud_services.h"
 #include "dig/front_scene.h"
@@ -18,8 +19,6 @@ namespace {
 
 using GV = GameVar;
 
-constexpr float kGaugeTick = 0.1f;
-constexpr float kDrillDrain = 0.01f, kSkillDrain = 0.029f;
 
 void PlaySound(const std::string& name) {
     HudServices::PlaySound(name);
@@ -79,13 +78,14 @@ void TouchGather::FireDrill() {
     if (aUIManager) HudServices::Send(node, "drill_icon_touch");
     if (aFrontManager) aFrontManager->Gul_Change();
     if (GV::drill_index > 12) SetDrillParentX(35.0f);
-    eng::Timers().InvokeRepeatingUnlessPending(this, "decreseDrillFill", kGaugeTick, kGaugeTick,
+    eng::Timers().InvokeRepeatingUnlessPending(this, "decreseDrillFill", Economy().gauges.drain_every_seconds,
+                                               Economy().gauges.drain_every_seconds,
                                                [this] { decreseDrillFill(); });
 }
 
 void TouchGather::decreseDrillFill() {
     if (GV::POP_UP) return;
-    set_drill_fill(drill_fill_ - kDrillDrain);
+    set_drill_fill(drill_fill_ - Economy().gauges.drill_drain);
     if (drill_fill_ > 0.0f) return;
     EndDrill();
 }
@@ -123,13 +123,14 @@ void TouchGather::FireSkill() {
     GV::calurate_power_total_kim();
     set_skill_fill(1.0f);
     kim_skill();
-    eng::Timers().InvokeRepeatingUnlessPending(this, "decreseSkillFill", kGaugeTick, kGaugeTick,
+    eng::Timers().InvokeRepeatingUnlessPending(this, "decreseSkillFill", Economy().gauges.drain_every_seconds,
+                                               Economy().gauges.drain_every_seconds,
                                                [this] { decreseSkillFill(); });
 }
 
 void TouchGather::decreseSkillFill() {
     if (GV::POP_UP) return;
-    set_skill_fill(skill_fill_ - kSkillDrain);
+    set_skill_fill(skill_fill_ - Economy().gauges.lightning_drain);
     if (skill_fill_ > 0.0f) return;
     EndSkill();
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/economy.h"
 #include "core/game_var.h"
 #include "core/gauge_fill.h"
 #include "core/hud_services.h"
@@ -21,8 +22,6 @@ namespace {
 
 using GV = GameVar;
 
-constexpr float kHealthTick = 0.02f;
-constexpr float kOxTick = 0.1f;
 constexpr float kWarnTick = 0.01f;
 constexpr float kChargeTick = 0.01f;
 constexpr float kChargeStep = 0.01f;
@@ -68,7 +67,8 @@ void TouchGather::ShowHp() {
 }
 
 void TouchGather::StartInvokeHealthPlus() {
-    eng::Timers().InvokeRepeatingUnlessPending(this, "IncreaseHealth", kHealthTick, kHealthTick,
+    eng::Timers().InvokeRepeatingUnlessPending(this, "IncreaseHealth", Economy().dig.recovery_every_seconds,
+                                               Economy().dig.recovery_every_seconds,
                                                [this] { IncreaseHealth(); });
 }
 
@@ -125,7 +125,8 @@ void TouchGather::Init_ox() {
 void TouchGather::SetUpgrade_OX_amount() { ShowOx(); }
 
 void TouchGather::StartInvokeOxMinus() {
-    eng::Timers().InvokeRepeatingUnlessPending(this, "DecreaseOx", kOxTick, kOxTick,
+    eng::Timers().InvokeRepeatingUnlessPending(this, "DecreaseOx", Economy().dig.oxygen_every_seconds,
+                                               Economy().dig.oxygen_every_seconds,
                                                [this] { DecreaseOx(); });
 }
 
@@ -152,8 +153,9 @@ void TouchGather::OxRunOut() {
 }
 
 BigInt TouchGather::get_ox_somo() {
-    BigInt somo = BigInt(1) + GV::cur_meter / 30000;
-    if (somo >= 700) somo = 700;
+    const auto& d = Economy().dig;
+    BigInt somo = BigInt(1) + GV::cur_meter / BigInt(d.oxygen_per_meters);
+    if (somo >= d.oxygen_max) somo = BigInt(d.oxygen_max);
     GV::current_ox_somo = somo;
     SetText(deep_ox_somo_txt, Tr("산소소모 {0}", {somo.ToString()}));
     if (!GV::FIRST_NOTICE_OX_SOMO && somo >= 2) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_manager.h"
+#include "core/economy.h"
 #include "core/game_var.h"
 #include "core/gauge_fill.h"
 #include "core/hud_services.h"
@@ -24,7 +25,6 @@ using GV = GameVar;
 
 constexpr float kTapCheckFirst = 0.1f, kTapCheckPeriod = 0.5f;
 constexpr float kAutoFirst = 0.01f, kAutoPeriod = 0.2f;
-constexpr float kRestSeconds = 3.5f;
 constexpr float kDeepGumDelay = 0.07f;
 
 // Share of t that v is, without clamping: (v × 1000000 div t) as a float × 0.000001.
@@ -148,7 +148,7 @@ void TouchGather::Created() {
     SetUpgrade_HP_amount();
     Init_ox();
     set_drill_fill(0.0f);
-    set_skill_fill(0.2f);
+    set_skill_fill(Economy().gauges.lightning_start_fill);
     SetBlockEnergy();
     if (GV::STORY_SEE) GameActivate();
 }
@@ -188,7 +188,7 @@ void TouchGather::TouchHand() {
 
 void TouchGather::EarningTap() {
     if (GV::WHICH == 0 || GV::WHICH == 3) EarnCoin();
-    earn_tap = 2;
+    earn_tap = Economy().dig.taps_per_earning;
     if (!GV::DRILL_MODE && !GV::SKILL_MODE) GV::current_hp -= GetHP_somo_amount();
     StartInvokeHealthPlus();
     if (GV::current_hp < 0) {
@@ -207,7 +207,7 @@ void TouchGather::BecomeTired() {
     if (akim_main) akim_main->TiredFaceStart();
     ShowRest(true);
     ExplainRest();
-    eng::Timers().Invoke(this, "tire", kRestSeconds, [this] { tire(); });
+    eng::Timers().Invoke(this, "tire", Economy().dig.rest_seconds, [this] { tire(); });
 }
 
 void TouchGather::TapCheck() {
@@ -236,7 +236,7 @@ void TouchGather::GameActivate() {
 
 // ---------------------------------------------------------------- blows
 
-BigInt TouchGather::GetBlockEnergy(const BigInt&) const { return BigInt(50); }
+BigInt TouchGather::GetBlockEnergy(const BigInt&) const { return BigInt(Economy().dig.block_energy); }
 
 void TouchGather::SetBlockEnergy() {
     block_energy = GetBlockEnergy(GV::cur_meter);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/big_int.h"
+#include "core/economy.h"
 #include "engine/node.h"
 
 class GameManager;
@@ -67,7 +68,7 @@ public:
     MinerLook* akim_main = nullptr;
 
     // work loop state
-    int earn_tap = 2;
+    int earn_tap = Economy().dig.taps_per_earning;
     int INC = 0;
     bool TIRED = false;
     BigInt block_energy{0};

@@ -39,10 +39,11 @@ constexpr eng::Vec2 kStarSize{72, 72};
 int Artifact::StarChance() {
     if (!GV::BISUK_3_DESTROY) return 0;
     const bool s1 = GV::STAR_RATE_1, s2 = GV::STAR_RATE_2, s3 = GV::STAR_RATE_3;
-    if (!s1 && !s2 && !s3) return Economy().star_chance[0];
-    if (s1 && !s2 && !s3) return Economy().star_chance[1];
-    if (s1 && s2 && !s3) return Economy().star_chance[2];
-    if (s1 && s2 && s3) return Economy().star_chance[3];
+    const auto& rate = Economy().boxes.star_chance;
+    if (!s1 && !s2 && !s3) return rate[0];
+    if (s1 && !s2 && !s3) return rate[1];
+    if (s1 && s2 && !s3) return rate[2];
+    if (s1 && s2 && s3) return rate[3];
     return 0;  // a combination the store never makes
 }
 
@@ -143,7 +144,7 @@ void Artifact::Normal_Artifact() {
         stuff->size = kRewardSize;
         stuff->SetActive(true);
     }
-    if (n <= 3) {
+    if (n <= Economy().boxes.ruby_in_10) {
         if (stuff) stuff->sprite = "box/artifact_rubi";
         GV::GOLD += BigInt(1);
         if (aUIManager) {
@@ -152,7 +153,7 @@ void Artifact::Normal_Artifact() {
         }
     } else {
         if (stuff) stuff->sprite = "box/artifact_coin";
-        const BigInt amount = GV::TOTAL_EARN_KIM * BigInt(2);
+        const BigInt amount = GV::TOTAL_EARN_KIM * BigInt(Economy().boxes.coin_taps);
         GV::COIN += amount;
         if (aUIManager) {
             aUIManager->ShowWarn(Tr("{0} 획득", {GV::GetGoldText(amount)}));

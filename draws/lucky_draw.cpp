@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/economy.h"
 #include "core/game_var.h"
 #include "core/hud_services.h"
 #include "core/saturating.h"
@@ -19,8 +20,6 @@ using GV = GameVar;
 
 namespace {
 
-constexpr std::array<int, GachaPop::kPositions> kWheel = {
-    kLuckyRed, kLuckyRuby, kLuckyBlack, kLuckyRuby, kLuckyRed, kLuckyRed, kLuckyRuby, kLuckyRed, kLuckyRuby, kLuckyRuby};
 
 const eng::Color kMarkerLit{255, 255, 255, 255};
 const eng::Color kMarkerDark{70, 64, 90, 255};
@@ -40,7 +39,8 @@ std::optional<std::string> Number(int v) { return std::to_string(v); }
 }  // namespace
 
 int LuckyWheelKind(int position) {
-    return position >= 1 && position <= GachaPop::kPositions ? kWheel[position - 1] : 0;
+    static_assert(GachaPop::kPositions == std::tuple_size_v<decltype(EconomyTable::Lucky::wheel)>);
+    return position >= 1 && position <= GachaPop::kPositions ? Economy().lucky.wheel[size_t(position - 1)] : 0;
 }
 
 void GachaPop::Attached() {
@@ -65,7 +65,24 @@ eng::Node* GachaPop::Part(const std::string& name) const {
 
 bool GachaPop::turning() const { return eng::Timers().IsPending(this, "wheel"); }
 
+// The prizes as the table has them.
+void GachaPop::PrizeTexts() {
+    const EconomyTable::Lucky& l = Economy().lucky;
+    const auto n = [](int k) { return std::to_string(k); };
+    const std::pair<const char*, std::string> texts[] = {
+        {"result_btn_two_red/caption", Tr("레드볼 {0}개 당첨!", {n(l.red_balls)})},
+        {"result_btn_two_red/video/label", Tr("영상보고 {0}개", {n(l.video_red_balls)})},
+        {"result_btn_two_gold/caption", Tr("루비 {0}개 당첨!", {n(l.rubies)})},
+        {"result_btn_two_gold/video/label", Tr("영상보고 {0}개", {n(l.video_rubies)})},
+        {"result_btn_one/caption", Tr("블랙볼 {0}개 당첨!", {n(l.black_balls)})},
+    };
+    eng::Node* contents = node->FindDescendant("lucky_contents");
+    for (const auto& [path, text] : texts)
+        if (eng::Node* t = contents ? contents->Find(path) : nullptr) t->text = text;
+}
+
 void GachaPop::Shown() {
+    PrizeTexts();
     Show(Part("btn_stop"), false);
     for (const char* g : kResultGroups) Show(Part(g), false);
     GET = false;
@@ -145,16 +162,19 @@ void GachaPop::orizin_get() {
     HudServices* ui = Tagged<HudServices>(node, "ui_manager");
     FrontManager* front = Tagged<FrontManager>(node, "front_manager");
     if (sort == 3) {
-        if (ui) ui->ShowMessage(1, Tr("루비 {0}개", {std::to_string(kRubies)}));
-        GV::GOLD += BigInt(kRubies);
+        const int rubies = Economy().lucky.rubies;
+        if (ui) ui->ShowMessage(1, Tr("루비 {0}개", {std::to_string(rubies)}));
+        GV::GOLD += BigInt(rubies);
         if (ui) ui->SetGold();
     } else if (sort == 2) {
-        if (ui) ui->ShowMessage(1, "에너지드링크 - 블랙볼 1개!");
-        GV::BLACK_BALL = SaturatingAdd(GV::BLACK_BALL, 1);
+        const int n = Economy().lucky.black_balls;
+        if (ui) ui->ShowMessage(1, Tr("에너지드링크 - 블랙볼 {0}개!", {std::to_string(n)}));
+        GV::BLACK_BALL = SaturatingAdd(GV::BLACK_BALL, n);
         if (front) front->SetBall();
     } else {
-        if (ui) ui->ShowMessage(1, "에너지드링크 - 레드볼 1개!");
-        GV::RED_BALL = SaturatingAdd(GV::RED_BALL, 1);
+        const int n = Economy().lucky.red_balls;
+        if (ui) ui->ShowMessage(1, Tr("에너지드링크 - 레드볼 {0}개!", {std::to_string(n)}));
+        GV::RED_BALL = SaturatingAdd(GV::RED_BALL, n);
         if (front) front->SetBall();
     }
     if (ui) HudServices::Send(node, "Btn_FreeGacha_x");

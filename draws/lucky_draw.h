@@ -18,7 +18,6 @@ public:
     static constexpr float kStep = 0.05f;         // twenty lamps a second
     static constexpr float kStopButtonDelay = 0.8f;
     static constexpr float kResultDelay = 1.0f;
-    static constexpr int kRubies = 8;
     static constexpr int kRaiseRed = 5, kRaiseRuby = 6;  // reward numbers of the videos
 
     // btn_stop, orizin_get, be_more_get_red, be_more_get_gold; and the
@@ -31,6 +30,7 @@ public:
     void orizin_get();
     void be_more_get_red();
     void be_more_get_gold();
+    void PrizeTexts();  // the result captions, from the economy table
 
     int r = 1;            // position shown next
     int b = 0;            // prize kind at the position shown last

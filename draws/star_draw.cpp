@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/economy.h"
 #include "core/game_var.h"
 #include "core/saturating.h"
 #include "core/translate.h"
@@ -12,7 +13,6 @@ using GV = GameVar;
 
 namespace {
 
-constexpr int kDrillPieces = 19;
 constexpr int kCostumeTries = 501;
 
 // Uniform in lo..hi, both included.
@@ -37,19 +37,20 @@ StarPrize DrawStarPrize() {
 
 StarPrize GiveNormal(int n) {
     StarPrize p;
-    if (n >= 4 && n <= 8) {
+    const auto& s = Economy().stars;
+    if (n > s.ruby_in_10 && n <= s.ruby_in_10 + s.coin_in_10) {
         p.kind = StarPrize::Kind::Coin;
-        p.coins = GV::TOTAL_EARN_KIM * 10;
+        p.coins = GV::TOTAL_EARN_KIM * BigInt(s.coin_taps);
         GV::COIN = GV::COIN + p.coins;
         p.name = Tr("<일반아이템>\n코인 {0}", {GV::GetGoldText(p.coins)});
-    } else if (n >= 1 && n <= 3) {
+    } else if (n >= 1 && n <= s.ruby_in_10) {
         p.kind = StarPrize::Kind::Ruby;
-        GV::GOLD = GV::GOLD + 8;
-        p.name = "<일반아이템>\n루비 X8";
+        GV::GOLD = GV::GOLD + BigInt(s.rubies);
+        p.name = Tr("<일반아이템>\n루비 X{0}", {std::to_string(s.rubies)});
     } else {
         p.kind = StarPrize::Kind::RedBall;
-        GV::RED_BALL = SaturatingAdd(GV::RED_BALL, 1);
-        p.name = "<일반아이템>\n레드볼 X1";
+        GV::RED_BALL = SaturatingAdd(GV::RED_BALL, s.red_balls);
+        p.name = Tr("<일반아이템>\n레드볼 X{0}", {std::to_string(s.red_balls)});
     }
     return p;
 }
@@ -78,7 +79,7 @@ StarPrize GiveCostume() {
 }
 
 StarPrize GiveDrill() {
-    if (GV::drill_index > kDrillPieces - 4) return GiveCostume();
+    if (GV::drill_index >= Economy().stats.drill_max_stage) return GiveCostume();
     bool* first[4] = {&GV::DRILL_1_1, &GV::DRILL_1_2, &GV::DRILL_1_3, &GV::DRILL_1_4};
     // Four pieces owned mean the drill runs; a stored index that says
     // otherwise would give nothing at all.

@@ -7,8 +7,6 @@
 
 #include "core/big_int.h"
 
-constexpr int kOneDrawStars = 3;
-constexpr int kSixDrawStars = 16;  // six stars for the price of five and a third
 
 struct StarPrize {
     enum class Kind { Coin, Ruby, RedBall, Equipment, Drill, Treasure };

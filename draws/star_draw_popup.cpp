@@ -1,5 +1,6 @@
 #include "draws/star_draw_popup.h"
 
+#include "core/economy.h"
 #include "core/game_var.h"
 #include "core/hud_services.h"
 #include "engine/layout.h"
@@ -100,8 +101,8 @@ void GachaTotal::Hidden() {
     GV::gacha_sort = 0;
 }
 
-void GachaTotal::Gacha_1_Time_Btn() { Draw(kOneDrawStars, 1, 1); }
-void GachaTotal::Gacha_6_Time_Btn() { Draw(kSixDrawStars, kSixReveals, 2); }
+void GachaTotal::Gacha_1_Time_Btn() { Draw(Economy().stars.draw, 1, 1); }
+void GachaTotal::Gacha_6_Time_Btn() { Draw(Economy().stars.six_draws, kSixReveals, 2); }
 
 void GachaTotal::Draw(int stars, int count, int sort) {
     // A draw runs only on the open popup and one at a time: a second press in

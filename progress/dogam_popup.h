@@ -6,6 +6,7 @@
 // operation names to the tags "ui_manager" and "touch_gather".
 #include <string>
 
+#include "core/economy.h"
 #include "engine/node.h"
 
 struct Equipment;
@@ -38,7 +39,7 @@ public:
     eng::Color color_bomul_on{255, 255, 255, 255};
     int page = 0;
     int drill_num = 0;
-    int up_lv_limit = 20;
+    int up_lv_limit = Economy().stats.equipment_max_level;
 
     // Names of the cells and rows in the layout.
     static std::string KokCell(int n) { return "kok_cell_" + std::to_string(n); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/economy.h"
 #include "core/game_var.h"
 
 using GV = GameVar;
@@ -68,7 +69,10 @@ std::string TreasureName(int k) {
     return names[k - 1];
 }
 
-int PickaxeBonusPercent(int n) { return n >= 1 && n <= 19 ? 30 : 40; }
+int PickaxeBonusPercent(int n) {
+    const auto& s = Economy().stats;
+    return int(((n >= 1 && n < s.pickaxe_late_from) ? s.pickaxe_step : s.pickaxe_late_step) * 10 - 100);
+}
 
 void KeepEquipmentInRange() {
     for (EquipSlot s : {EquipSlot::Helmet, EquipSlot::Mask, EquipSlot::Shoes})

@@ -4,6 +4,7 @@
 #include <optional>
 #include <sstream>
 
+#include "core/economy.h"
 #include "core/game_var.h"
 #include "core/hud_services.h"
 #include "core/saturating.h"
@@ -20,7 +21,6 @@ using GV = GameVar;
 
 constexpr float kThunSeconds = 0.3f;
 constexpr int kPickaxes = 47;
-constexpr int kStoneHits = 20;
 
 // The four diggers in relay order, with their tired faces.
 struct Face {
@@ -328,7 +328,7 @@ void kim_main::Sound_kok() {
         PlaySound("stone");
         GV::stone_energy = SaturatingAdd(GV::stone_energy, 1);
         if (!aFrontManager) return;
-        if (GV::stone_energy < kStoneHits)
+        if (GV::stone_energy < Economy().tombstone_hits)
             aFrontManager->Check_Gum_bisuk();
         else
             aFrontManager->Destroy_Bisuk();

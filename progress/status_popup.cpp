@@ -97,14 +97,15 @@ std::string Pop_Info::CollectionText(int cos, int drill) {
                std::to_string(kEquipment), std::to_string(drill), std::to_string(kDrillPieces)});
 }
 
-int Pop_Info::BoxChance() { return GV::YUMUL_RATE ? Economy().box_chance_raised : Economy().box_chance_normal; }
+int Pop_Info::BoxChance() { return GV::YUMUL_RATE ? Economy().boxes.chance_raised : Economy().boxes.chance_normal; }
 
 int Pop_Info::StarChance() {
     const bool a = GV::STAR_RATE_1, b = GV::STAR_RATE_2, c = GV::STAR_RATE_3;
-    if (!a && !b && !c) return Economy().star_chance[0];
-    if (a && !b && !c) return Economy().star_chance[1];
-    if (a && b && !c) return Economy().star_chance[2];
-    if (a && b && c) return Economy().star_chance[3];
+    const auto& rate = Economy().boxes.star_chance;
+    if (!a && !b && !c) return rate[0];
+    if (a && !b && !c) return rate[1];
+    if (a && b && !c) return rate[2];
+    if (a && b && c) return rate[3];
     return 0;
 }
 

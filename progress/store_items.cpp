@@ -3,6 +3,7 @@
 // fails and takes nothing; else it takes the price, does its effect and
 // closes the popup (which saves). Bought items are permanent flags, so a
 // second buy of an owned item does nothing at all.
+#include "core/economy.h"
 #include "core/game_var.h"
 #include "core/hud_services.h"
 #include "dig/touch_gather.h"
@@ -27,7 +28,7 @@ bool OnSurface() { return GV::cur_meter <= 0; }
 
 void Pop_store::equip_health() {
     if (!Once("equip_health") || GV::HEALTH) return;
-    if (GV::kok_index < GV::HEALTH_LIMIT) return Refuse(kNotYet);
+    if (GV::kok_index < Economy().egg.muscle_from[0]) return Refuse(kNotYet);
     if (GV::COIN < health_price) return Refuse(kNoCoins);
     if (!OnSurface()) return Refuse("근돼세트를 장착하려면, 밖으로 나와야 합니다");
     PayCoins(health_price);
@@ -42,7 +43,7 @@ void Pop_store::equip_health() {
 
 void Pop_store::equip_health_gray() {
     if (!Once("equip_health_gray") || GV::HEALTH_GRAY) return;
-    if (GV::kok_index < GV::HEALTH_GRAY_LIMIT) return Refuse(kNotYet);
+    if (GV::kok_index < Economy().egg.muscle_from[1]) return Refuse(kNotYet);
     if (GV::COIN < health_gray_price) return Refuse(kNoCoins);
     if (!GV::HEALTH) return Refuse("근돼 티셔츠를 입으려면, 우선 근돼세트를 장착해야합니다");
     if (!OnSurface()) return Refuse("셔츠를 장착하려면, 밖으로 나와야 합니다");
@@ -58,7 +59,7 @@ void Pop_store::equip_health_gray() {
 
 void Pop_store::equip_health_red() {
     if (!Once("equip_health_red") || GV::HEALTH_RED) return;
-    if (GV::kok_index < GV::HEALTH_RED_LIMIT) return Refuse(kNotYet);
+    if (GV::kok_index < Economy().egg.muscle_from[2]) return Refuse(kNotYet);
     if (GV::COIN < health_red_price) return Refuse(kNoCoins);
     if (!GV::HEALTH_GRAY) return Refuse("우선 근돼티셔츠 그레이를 입은 상태여야 합니다");
     if (!OnSurface()) return Refuse("셔츠를 장착하려면, 밖으로 나와야 합니다");
@@ -95,7 +96,7 @@ void Pop_store::skill() {
     if (!Once("skill") || GV::SKILL_AVAIL) return;
     if (GV::COIN < skill_price) return Refuse(kNoCoins);
     if (!GV::BISUK_3_DESTROY) return Refuse("세번째 축복을 받은후에, 번개스킬을 배울수 있습니다");
-    if (GV::YUMUL_OPEN_NUM < GV::SKILL_LIMIT) {
+    if (GV::YUMUL_OPEN_NUM < Economy().store.lightning_boxes) {
         if (FrontManager* f = front()) f->show_bisuk_message_alert("skill_alert");
         return;
     }

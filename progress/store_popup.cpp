@@ -15,6 +15,7 @@
 #include "engine/time.h"
 #include "progress/store_text.h"
 #include "core/rewarded_video.h"
+#include "world/artifact_throw.h"
 #include "world/front_manager.h"
 
 using GV = GameVar;
@@ -62,22 +63,22 @@ const std::array<OnceRow, 16>& OnceRows() {
 }  // namespace
 
 Pop_store::Pop_store()
-    : health_price(20'000'000'000LL),
-      health_gray_price(80'000'000'000LL),
-      health_red_price(100'000'000'000LL),
-      ox_tong_price(50'000'000'000LL),
-      skill_price(100'000'000'000LL),
-      bed_price(1'500'000'000LL),
-      chair_price(50'000'000'000LL),
-      desk_price(100'000'000'000LL),
-      board_price(1'000'000'000LL),
-      dish_price(20'000'000'000LL),
-      table_price(80'000'000'000LL),
-      ot_price(100'000'000'000LL),
-      box_price(50'000'000'000LL),
-      ball_price(100'000'000'000LL),
-      block_price(70'000'000'000LL),
-      gabage_price(100'000'000'000LL) {}
+    : health_price(Economy().prices.health),
+      health_gray_price(Economy().prices.health_gray),
+      health_red_price(Economy().prices.health_red),
+      ox_tong_price(Economy().prices.ox_tong),
+      skill_price(Economy().prices.skill),
+      bed_price(Economy().prices.bed),
+      chair_price(Economy().prices.chair),
+      desk_price(Economy().prices.desk),
+      board_price(Economy().prices.board),
+      dish_price(Economy().prices.dish),
+      table_price(Economy().prices.table),
+      ot_price(Economy().prices.ot),
+      box_price(Economy().prices.box),
+      ball_price(Economy().prices.ball),
+      block_price(Economy().prices.block),
+      gabage_price(Economy().prices.gabage) {}
 
 void Pop_store::Attached() {
     using Fn = void (Pop_store::*)();
@@ -186,10 +187,10 @@ void Pop_store::SetLocks() {
 void Pop_store::refreshInfo() {
     FindRefs();
     const EconomyTable& e = Economy();
-    Fit(yumul_rate_txt, RateText(e.box_chance_normal, e.box_chance_raised));
-    Fit(star_rate_1_txt, RateText(e.star_chance[0], e.star_chance[1]));
-    Fit(star_rate_2_txt, RateText(e.star_chance[1], e.star_chance[2]));
-    Fit(star_rate_3_txt, RateText(e.star_chance[2], e.star_chance[3]));
+    Fit(yumul_rate_txt, RateText(e.boxes.chance_normal, e.boxes.chance_raised));
+    Fit(star_rate_1_txt, RateText(e.boxes.star_chance[0], e.boxes.star_chance[1]));
+    Fit(star_rate_2_txt, RateText(e.boxes.star_chance[1], e.boxes.star_chance[2]));
+    Fit(star_rate_3_txt, RateText(e.boxes.star_chance[2], e.boxes.star_chance[3]));
     Fit(peal_num_txt, Tr("알약 보유수: {0}", {std::to_string(GV::PILL_NUM)}));
     Fit(red_ball_num_txt, Tr("레드볼 보유수: {0}", {std::to_string(GV::RED_BALL)}));
 
@@ -204,13 +205,46 @@ void Pop_store::refreshInfo() {
         {"block_price_txt", &block_price},     {"gabage_price_txt", &gabage_price},
     };
     for (auto [name, price] : prices) Fit(node->FindDescendant(name), GV::GetGoldText(*price));
-    Fit(node->FindDescendant("peal_price_txt"), GV::GetGoldText(BigInt(kPillRubies)));
-    Fit(node->FindDescendant("auto_kok_price_txt"), GV::GetGoldText(BigInt(kAutoKokRubies)));
-    Fit(node->FindDescendant("auto_open_price_txt"), GV::GetGoldText(BigInt(kAutoOpenRubies)));
+    Fit(node->FindDescendant("peal_price_txt"), GV::GetGoldText(BigInt(e.store.pill_rubies)));
+    Fit(node->FindDescendant("auto_kok_price_txt"), GV::GetGoldText(BigInt(e.store.auto_pickaxe_rubies)));
+    Fit(node->FindDescendant("auto_open_price_txt"), GV::GetGoldText(BigInt(e.store.auto_open_rubies)));
 
+    RuleTexts();
     for (const OnceRow& r : OnceRows()) ShowNode(Find(grid_t, std::string(r.row) + "/" + r.button), !*r.flag);
     ShowNode(Find(grid_t_1, "5/bg/btn (6)"), !GV::AUTO_KOK_BUY);
     ShowNode(Find(grid_t_1, "5_1/bg/btn (5)"), !GV::AUTO_OPEN_BUY);
+}
+
+// The rows that state a rule of the economy say the table's numbers.
+void Pop_store::RuleTexts() {
+    const EconomyTable& e = Economy();
+    const auto from = [](int k) { return std::to_string(k); };
+    const auto& s = e.stats;
+    const std::pair<const char*, std::string> page_0[] = {
+        {"3/bg/desc_txt", Tr("{0}번 곡괭이부터 필요한 근육", {from(e.egg.muscle_from[0])})},
+        {"4/bg/desc_txt", Tr("{0}번 곡괭이부터 필요", {from(e.egg.muscle_from[1])})},
+        {"5/bg/desc_txt", Tr("{0}번 곡괭이부터 필요", {from(e.egg.muscle_from[2])})},
+        {"6/bg/desc_txt", Tr("산소량 ×{0}", {FactorText(s.ox_tong)})},
+        {"11/bg/desc_txt", Tr("버는돈 ×{0}", {FactorText(s.board)})},
+        {"12/bg/desc_txt", Tr("버는돈 ×{0}", {FactorText(s.dish)})},
+        {"13/bg/desc_txt", Tr("버는돈 ×{0}", {FactorText(s.table)})},
+        {"14/bg/desc_txt", Tr("버는돈 ×{0}", {FactorText(s.ot)})},
+        {"15/bg/desc_txt", Tr("체력 ×{0}", {FactorText(s.box)})},
+        {"16/bg/desc_txt", Tr("체력 ×{0}", {FactorText(s.ball)})},
+        {"17/bg/desc_txt", Tr("회복력 ×{0}", {FactorText(s.block)})},
+        {"18/bg/desc_txt", Tr("회복력 ×{0}", {FactorText(s.gabage)})},
+    };
+    for (const auto& [path, text] : page_0) Fit(Find(grid_t, path), text);
+    const std::string pickaxe = MinutesText(e.videos.auto_pickaxe_seconds);
+    const std::string open = MinutesText(e.videos.auto_open_seconds);
+    const std::pair<const char*, std::string> page_1[] = {
+        {"4/bg/desc_txt", Tr("레드볼 {0}개 → 블랙볼 1개", {from(e.store.red_balls_per_black_ball)})},
+        {"ads_1/bg/name_txt", Tr("자동곡괭이 {0}분", {pickaxe})},
+        {"ads_1/bg/desc_txt", Tr("영상을 보면 {0}분간 작동", {pickaxe})},
+        {"ads_2/bg/name_txt", Tr("자동오픈 {0}분", {open})},
+        {"ads_2/bg/desc_txt", Tr("영상을 보면 {0}분간 작동", {open})},
+    };
+    for (const auto& [path, text] : page_1) Fit(Find(grid_t_1, path), text);
 }
 
 void Pop_store::Set_Rate_Btn() {
@@ -227,10 +261,7 @@ void Pop_store::Set_Rate_Btn() {
     }
 }
 
-int Pop_store::RubiesPerBox() {
-    return 1 + (GV::YUMUL_RATE ? 2 : 0) + (GV::STAR_RATE_1 ? 1 : 0) + (GV::STAR_RATE_2 ? 2 : 0) +
-           (GV::STAR_RATE_3 ? 10 : 0);
-}
+int Pop_store::RubiesPerBox() { return ArtifactThrow::BoxCost(); }
 
 void Pop_store::NormaliseRateSwitches() {
     if (!GV::STAR_RATE_1) GV::STAR_RATE_2 = false;
@@ -356,9 +387,10 @@ void Pop_store::rate_4() {
 
 void Pop_store::eat_peal() {
     if (!Once("eat_peal")) return;
-    if (GV::GOLD < BigInt(kPillRubies)) return Refuse(kNoRubies);
+    const int pill = Economy().store.pill_rubies;
+    if (GV::GOLD < BigInt(pill)) return Refuse(kNoRubies);
     if (GV::PILL_NUM == INT32_MAX || GV::egg_index == INT32_MAX) return;  // the counters are full
-    GV::GOLD -= BigInt(kPillRubies);
+    GV::GOLD -= BigInt(pill);
     if (HudServices* u = ui()) {
         u->SetGold();
         u->ShowMessage(1, "파워알약 구매");
@@ -371,9 +403,10 @@ void Pop_store::eat_peal() {
 
 void Pop_store::cycle() {
     if (!Once("cycle")) return;
-    if (GV::RED_BALL <= kRedBallsPerBlack - 1) return Refuse("레드볼이 부족합니다");
+    const int per_black = Economy().store.red_balls_per_black_ball;
+    if (GV::RED_BALL <= per_black - 1) return Refuse("레드볼이 부족합니다");
     if (GV::BLACK_BALL == INT32_MAX) return;
-    GV::RED_BALL -= kRedBallsPerBlack;
+    GV::RED_BALL -= per_black;
     GV::BLACK_BALL += 1;
     if (FrontManager* f = front()) f->SetBall();
     if (HudServices* u = ui()) u->ShowMessage(1, "교환완료");
@@ -383,8 +416,9 @@ void Pop_store::cycle() {
 void Pop_store::buy_auto_kok() {
     if (!Once("buy_auto_kok") || GV::AUTO_KOK_BUY) return;
     if (GV::AUTO_KOK) return Refuse("이미 자동곡괭이 버튼이 활성화되어있습니다");
-    if (GV::GOLD < BigInt(kAutoKokRubies)) return Refuse(kNoRubies);
-    GV::GOLD -= BigInt(kAutoKokRubies);
+    const int price = Economy().store.auto_pickaxe_rubies;
+    if (GV::GOLD < BigInt(price)) return Refuse(kNoRubies);
+    GV::GOLD -= BigInt(price);
     GV::AUTO_KOK_BUY = true;
     if (HudServices* u = ui()) {
         u->SetGold();
@@ -397,8 +431,9 @@ void Pop_store::buy_auto_kok() {
 void Pop_store::buy_auto_open() {
     if (!Once("buy_auto_open") || GV::AUTO_OPEN_BUY) return;
     if (!GV::BISUK_2_DESTROY) return Refuse("두번재 축복을 받은후에 가능합니다");
-    if (GV::GOLD < BigInt(kAutoOpenRubies)) return Refuse(kNoRubies);
-    GV::GOLD -= BigInt(kAutoOpenRubies);
+    const int price = Economy().store.auto_open_rubies;
+    if (GV::GOLD < BigInt(price)) return Refuse(kNoRubies);
+    GV::GOLD -= BigInt(price);
     GV::AUTO_OPEN_BUY = true;
     if (HudServices* u = ui()) {
         u->SetGold();

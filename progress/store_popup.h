@@ -70,6 +70,7 @@ public:
 
     // Rubies each artifact box costs when it comes up, from the switches.
     static int RubiesPerBox();
+    void RuleTexts();
     // A star switch is only on while the one before it is: a save that says
     // otherwise (damaged, or from an older game) keeps the consistent part.
     static void NormaliseRateSwitches();
@@ -82,8 +83,6 @@ public:
     BigInt health_price, health_gray_price, health_red_price, ox_tong_price, skill_price;
     BigInt bed_price, chair_price, desk_price, board_price, dish_price, table_price, ot_price;
     BigInt box_price, ball_price, block_price, gabage_price;
-    static constexpr int kPillRubies = 40, kAutoKokRubies = 1000, kAutoOpenRubies = 600;
-    static constexpr int kRedBallsPerBlack = 11;
 
     // found by name under the popup (any may be missing)
     eng::Node *grid_t = nullptr, *grid_t_1 = nullptr;

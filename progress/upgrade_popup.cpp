@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "core/economy.h"
 #include "core/game_var.h"
 #include "core/hud_services.h"
 #include "core/stat_formulas.h"
@@ -102,10 +103,6 @@ constexpr Step kAllSteps[] = {Step::Earn,    Step::Power,   Step::Ox,    Step::H
                               Step::Restore, Step::Ancient, Step::Drill, Step::Skill};
 constexpr Step kStats[] = {Step::Earn, Step::Power, Step::Ox, Step::Hp, Step::Restore};
 
-constexpr int kRubyPrice = 5;
-constexpr float kAncientLimit = 40.0f;
-constexpr double kGaugeTapLimit = 200;
-const BigInt kOxLevelLimit{2000};
 
 void SetText(eng::Node* n, const std::string& s) {
     if (n) n->text = s;
@@ -113,11 +110,14 @@ void SetText(eng::Node* n, const std::string& s) {
 
 void Play(const char* name) { HudServices::PlaySound(name); }
 
-// The earn price follows the base: ×5 up to level 1000, then ×6, ×7, ×9.
+// The earn price follows the base: one factor per band of levels, the last
+// one beyond.
 BigInt EarnPrice() {
-    const BigInt& l = GV::KIM_EARN_LV;
-    const int k = l < 1000 ? 5 : l < 2000 ? 6 : l < 3000 ? 7 : 9;
-    return GV::BASE_EARN_KIM * k;
+    const auto& u = Economy().upgrades;
+    const BigInt band = GV::KIM_EARN_LV / BigInt(u.earn_band_levels);
+    const size_t last = u.earn_price_factors.size() - 1;
+    const size_t i = band < int64_t(last) ? size_t(band.ToInt64()) : last;
+    return GV::BASE_EARN_KIM * BigInt(u.earn_price_factors[i]);
 }
 
 BigInt PriceIncrement(Step s) {
@@ -247,13 +247,18 @@ void Pop_Upgrade::RefreshStat(Step s) {
 // ---------------------------------------------------------------- step sizes
 
 BigInt Pop_Upgrade::earn_upgrade_kim() {
+    const auto& u = Economy().upgrades;
     const BigInt& l = GV::KIM_EARN_LV;
-    return l / 2 + l / 3 + l / 4 + l / 5 + l / 5 + l / 5 + l / 6 + 10;
+    BigInt step(u.earn_step_plus);
+    for (int64_t d : u.earn_step_divisors) step += l / BigInt(d);
+    return step;
 }
-BigInt Pop_Upgrade::power_upgrade_kim() { return GV::KIM_POWER_LV / 30 + 1; }
-BigInt Pop_Upgrade::ox_upgrade_kim() { return GV::KIM_OX_LV / 40 + 1; }
-BigInt Pop_Upgrade::hp_upgrade_kim() { return GV::KIM_HP_LV / 40 + 1; }
-BigInt Pop_Upgrade::restore_upgrade_kim() { return GV::KIM_RESTORE_LV / 100 + 1; }
+BigInt Pop_Upgrade::power_upgrade_kim() { return GV::KIM_POWER_LV / BigInt(Economy().upgrades.power_step_per) + 1; }
+BigInt Pop_Upgrade::ox_upgrade_kim() { return GV::KIM_OX_LV / BigInt(Economy().upgrades.ox_step_per) + 1; }
+BigInt Pop_Upgrade::hp_upgrade_kim() { return GV::KIM_HP_LV / BigInt(Economy().upgrades.hp_step_per) + 1; }
+BigInt Pop_Upgrade::restore_upgrade_kim() {
+    return GV::KIM_RESTORE_LV / BigInt(Economy().upgrades.restore_step_per) + 1;
+}
 
 double Pop_Upgrade::TapsToFill(float per_tap) {
     // A gauge that gains nothing (an edited or damaged value) never fills.
@@ -282,9 +287,10 @@ void Pop_Upgrade::RunStep(Step s) {
 }
 
 void Pop_Upgrade::CoinStep(Step s) {
-    if (s == Step::Power && GetHP_somo_amount(GV::KIM_POWER_LV) + 20 > GV::TOTAL_HP_KIM)
+    const auto& u = Economy().upgrades;
+    if (s == Step::Power && GetHP_somo_amount(GV::KIM_POWER_LV) + BigInt(u.power_health_margin) > GV::TOTAL_HP_KIM)
         return Warn("체력소모가 너무 큽니다. 체력안배를 하세요");
-    if (s == Step::Ox && GV::KIM_OX_LV >= kOxLevelLimit) return Warn(GV::Translate("업그레이드 한계입니다"));
+    if (s == Step::Ox && GV::KIM_OX_LV >= u.oxygen_max_level) return Warn(GV::Translate("업그레이드 한계입니다"));
     const StatInfo st = Stat(s);
     const BigInt price = this->*st.price;
     if (GV::COIN < price) return Warn(GV::Translate("코인이 부족합니다"));
@@ -306,19 +312,21 @@ void Pop_Upgrade::CoinStep(Step s) {
 }
 
 bool Pop_Upgrade::RubyAtLimit(Step s) const {
-    if (s == Step::Ancient) return GV::ancient_rate >= kAncientLimit;
+    const auto& u = Economy().upgrades;
+    if (s == Step::Ancient) return GV::ancient_rate >= u.ancient_max;
     const float per_tap = s == Step::Drill ? GV::DRILL_PLUS_PER_TAP : GV::SKILL_PLUS_PER_TAP;
-    return TapsToFill(per_tap) < kGaugeTapLimit;
+    return TapsToFill(per_tap) < double(u.gauge_min_taps);
 }
 
 void Pop_Upgrade::RubyStep(Step s) {
     if (RubyAtLimit(s)) return Warn(GV::Translate("업그레이드 한계입니다"));
-    if (GV::GOLD < kRubyPrice) return Warn(GV::Translate("루비가 부족합니다"));
-    GV::GOLD -= kRubyPrice;
+    const auto& u = Economy().upgrades;
+    if (GV::GOLD < BigInt(u.ruby_price)) return Warn(GV::Translate("루비가 부족합니다"));
+    GV::GOLD -= BigInt(u.ruby_price);
     Play("present");
-    if (s == Step::Ancient) GV::ancient_rate += 0.1f;
-    else if (s == Step::Drill) GV::DRILL_PLUS_PER_TAP += 0.00005f;
-    else GV::SKILL_PLUS_PER_TAP += 0.00005f;
+    if (s == Step::Ancient) GV::ancient_rate += u.ancient_step;
+    else if (s == Step::Drill) GV::DRILL_PLUS_PER_TAP += u.gauge_step;
+    else GV::SKILL_PLUS_PER_TAP += u.gauge_step;
     Send("ui_manager", "SetGold");
     refresh();
     Bought();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/economy.h"
 #include "core/game_var.h"
 #include "core/saturating.h"
 #include "core/translate.h"
@@ -52,22 +53,17 @@ int Equipment() {
 }
 
 const BigInt& TombstoneDepth(int index) {
-    return index == 0 ? GV::bisuk_1_meter : index == 1 ? GV::bisuk_2_meter : GV::bisuk_3_meter;
+    return Economy().tombstone_depths[size_t(index < 0 ? 0 : index > 2 ? 2 : index)];
 }
 
-struct RowReward {
-    bool red_ball;  // else rubies
-    int amount;
-    const char* message;
-};
+const EconomyTable::MissionReward& RewardOf(int row) {
+    const auto& rewards = Economy().mission_rewards;
+    return rewards[size_t(std::clamp(row, 1, int(rewards.size())) - 1)];
+}
 
-RowReward RewardOf(int row) {
-    switch (row) {
-        case 1:
-        case 2: return {true, 2, "에너지드링크 - 레드볼 2개!"};
-        case 3: return {false, 5, "루비 5개!"};
-        default: return {false, 7, "루비 7개!"};
-    }
+std::string RewardLabel(int row) {
+    const auto& r = RewardOf(row);
+    return Tr(r.red_balls ? "보상: 레드볼 {0}개" : "보상: 루비 {0}개", {std::to_string(r.amount)});
 }
 
 }  // namespace
@@ -153,6 +149,7 @@ void Pop_Mission::RefreshRow(int row) {
     eng::Node* btn = Find(node, "btn_" + num);
     eng::Node* front = Find(btn, "btn_front");
     eng::Node* dot = Find(btn, "dot");
+    SetText(Find(Find(node, "row_" + num), "reward_txt"), RewardLabel(row));
 
     if (level >= n) {
         SetFittedText(goal, GoalText(row, n - 1), kGoalFont);
@@ -175,15 +172,17 @@ void Pop_Mission::RefreshRow(int row) {
 // One goal paid per press; a row that is several goals behind stays lit.
 void Pop_Mission::Reward(int row) {
     if (!Eat(row)) return;
-    const RowReward r = RewardOf(row);
-    if (r.red_ball) {
+    const auto& r = RewardOf(row);
+    if (r.red_balls) {
         GV::RED_BALL = SaturatingAdd(GV::RED_BALL, r.amount);
         if (FrontManager* f = aFrontManager()) f->SetBall();
     } else {
         GV::GOLD += BigInt(r.amount);
         if (HudServices* ui = aUIManager()) ui->SetGold();
     }
-    if (HudServices* ui = aUIManager()) ui->ShowMessage(1, r.message);
+    const std::string n = std::to_string(r.amount);
+    if (HudServices* ui = aUIManager())
+        ui->ShowMessage(1, r.red_balls ? Tr("에너지드링크 - 레드볼 {0}개!", {n}) : Tr("루비 {0}개!", {n}));
     Level(row) = SaturatingAdd(Level(row), 1);
     GV::Save();
     refeshInfo_1();

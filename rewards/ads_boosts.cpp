@@ -3,6 +3,7 @@
 // down once a second while the game runs and tells the ad popup.
 #include <string>
 
+#include "core/economy.h"
 #include "core/game_var.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
@@ -34,10 +35,9 @@ int& AdsManager::TimeLeft(int n) {
 
 int AdsManager::Length(int n) {
     switch (n) {
-        case 1: return VideoAdReward::auto_time;
-        case 2: return VideoAdReward::box_open_time;
-        case 3: return VideoAdReward::rubi_auto_1_time;
-        default: return VideoAdReward::rubi_auto_2_time;
+        case 1: return Economy().videos.auto_pickaxe_seconds;
+        case 2: return Economy().videos.auto_open_seconds;
+        default: return Economy().videos.ruby_generator_seconds;  // both generators
     }
 }
 

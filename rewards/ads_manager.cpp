@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/game_settings.h"
+#include "core/economy.h"
 #include "core/game_var.h"
 #include "core/rewarded_video.h"
 #include "core/saturating.h"
@@ -14,6 +15,7 @@
 #include "engine/scheduler.h"
 #include "engine/tagged.h"
 #include "rewards/ad_stand_in.h"
+#include "rewards/away_pop.h"
 #include "core/hud_services.h"
 #include "world/front_manager.h"
 
@@ -103,19 +105,22 @@ const std::map<int, Pay>& RewardTable() {
          }},
         {5,
          [](const Payee& p) {  // lucky draw: the red ball doubled
-             p.RedBalls(2);
-             p.Say("에너지드링크 - 레드볼 2개!");
+             const int n = Economy().lucky.video_red_balls;
+             p.RedBalls(n);
+             p.Say(Tr("에너지드링크 - 레드볼 {0}개!", {std::to_string(n)}));
              p.CloseLuckyDraw();
          }},
         {6,
          [](const Payee& p) {  // lucky draw: the ruby prize raised
-             p.Rubies(24);
-             p.Say("루비 24개!");
+             const int n = Economy().lucky.video_rubies;
+             p.Rubies(n);
+             p.Say(Tr("루비 {0}개!", {std::to_string(n)}));
              p.CloseLuckyDraw();
          }},
         {7,
          [](const Payee& p) {  // ad popup: red balls
-             const int n = eng::Random::Range(1, 3);
+             const auto& range = Economy().videos.red_balls;
+             const int n = eng::Random::Range(range[0], range[1] + 1);
              p.RedBalls(n);
              p.Say(Tr("에너지드링크 - 레드볼 {0}개!", {std::to_string(n)}));
              // The ad popup stays up, as after the ruby video: closing the
@@ -125,18 +130,24 @@ const std::map<int, Pay>& RewardTable() {
          }},
         {8,
          [](const Payee& p) {  // ad popup: a handful of rubies
-             const int n = eng::Random::Range(5, 28);
+             const auto& range = Economy().videos.rubies;
+             const int n = eng::Random::Range(range[0], range[1] + 1);
              p.Rubies(n);
              p.Say(Tr("루비 {0}개!", {std::to_string(n)}));
              GV::Save();
          }},
         {9,
          [](const Payee& p) {  // breakthrough mission
-             GV::GOLD += BigInt(30);
+             const int n = Economy().breakthrough_video_rubies;
+             GV::GOLD += BigInt(n);
              if (!p.ui) return;
-             p.ui->ShowMessage(1, "루비 30개!");
+             p.ui->ShowMessage(1, Tr("루비 {0}개!", {std::to_string(n)}));
              p.ui->SetGold();
              HudServices::Send(p.from, "DolpaPop_x");
+         }},
+        {AwayEarnings::kVideoReward,
+         [](const Payee&) {  // the coins of the time away, doubled; the popup pays and closes
+             eng::Messages::Send("AwayEarnings", "Double");
          }},
     };
     return table;

@@ -34,7 +34,7 @@ public:
     // Service 1 or 2: the installed one, else our stand-in.
     eng::VideoService& Service(int which) const;
 
-    // The video request of a button offering reward `sort` (1..9): the second
+    // The video request of a button offering reward `sort` (1..10): the second
     // service, then the first, else "로딩중입니다". True when a video started.
     // While a video is on the screen nothing starts and nothing is said.
     static bool RequestVideo(eng::Node* from, int sort);
@@ -89,8 +89,6 @@ public:
 
     bool VIDEO_ADS_POSSIBLE = false;
     std::string adUnitId;  // placement of the second service (setting)
-    // boost durations in seconds
-    static constexpr int auto_time = 300, box_open_time = 600, rubi_auto_1_time = 360, rubi_auto_2_time = 360;
 
 private:
     eng::VideoService* Service() const;

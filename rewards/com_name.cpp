@@ -4,10 +4,12 @@
 #include <functional>
 #include <optional>
 
+#include "core/economy.h"
 #include "core/game_var.h"
 #include "core/hud_services.h"
 #include "core/protected_prefs.h"
 #include "core/saturating.h"
+#include "core/translate.h"
 #include "engine/clock.h"
 #include "engine/messages.h"
 #include "engine/prefs.h"
@@ -26,18 +28,33 @@ using eng::Tagged;
 struct CouponRow {
     const char* suffix;  // after today's code; nullptr for the fixed code
     std::function<void()> pay;
-    const char* message;
+    std::function<std::string()> message;
     bool balls, gold, coin;  // the counters to redraw
 };
 
 const std::array<CouponRow, 5>& Rows() {
     static const std::array<CouponRow, 5> rows = {{
-        {nullptr, [] { GV::RED_BALL = SaturatingAdd(GV::RED_BALL, 2); GV::GOLD += BigInt(30); },
-         "레드볼2개 + 루비30개", true, true, false},
-        {"#", [] { GV::GOLD += BigInt(50); }, "루비 - 50개!", false, true, false},
-        {"#1", [] { GV::RED_BALL = SaturatingAdd(GV::RED_BALL, 40); }, "에너지드링크 - 레드볼 40개!", true, false, false},
-        {"#2", [] { GV::BLACK_BALL = SaturatingAdd(GV::BLACK_BALL, 40); }, "에너지드링크 - 블랙볼 40개!", true, false, false},
-        {"#3", [] { GV::COIN += BigInt(10000000000LL); }, "코인 - 100억", false, false, true},
+        {nullptr,
+         [] {
+             GV::RED_BALL = SaturatingAdd(GV::RED_BALL, Economy().coupons.welcome_red_balls);
+             GV::GOLD += BigInt(Economy().coupons.welcome_rubies);
+         },
+         [] {
+             const auto& c = Economy().coupons;
+             return Tr("레드볼{0}개 + 루비{1}개",
+                       {std::to_string(c.welcome_red_balls), std::to_string(c.welcome_rubies)});
+         },
+         true, true, false},
+        {"#", [] { GV::GOLD += BigInt(Economy().coupons.day_rubies); },
+         [] { return Tr("루비 - {0}개!", {std::to_string(Economy().coupons.day_rubies)}); }, false, true, false},
+        {"#1", [] { GV::RED_BALL = SaturatingAdd(GV::RED_BALL, Economy().coupons.day_red_balls); },
+         [] { return Tr("에너지드링크 - 레드볼 {0}개!", {std::to_string(Economy().coupons.day_red_balls)}); }, true,
+         false, false},
+        {"#2", [] { GV::BLACK_BALL = SaturatingAdd(GV::BLACK_BALL, Economy().coupons.day_black_balls); },
+         [] { return Tr("에너지드링크 - 블랙볼 {0}개!", {std::to_string(Economy().coupons.day_black_balls)}); }, true,
+         false, false},
+        {"#3", [] { GV::COIN += Economy().coupons.day_coins; }, [] { return std::string("코인 - 100억"); }, false,
+         false, true},
     }};
     return rows;
 }
@@ -129,7 +146,7 @@ void ComName::CuponEdit(const std::string& text) {
             if (ui) {
                 if (row->gold) ui->SetGold();
                 if (row->coin) ui->SetCoin();
-                ui->ShowMessage(1, row->message);
+                ui->ShowMessage(1, row->message());
             }
         }
     }

@@ -1,5 +1,7 @@
 #include "rewards/day_check.h"
 
+#include "core/economy.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
@@ -163,4 +165,9 @@ void DailyContents::Created() {
         scene->layout->Instantiate("daily_contents", *parent);
     if (!pop->Get<DayCheck>()) pop->Add<DayCheck>();
     DayCheck::KeepClaimsInRange();  // the saved game is loaded by now
+}
+
+int DayCheck::RewardOf(int day) {
+    const auto& r = Economy().daily_rubies;
+    return day >= 1 && day <= int(r.size()) ? r[size_t(day - 1)] : 0;
 }

@@ -16,7 +16,7 @@
 class DayCheck : public eng::Behaviour {
 public:
     static constexpr int kDays = 9;
-    static int RewardOf(int day) { return day <= 3 ? 20 : 30; }
+    static int RewardOf(int day);
 
     // A server day outside these years is a wrong clock, not a day to claim.
     static constexpr int kFirstYear = 2020;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/economy.h"
 #include "core/game_var.h"
 #include "core/hud_services.h"
 #include "core/translate.h"
@@ -101,6 +102,26 @@ void Pop_Ads::Shown() {
                                                [this] { check_reward(); });
     GV::REWARD_GOLD = 0;
     AskPoints();
+    RuleTexts();
+}
+
+// The rows say the table's durations and prizes.
+void Pop_Ads::RuleTexts() {
+    const EconomyTable::Videos& v = Economy().videos;
+    const auto n = [](int k) { return std::to_string(k); };
+    const std::string ruby = Tr("{0}분 동안 {1}초마다 루비",
+                                {MinutesText(v.ruby_generator_seconds), FactorText(int64_t(v.ruby_every_seconds * 10))});
+    const std::pair<const char*, std::string> rows[] = {
+        {"boost_1/line_txt", Tr("{0}분 동안 저절로 캐기", {MinutesText(v.auto_pickaxe_seconds)})},
+        {"boost_2/line_txt", Tr("{0}분 동안 저절로 열기", {MinutesText(v.auto_open_seconds)})},
+        {"boost_3/line_txt", ruby},
+        {"boost_4/line_txt", ruby},
+        {"video_redball/name_txt", Tr("레드볼 {0}~{1}개", {n(v.red_balls[0]), n(v.red_balls[1])})},
+        {"video_ruby/name_txt", Tr("루비 {0}~{1}개", {n(v.rubies[0]), n(v.rubies[1])})},
+    };
+    eng::Node* list = node->FindDescendant("ads_rows");
+    for (const auto& [path, text] : rows)
+        if (eng::Node* t = list ? list->Find(path) : nullptr) t->text = text;
 }
 
 // Points already taken off a wall are paid before the check stops, so none

@@ -22,6 +22,7 @@ public:
     void Attached() override;
     void Created() override;  // sets up the offerwalls
     void Shown() override;
+    void RuleTexts();
     void Hidden() override;
 
     // boosts 1..4

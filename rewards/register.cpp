@@ -3,6 +3,7 @@
 #include "engine/behaviour_registry.h"
 #include "rewards/ad_stand_in.h"
 #include "rewards/ads_manager.h"
+#include "rewards/away_pop.h"
 #include "rewards/pop_ads.h"
 #include "rewards/com_name.h"
 #include "rewards/coupon_field.h"
@@ -19,4 +20,5 @@ void RegisterRewardsBehaviours() {
     eng::BehaviourRegistry::Register<ComName>("ComName");
     eng::BehaviourRegistry::Register<CouponField>("CouponField");
     eng::BehaviourRegistry::Register<PresentPop>("PresentPop");
+    eng::BehaviourRegistry::Register<AwayEarnings>("AwayEarnings");
 }

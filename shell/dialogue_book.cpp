@@ -4,6 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "core/economy.h"
 #include "core/game_var.h"
 #include "core/game_var_fields.h"
 #include "core/scene_builders.h"
@@ -37,7 +38,11 @@ DialogueScene ReadScene(const nlohmann::json& s) {
     return scene;
 }
 
+// The water and oil depths keep the names the story has always used for
+// them; their values are the economy table's.
 const BigInt* BigIntField(const std::string& name) {
+    if (name == "targer_meter") return &Economy().water_depth;
+    if (name == "targer_meter_1") return &Economy().oil_depth;
     const GameVarField* f = FindGameVarField(name);
     if (!f) return nullptr;
     if (auto p = std::get_if<BigInt*>(&f->ref)) return *p;

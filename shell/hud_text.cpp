@@ -1,5 +1,6 @@
 #include "shell/hud_text.h"
 
+#include "core/economy.h"
 #include "core/game_var.h"
 #include "core/translate.h"
 
@@ -34,10 +35,11 @@ std::string CountdownText(int seconds) {
 
 std::optional<std::string> NextGoalText() {
     const bool b1 = GameVar::BISUK_1_DESTROY, b2 = GameVar::BISUK_2_DESTROY, b3 = GameVar::BISUK_3_DESTROY;
-    if (!b1 && !b2 && !b3) return Tr("첫번재 축복: {0}부근", {GameVar::Get_km(GameVar::bisuk_1_meter)});
-    if (b1 && !b2 && !b3) return Tr("두번재 축복: {0}부근", {GameVar::Get_km(GameVar::bisuk_2_meter)});
-    if (b1 && b2 && !b3) return Tr("세번재 축복: {0}부근", {GameVar::Get_km(GameVar::bisuk_3_meter)});
+    const EconomyTable& e = Economy();
+    if (!b1 && !b2 && !b3) return Tr("첫번재 축복: {0}부근", {GameVar::Get_km(e.tombstone_depths[0])});
+    if (b1 && !b2 && !b3) return Tr("두번재 축복: {0}부근", {GameVar::Get_km(e.tombstone_depths[1])});
+    if (b1 && b2 && !b3) return Tr("세번재 축복: {0}부근", {GameVar::Get_km(e.tombstone_depths[2])});
     const int i = GameVar::DOLPA_INDEX;
-    if (i >= 0 && i <= 9) return Tr("돌파미션 : {0}", {GameVar::Get_km(BigInt(int64_t(GameVar::DOLPA_METER[size_t(i)])))});
+    if (i >= 0 && i <= 9) return Tr("돌파미션 : {0}", {GameVar::Get_km(BigInt(e.breakthrough_depths[size_t(i)]))});
     return std::nullopt;
 }

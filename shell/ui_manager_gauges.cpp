@@ -65,7 +65,7 @@ void UIManager::Kok_icon_setting(int plus) {
         }
         return;
     }
-    if (h.kok_cooldownImg) h.kok_cooldownImg->fill = float(GameVar::STAR) / 3.0f;
+    if (h.kok_cooldownImg) h.kok_cooldownImg->fill = float(GameVar::STAR) / float(h.star_full_num);
     eng::Timers().Cancel(this, "full_alarm");
     if (h.kok_bg) h.kok_bg->color = {0, 0, 0, 255};
 }
@@ -230,12 +230,14 @@ void RubyTick(UIManager* ui, eng::Node* plus_mark) {
 }  // namespace
 
 void UIManager::start_auto_rubi_1() {
-    eng::Timers().InvokeRepeatingUnlessPending(this, "auto_rubi_1", 10.0f, 10.0f,
+    const float every = Economy().videos.ruby_every_seconds;
+    eng::Timers().InvokeRepeatingUnlessPending(this, "auto_rubi_1", every, every,
                                                [this] { RubyTick(this, hud_->plus_rubi_txt_obj); });
 }
 
 void UIManager::start_auto_rubi_2() {
-    eng::Timers().InvokeRepeatingUnlessPending(this, "auto_rubi_2", 10.0f, 10.0f,
+    const float every = Economy().videos.ruby_every_seconds;
+    eng::Timers().InvokeRepeatingUnlessPending(this, "auto_rubi_2", every, every,
                                                [this] { RubyTick(this, hud_->plus_rubi_txt_obj); });
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/economy.h"
 #include "core/settings.h"
 #include "engine/node.h"
 #include "engine/scene.h"
@@ -22,10 +23,10 @@ struct UIManager::HudPart {
     // star gauge
     eng::Node *kok_icon_txt = nullptr, *kok_cooldownImg = nullptr, *kok_bg = nullptr;
     eng::Node* kok_icon_ani = nullptr;
-    int star_full_num = 3;
+    int star_full_num = Economy().stars.draw;
     // free lucky-draw countdown
     eng::Node *gacha = nullptr, *gacha_time_txt = nullptr;
-    int gacha_base_time = 600;
+    int gacha_base_time = Economy().lucky.every_seconds;
     int min = 0, sec = 0;
     eng::Color color_full{255, 255, 255, 255};
     eng::Color color_half{255, 255, 255, 70};

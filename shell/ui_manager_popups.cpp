@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/economy.h"
 #include "core/game_var.h"
 #include "core/protected_prefs.h"
 #include "core/saturating.h"
@@ -132,7 +133,7 @@ void ShowBlessings(eng::Node* pop) {
     ShowNode(pop->FindDescendant("not"), !got[0]);
     if (eng::Node* t = pop->FindDescendant("not_txt"))
         t->text = Tr("아직 받은 축복이 없습니다.\n\n첫번째 비석은 {0} 부근에 묻혀 있습니다.",
-                     {GameVar::Get_km(GameVar::bisuk_1_meter)});
+                     {GameVar::Get_km(Economy().tombstone_depths[0])});
     for (int i = 0; i < 3; ++i) ShowNode(pop->FindDescendant("chuck_" + std::to_string(i + 1)), got[i]);
 }
 }  // namespace
@@ -188,7 +189,7 @@ HUD_CLOSER(Btn_FreeGacha_x, hud_->FreeGachaPop)
 void UIManager::kok_icon_touch() {
     if (FrameOnShow(*hud_)) return;
     if (!hud_->kok_cooldownImg || hud_->kok_cooldownImg->fill != 1.0f) {
-        ShowMessage(2, "별3개이상 모아야, 뽑기가 가능합니다");
+        ShowMessage(2, Tr("별{0}개이상 모아야, 뽑기가 가능합니다", {std::to_string(hud_->star_full_num)}));
         return;
     }
     hud::PlaySound("button");

@@ -18,11 +18,14 @@ void Play(const char* name) { HudServices::PlaySound(name); }
 }  // namespace
 
 int ArtifactThrow::BoxCost() {
-    return 1 + (GV::YUMUL_RATE ? 2 : 0) + (GV::STAR_RATE_1 ? 1 : 0) + (GV::STAR_RATE_2 ? 2 : 0) +
-           (GV::STAR_RATE_3 ? 10 : 0);
+    const auto& b = Economy().boxes;
+    return b.rubies_box + (GV::YUMUL_RATE ? b.rubies_raised : 0) + (GV::STAR_RATE_1 ? b.rubies_star_switch[0] : 0) +
+           (GV::STAR_RATE_2 ? b.rubies_star_switch[1] : 0) + (GV::STAR_RATE_3 ? b.rubies_star_switch[2] : 0);
 }
 
-int ArtifactThrow::AppearRate() { return GV::YUMUL_RATE ? Economy().box_chance_raised : Economy().box_chance_normal; }
+int ArtifactThrow::AppearRate() {
+    return GV::YUMUL_RATE ? Economy().boxes.chance_raised : Economy().boxes.chance_normal;
+}
 
 eng::Node* ArtifactThrow::AppearanceRoll(eng::Scene& scene, eng::Node* at, int& ord, HudServices* ui) {
     if (!GV::ARTIFACT_SHOW_ON || !GV::BISUK_2_DESTROY) {

@@ -23,7 +23,7 @@ std::string FirstText() {
               "후에 이 행성에 방문할 생명체를 위해 물의 위치를 알려주겠다..\n\n물은 바로 이위치에서 {0}"
               " 지하에 존재한다..\n\n작은 곡괭이하나를 당신에게 쥐어주겠으니.. 꼭 물을 찾길 바란다..\n\n"
               "그리고 중간중간 당신에게 축복을 내려주겠다..",
-              {GV::Get_km(GV::targer_meter)});
+              {GV::Get_km(Economy().water_depth)});
 }
 
 const char* kBisuk1 =
@@ -48,17 +48,17 @@ bool bisuk_message::TextFor(const std::string& s, std::string& out) {
     else if (s == "bisuk_1") out = kBisuk1;
     else if (s == "bisuk_2") out = kBisuk2;
     else if (s == "bisuk_3") out = kBisuk3;
-    else if (s == "egg_alert_1") out = EggAlert("유물상자를", Economy().egg_boxes_from_10);
-    else if (s == "egg_alert_2") out = EggAlert("유물상자를", Economy().egg_boxes_from_20);
-    else if (s == "egg_alert_3") out = EggAlert("고대드릴조각을", 2);
-    else if (s == "egg_alert_3_1") out = EggAlert("고대드릴조각을", 3);
-    else if (s == "egg_alert_4") out = EggAlert("고대드릴조각을", 4);
-    else if (s == "egg_alert_5") out = EggAlert("고대드릴조각을", 5);
-    else if (s == "egg_alert_6") out = EggAlert("고대드릴조각을", 7);
+    else if (s == "egg_alert_1") out = EggAlert("유물상자를", Economy().egg.boxes[0].need);
+    else if (s == "egg_alert_2") out = EggAlert("유물상자를", Economy().egg.boxes[1].need);
+    else if (s == "egg_alert_3") out = EggAlert("고대드릴조각을", Economy().egg.drill_pieces[0].need);
+    else if (s == "egg_alert_3_1") out = EggAlert("고대드릴조각을", Economy().egg.drill_pieces[1].need);
+    else if (s == "egg_alert_4") out = EggAlert("고대드릴조각을", Economy().egg.drill_pieces[2].need);
+    else if (s == "egg_alert_5") out = EggAlert("고대드릴조각을", Economy().egg.drill_pieces[3].need);
+    else if (s == "egg_alert_6") out = EggAlert("고대드릴조각을", Economy().egg.drill_pieces[4].need);
     else if (s == "skill_alert")
         out = Tr("그대에게 내려주는 경고..\n\n그대는 아무런 대가없이 번개스킬을 배울수 없다..\n\n번개스킬을 배우고 싶다면, "
                  "유물상자를 최소한 {0}개 이상\n\n발굴하고 오너라..",
-                 {std::to_string(GV::SKILL_LIMIT)});
+                 {std::to_string(Economy().store.lightning_boxes)});
     else return false;
     return true;
 }
@@ -102,6 +102,6 @@ void bisuk_message::SetSort_Girum() {
                    Tr("그대에게 내려주는 마지막 악몽..\n\n물을 찾은 그대에게 축복과 동시에 악몽을 내리겠다..\n\n"
                       "기름은 더 깊은곳에 묻혀있을터..\n\n기름은 바로 이위치에서 {0}"
                       " 지하에 존재한다..\n\n부디 기름까지 얻고 이곳에 정착하길 바란다..",
-                      {GV::Get_km(GV::targer_meter_1)}));
+                      {GV::Get_km(Economy().oil_depth)}));
     ShowButtons(true);
 }

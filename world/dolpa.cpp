@@ -1,5 +1,6 @@
 #include "world/dolpa.h"
 
+#include "core/economy.h"
 #include "core/game_var.h"
 #include "core/translate.h"
 #include "engine/layout.h"
@@ -14,20 +15,20 @@ namespace {
 
 using GV = GameVar;
 
-constexpr int kRubies = 15;
 constexpr int kVideoReward = 9;  // ads_sort of the breakthrough bonus
 
-bool InRange(int index) { return index >= 0 && index < int(GV::DOLPA_METER.size()); }
+bool InRange(int index) { return index >= 0 && index < int(Economy().breakthrough_depths.size()); }
+BigInt Depth(int index) { return BigInt(Economy().breakthrough_depths[size_t(index)]); }
 
 }  // namespace
 
 std::string DolpaHeadline(int index) {
     if (!InRange(index)) return {};
-    return Tr("{0} 돌파미션 성공!", {GV::Get_km(BigInt(int64_t(GV::DOLPA_METER[size_t(index)])))});
+    return Tr("{0} 돌파미션 성공!", {GV::Get_km(Depth(index))});
 }
 
 bool DolpaDue() {
-    return InRange(GV::DOLPA_INDEX) && GV::cur_meter >= int64_t(GV::DOLPA_METER[size_t(GV::DOLPA_INDEX)]);
+    return InRange(GV::DOLPA_INDEX) && GV::cur_meter >= Depth(GV::DOLPA_INDEX);
 }
 
 void DolpaPop::Attached() {
@@ -48,16 +49,17 @@ bool DolpaPop::Claimable() const { return node->active_in_hierarchy() && InRange
 void DolpaPop::get_1() {
     if (!Claimable()) return;
     UIManagerWorld* ui = world::FindBehaviour<UIManagerWorld>(node->scene(), "ui_manager");
-    GV::GOLD += BigInt(kRubies);
+    const int rubies = Economy().breakthrough_rubies;
+    GV::GOLD += BigInt(rubies);
     if (ui) {
-        ui->ShowMessage(1, "루비 15개!");
+        ui->ShowMessage(1, Tr("루비 {0}개!", {std::to_string(rubies)}));
         ui->SetGold();
     }
     Passed();
 }
 
 // The mission counts as passed even when no video could be shown; the video's
-// 30 rubies come with the reward of a video watched to the end.
+// rubies come with the reward of a video watched to the end.
 void DolpaPop::get_ads() {
     if (!Claimable()) return;
     RewardedVideo::RequestVideo(node, kVideoReward);

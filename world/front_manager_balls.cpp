@@ -1,7 +1,8 @@
-// The red and black balls: each one used starts a 12-second boost with its
+// The red and black balls: each one used starts a timed boost with its
 // countdown on the ball button; a ball while its boost runs waits.
 #include <string>
 
+#include "core/economy.h"
 #include "core/game_var.h"
 #include "core/translate.h"
 #include "engine/scheduler.h"
@@ -14,7 +15,6 @@ namespace {
 using GV = GameVar;
 using world::Show;
 
-constexpr int kBallSeconds = 12;
 
 }  // namespace
 
@@ -41,7 +41,7 @@ void FrontManager::StartBall(int& count, bool& flag, int& seconds, const char* t
     if (eng::Timers().IsPending(this, timer)) return;
     count -= 1;
     SetBall();
-    seconds = kBallSeconds;
+    seconds = Economy().ball_boost_seconds;
     ShowBallTime(&seconds == &red_time ? red_time_txt : black_time_txt, seconds);
     flag = true;
     GV::calurate_earn_total_kim();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/economy.h"
 #include "core/game_manager.h"
 #include "core/game_var.h"
 #include "core/translate.h"
@@ -48,8 +49,9 @@ uint8_t Inc(uint8_t v, bool when) { return when ? uint8_t(v + 1) : v; }
 }  // namespace
 
 std::array<BigInt, 4> LayerThresholds() {
-    const BigInt mega = GV::targer_meter / BigInt(1000000);
-    const BigInt tenth = GV::targer_meter / BigInt(10);
+    const BigInt& water = Economy().water_depth;
+    const BigInt mega = water / BigInt(1000000);
+    const BigInt tenth = water / BigInt(10);
     return {mega * BigInt(1), mega * BigInt(1000), tenth * BigInt(1), tenth * BigInt(5)};
 }
 
@@ -156,9 +158,10 @@ void UIManagerWorld::NextMeter() {
         bool& destroyed;
         bool& shown;
     };
-    const Stone stones[3] = {{1, true, GV::bisuk_1_meter, GV::BISUK_1_DESTROY, GV::BISUK_1_SHOW},
-                             {2, GV::BISUK_1_DESTROY, GV::bisuk_2_meter, GV::BISUK_2_DESTROY, GV::BISUK_2_SHOW},
-                             {3, GV::BISUK_2_DESTROY, GV::bisuk_3_meter, GV::BISUK_3_DESTROY, GV::BISUK_3_SHOW}};
+    const auto& depth = Economy().tombstone_depths;
+    const Stone stones[3] = {{1, true, depth[0], GV::BISUK_1_DESTROY, GV::BISUK_1_SHOW},
+                             {2, GV::BISUK_1_DESTROY, depth[1], GV::BISUK_2_DESTROY, GV::BISUK_2_SHOW},
+                             {3, GV::BISUK_2_DESTROY, depth[2], GV::BISUK_3_DESTROY, GV::BISUK_3_SHOW}};
     for (const Stone& st : stones) {
         if (!st.ready || st.destroyed || st.shown || GV::cur_meter < st.meter) continue;
         GV::BISUK_SORT = st.sort;
@@ -171,8 +174,8 @@ void UIManagerWorld::NextMeter() {
         if (eng::Scene* s = node->scene()) world::Show(s->Find("DolpaPop"), true);
 
     // Water, then oil.
-    const bool water = !GV::END && GV::cur_meter >= GV::targer_meter;
-    const bool oil = GV::END && GV::cur_meter >= GV::targer_meter_1;
+    const bool water = !GV::END && GV::cur_meter >= Economy().water_depth;
+    const bool oil = GV::END && GV::cur_meter >= Economy().oil_depth;
     if (!water && !oil) return;
     if (aTouchGather) aTouchGather->kim_stop();
     else GV::KIM_STOP = true;
@@ -207,7 +210,7 @@ void UIManagerWorld::Meter_Init() {
     meter_c = 0;
     GV::cur_meter = 0;
     world::SetText(depth_->cur_meter_txt, GV::Get_km(GV::cur_meter));
-    world::SetText(depth_->target_meter_txt, GV::Get_km(GV::targer_meter));
+    world::SetText(depth_->target_meter_txt, GV::Get_km(Economy().water_depth));
     eng::Timers().Cancel(this, "meter_count");
     eng::Timers().InvokeRepeating(this, "meter_count", kCounterFirst, kCounterPeriod, [this] { meter_count(); });
 }

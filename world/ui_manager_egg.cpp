@@ -36,8 +36,11 @@ void SetFill(eng::Node* n, float f) {
     if (n) n->fill = f;
 }
 
+// The first n drill pieces are found: the four of the first drill one by
+// one, each piece after them one drill stage.
 bool DrillPieces(int n) {
     const bool have[4] = {GV::DRILL_1_1, GV::DRILL_1_2, GV::DRILL_1_3, GV::DRILL_1_4};
+    if (n > 4) return GV::drill_index >= n - 3;
     for (int i = 0; i < n; ++i)
         if (!have[i]) return false;
     return true;
@@ -62,22 +65,25 @@ Refusal EntryRefusal() {
     if (GV::kok_index >= kLastPickaxe) return {Refusal::Message, "모든 곡괭이를 얻었습니다"};
     // A save carrying a number below the table gets no egg rather than a wrong one.
     if (GV::kok_index < 0) return {Refusal::Quiet, ""};
-    const MuscleSet sets[3] = {{&GV::HEALTH, GV::HEALTH_LIMIT, "근돼세트"},
-                               {&GV::HEALTH_GRAY, GV::HEALTH_GRAY_LIMIT, "근돼런닝-그레이"},
-                               {&GV::HEALTH_RED, GV::HEALTH_RED_LIMIT, "근돼런닝-레드"}};
+    const EconomyTable::Egg& rules = Economy().egg;
+    const MuscleSet sets[3] = {{&GV::HEALTH, rules.muscle_from[0], "근돼세트"},
+                               {&GV::HEALTH_GRAY, rules.muscle_from[1], "근돼런닝-그레이"},
+                               {&GV::HEALTH_RED, rules.muscle_from[2], "근돼런닝-레드"}};
     for (const MuscleSet& m : sets)
         if (!*m.worn && GV::kok_index >= m.limit)
             return {Refusal::Message, Tr("김만석힘으로는 다음 곡괭이를 들수 없습니다.\n'{0}'를 장착하고 입장하세요",
                                          {GV::Translate(m.name)})};
     if (GV::cur_meter > 0) return {Refusal::Message, "알던전에 입장하려면, 밖으로 나와야 합니다"};
     const int k = GV::kok_index;
-    if (k >= 10 && GV::YUMUL_OPEN_NUM < Economy().egg_boxes_from_10) return {Refusal::Alert, "egg_alert_1"};
-    if (k >= 20 && GV::YUMUL_OPEN_NUM < Economy().egg_boxes_from_20) return {Refusal::Alert, "egg_alert_2"};
-    if (k >= 22 && !DrillPieces(2)) return {Refusal::Alert, "egg_alert_3"};
-    if (k >= 25 && !DrillPieces(3)) return {Refusal::Alert, "egg_alert_3_1"};
-    if (k >= 33 && !DrillPieces(4)) return {Refusal::Alert, "egg_alert_4"};
-    if (k >= 37 && GV::drill_index <= 1) return {Refusal::Alert, "egg_alert_5"};
-    if (k >= 40 && GV::drill_index <= 3) return {Refusal::Alert, "egg_alert_6"};
+    static const char* const kBoxAlerts[2] = {"egg_alert_1", "egg_alert_2"};
+    for (size_t i = 0; i < rules.boxes.size(); ++i)
+        if (k >= rules.boxes[i].from_pickaxe && GV::YUMUL_OPEN_NUM < rules.boxes[i].need)
+            return {Refusal::Alert, kBoxAlerts[i]};
+    static const char* const kDrillAlerts[5] = {"egg_alert_3", "egg_alert_3_1", "egg_alert_4", "egg_alert_5",
+                                                "egg_alert_6"};
+    for (size_t i = 0; i < rules.drill_pieces.size(); ++i)
+        if (k >= rules.drill_pieces[i].from_pickaxe && !DrillPieces(rules.drill_pieces[i].need))
+            return {Refusal::Alert, kDrillAlerts[i]};
     return {};
 }
 
@@ -92,7 +98,7 @@ EggClass ClassFor(int k) {
 }
 
 BigInt StrengthFor(int k) {
-    if (k < 0 || k + 1 >= int(GV::egg_hp.size())) return BigInt(0);
+    if (k < 0 || k + 1 >= int(Economy().egg_strength.size())) return BigInt(0);
     return Economy().egg_strength[size_t(k + 1)];
 }
 
@@ -111,7 +117,8 @@ int CrackStage(float f) {
     return 4;
 }
 
-int PickaxeBonus(int n) { return n >= 1 && n <= 19 ? 30 : 40; }
+float FullTime() { return Economy().egg.seconds; }
+int PillSeconds() { return Economy().egg.pill_seconds; }
 
 }  // namespace egg
 
@@ -260,8 +267,8 @@ void UIManagerWorld::StartEggTime() {
     if (eng::Timers().IsPending(this, "start_egg_time")) return;
     EggPart& e = *egg_;
     SetFill(e.time_amount_img, 1);
-    e.egg_time = egg::kFullTime;
-    e.tenths = int(egg::kFullTime * 10 + 0.5f);
+    e.egg_time = egg::FullTime();
+    e.tenths = int(egg::FullTime() * 10 + 0.5f);
     eng::Timers().InvokeRepeating(this, "start_egg_time", kTick, kTick, [this] { start_egg_time(); });
 }
 
@@ -371,7 +378,7 @@ void UIManagerWorld::pill_start() {
     if (e.pill_time > 0) return;
     GV::PILL_TIME = false;
     GV::calurate_power_total_kim();
-    e.pill_time = egg::kPillSeconds;
+    e.pill_time = egg::PillSeconds();
     world::Show(e.pill_time_txt, false);
     world::Show(e.pill_num_txt, true);
     eng::Timers().Cancel(this, "pill_start");

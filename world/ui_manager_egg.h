@@ -8,6 +8,12 @@
 #include "engine/node.h"
 #include "world/ui_manager_world.h"
 
+namespace egg {
+// The seconds against the egg and a pill's seconds, from the economy table.
+float FullTime();
+int PillSeconds();
+}  // namespace egg
+
 struct UIManagerWorld::EggPart {
     eng::Node* egg_ui = nullptr;
     eng::Node *egg_time_txt = nullptr, *time_amount_img = nullptr;
@@ -20,13 +26,13 @@ struct UIManagerWorld::EggPart {
     BigInt egg_cur_hp{0};
     BigInt egg_full_hp{0};
     bool EGG_ALIVE = false;
-    float egg_time = 20;
-    float egg_time_fll = 20;
+    float egg_time = egg::FullTime();
+    float egg_time_fll = egg::FullTime();
     float time_ = 1;
-    int pill_time = 8;
+    int pill_time = egg::PillSeconds();
     // Time left in tenths of a second, counted whole so the text and the
-    // end at 200 ticks never depend on how 0.1 rounds.
-    int tenths = 200;
+    // end at the last tick never depend on how 0.1 rounds.
+    int tenths = int(egg::FullTime() * 10 + 0.5f);
     void Find(eng::Scene& scene);
 };
 
@@ -35,8 +41,6 @@ inline constexpr eng::Vec2 kEggCamera{77, 334};
 
 namespace egg {
 
-constexpr float kFullTime = 20.0f;
-constexpr int kPillSeconds = 8;
 constexpr int kLastPickaxe = 47;
 
 // What a press on the egg button meets first. `alert` is the tombstone
@@ -64,8 +68,5 @@ std::string TimeText(int tenths);
 
 // The crack stage for a strength-bar fill: 0 unchanged, 1..4 the cracks.
 int CrackStage(float fill);
-
-// Bonus of pickaxe n on its card, in per cent.
-int PickaxeBonus(int n);
 
 }  // namespace egg

@@ -2,6 +2,7 @@
 // endings, water and then oil.
 #include "world/ui_manager_rocket.h"
 
+#include "core/economy.h"
 #include "core/game_var.h"
 #include "core/translate.h"
 #include "dig/touch_gather.h"
@@ -172,5 +173,5 @@ void UIManagerWorld::ReDig() {
     else GV::KIM_STOP = false;
     GV::POP_UP = false;
     Meter_Init();
-    ShowMessage(1, Tr("기름이 {0}에 묻혀있습니다!", {GV::Get_km(GV::targer_meter_1)}));
+    ShowMessage(1, Tr("기름이 {0}에 묻혀있습니다!", {GV::Get_km(Economy().oil_depth)}));
 }

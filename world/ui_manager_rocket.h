@@ -20,4 +20,4 @@ struct UIManagerWorld::RocketPart {
 
 // Camera spots of the surface trips.
 inline constexpr eng::Vec2 kDigCamera{0, 300};
-inline constexpr eng::Vec2 kRocketCamera{-1256.13f, 514};
+inline constexpr eng::Vec2 kRocketCamera{-2600, 514};

@@ -1,5 +1,6 @@
 #include "world/where_gage.h"
 
+#include "core/economy.h"
 #include "core/game_var.h"
 
 using GV = GameVar;
@@ -8,8 +9,9 @@ using GV = GameVar;
 void WhereGage::Created() { node->pos.x = -275.2f; }
 
 float WhereGage::MarkerX() {
-    if (GV::ME_WANJU || GV::targer_meter <= 0) return kRight;
-    const BigInt share = GV::cur_meter * BigInt(10000) / GV::targer_meter;
+    const BigInt& water = Economy().water_depth;
+    if (GV::ME_WANJU || water <= 0) return kRight;
+    const BigInt share = GV::cur_meter * BigInt(10000) / water;
     const float x = share.ToFloat() * 0.0001f * 550.0f - 275.2f;
     return x >= kRight ? kRight : x;
 }

@@ -21,6 +21,8 @@ public:
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
     bool ok() const { return s_ != nullptr; }
+    int w() const { return s_ ? s_->w : 0; }
+    int h() const { return s_ ? s_->h : 0; }
     std::optional<SDL_Color> At(int x, int y) const {
         if (!s_ || x < 0 || y < 0 || x >= s_->w || y >= s_->h) return std::nullopt;
         const auto* p = static_cast<const uint8_t*>(s_->pixels) + y * s_->pitch + x * 4;

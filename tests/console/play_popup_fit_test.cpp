@@ -74,6 +74,14 @@ TEST(PopupLongestValues, EveryGrowingTextStaysInItsBoxOnItsPlateClearOfItsNeighb
         {"fit_breakthrough.txt", "ads_label", "ads_button", {"ads_icon", "ads_label_2"}},
         {"fit_breakthrough.txt", "ads_label_2", "ads_button", {"ads_icon_ruby", "ads_label"}},
         {"fit_breakthrough.txt", "ad_count_txt", nullptr, {"ad_line_txt", "ad_skip_btn"}},
+        // the coins of the time away: earnings of 200 digits, the longest time away
+        {"fit_away.txt", "amount_txt", "plate", {"coin_icon"}},
+        {"fit_away.txt", "away_txt", nullptr, {"badge", "plate"}},
+        {"fit_away.txt", "cap_txt", nullptr, {"plate", "take_button", "video_button"}},
+        {"fit_away.txt", "title_txt", "ribbon", {}},
+        {"fit_away.txt", "take_label", "take_button", {}},
+        {"fit_away.txt", "video_label", "video_button", {"video_icon", "video_label_2"}},
+        {"fit_away.txt", "video_label_2", "video_button", {"video_icon", "video_label"}},
     };
     // English words run longer, Japanese ones are set in another font: every
     // rule holds in each language.

@@ -109,6 +109,10 @@ const std::vector<Case>& Screens() {
         {"dialogue", kPlaying + "send ui_manager ConVer bisuk_1\nwait 1\n", "ConPop"},
         {"ending", kPlaying + "send ui_manager ending_start\nwait 4\n", "EndingPop"},
         {"dialogue_over_ending", kPlaying + "send ui_manager ending_start\nwait 7\n", "ConPop"},
+        {"away_earnings",
+         "set STORY_SEE true\nprefs-set end_time string \"01/01/2027 10:00:00 AM\"\nclock 2027-01-01T11:00:00\n"
+         "wait 3\nsend ui_manager Btn_Title\nwait 2\n",
+         "AwayEarnings/AwayPop"},
     };
     return cases;
 }

@@ -77,6 +77,7 @@ const Screen kScreens[] = {
     {kEvery, "ending_picture", "EndingPop", "EndingPop/redig"},
     {kEvery, "ending_message", "UIManager/MessageObj", "UIManager/MessageObj/txt"},
     {kEvery, "ending_oil", "ConPop", "ConPop"},
+    {"fit_away.txt", "texts", "AwayEarnings/AwayPop", "AwayPop/plate/amount_txt"},
 };
 
 bool Has(const std::string& path, const char* part) { return path.find(part) != std::string::npos; }

@@ -52,7 +52,7 @@ TEST(ConsoleProtocol, BadLinesAreErrorsThatNameWhatIsWrong) {
         {"dance", "unknown command 'dance'"},
         {"get NOT_A_FIELD", "NOT_A_FIELD"},
         {"set COIN twelve", "COIN"},
-        {"set egg_hp[3] 5", "egg_hp"},
+        {"set GoldUnitArr[3] 5", "GoldUnitArr"},
         {"call GameVar.Nope", "Nope"},
         {"call Other.GetGoldText 5", "Other.GetGoldText"},
         {"send nobody_here Init", "unknown object 'nobody_here'"},

@@ -124,13 +124,15 @@ TEST(Simulate, BadFlagsEndWithOneLineAndWriteNothing) {
     }
 }
 
-// A casual player: two minutes of play, then twelve hours with the game
-// closed. The store carries the game from one session to the next, the
-// daily check pays once for each simulated day it is opened on, the fixed
-// coupon once, and the run ends on its verdict.
+// A casual player: three minutes of play, then twelve hours with the game
+// closed. The store carries the game from one session to the next, each
+// return pays for the time away, the daily check pays once for each
+// simulated day it is opened on, the fixed coupon once, and the run ends on
+// its verdict. (Three minutes: the coins of the time away send him deeper,
+// and two were over before he was back at the surface to claim.)
 TEST(Simulate, SessionsKeepTheSaveAndTheDailyCheckFollowsTheSimulatedDays) {
     const fs::path out = Scratch("sessions");
-    const Simulated s = Simulate("--hours 50 --sessions 2/12 --policy best --seed 2 --quiet --out '" + out.string() + "'",
+    const Simulated s = Simulate("--hours 50 --sessions 3/12 --policy best --seed 2 --quiet --out '" + out.string() + "'",
                                  out.string() + ".err");
     ASSERT_EQ(s.exit_code, 0) << s.stderr_text;
     const auto milestones = Csv(out / "milestones.csv");
@@ -143,12 +145,24 @@ TEST(Simulate, SessionsKeepTheSaveAndTheDailyCheckFollowsTheSimulatedDays) {
     ASSERT_TRUE(when.count("daily check 3")) << s.stderr_text;
     EXPECT_FALSE(when.count("daily check 4")) << s.stderr_text;
     EXPECT_GE(when["daily check 2"] - when["daily check 1"], 12 * 3600);
+    // Every start after the first came back from twelve hours away and was paid.
+    EXPECT_NE(s.stderr_text.find(", 4 returns paid (0 doubled by a video, "), std::string::npos) << s.stderr_text;
     // What was dug in the first session is still there in the last.
     const auto timeline = Csv(out / "timeline.csv");
     ASSERT_GE(timeline.size(), 3u);
     EXPECT_GE(std::stoi(timeline.back()[7]), 1);  // pickaxe
     const std::string last_line = s.stderr_text.substr(s.stderr_text.rfind('\n', s.stderr_text.size() - 2) + 1);
     EXPECT_EQ(last_line.rfind("verdict: ", 0), 0u) << last_line;
+}
+
+// With videos a casual player doubles the coins of every return with the
+// video the popup offers: eight hours away at twice the share.
+TEST(Simulate, WithVideosEveryReturnIsDoubled) {
+    const fs::path out = Scratch("sessions-videos");
+    const Simulated s = Simulate("--hours 17 --sessions 3/8 --videos --seed 1 --quiet --out '" + out.string() + "'",
+                                 out.string() + ".err");
+    ASSERT_EQ(s.exit_code, 0) << s.stderr_text;
+    EXPECT_NE(s.stderr_text.find(", 2 returns paid (2 doubled by a video, "), std::string::npos) << s.stderr_text;
 }
 
 TEST(Simulate, AFolderThatCannotBeMadeIsAnErrorNotASuccess) {

@@ -36,13 +36,11 @@ TEST_F(GameVarOps, SetThenGetRoundTripsEveryKindOfField) {
 }
 
 TEST_F(GameVarOps, GetReadsFixedTables) {
-    ASSERT_TRUE(GameVarGet("egg_hp[47]", value, error));
-    EXPECT_EQ(value, "4500000000000");
-    ASSERT_TRUE(GameVarGet("DOLPA_METER[9]", value, error));
-    EXPECT_EQ(value, "2000000000");
     ASSERT_TRUE(GameVarGet("GoldUnitArr[2]", value, error));
     EXPECT_EQ(value, "억");
-    EXPECT_EQ(GameVarFieldType("egg_hp[0]"), "BigInt");
+    ASSERT_TRUE(GameVarGet("GoldUnitArr_EX[10]", value, error));
+    EXPECT_EQ(value, "J");
+    EXPECT_EQ(GameVarFieldType("GoldUnitArr[0]"), "string");
     EXPECT_EQ(GameVarFieldType("POP_UP"), "bool");
 }
 
@@ -59,8 +57,8 @@ TEST_F(GameVarOps, BadFieldsAndValuesAreRefusedAndChangeNothing) {
         {"POP_UP", "1", "bool"},
         {"ancient_rate", "nan", "float"},
         {"ancient_rate", "", "float"},
-        {"egg_hp[3]", "1", "fixed"},
-        {"HEALTH_LIMIT", "1", "fixed"},
+        {"GoldUnitArr[3]", "X", "fixed"},
+        {"GoldUnitArr_EX[1]", "Z", "fixed"},
     };
     for (const auto& c : cases) {
         error.clear();

@@ -24,7 +24,9 @@ protected:
 
 TEST_F(SaveLoad, FullSaveWritesEveryKeyWithItsTwoCompanions) {
     GameVar::Save();
-    EXPECT_EQ(store.Size(), 465u);
+    // 155 keys with two companions each, and the plain time of the save.
+    EXPECT_EQ(store.Size(), 466u);
+    EXPECT_TRUE(store.HasKey("end_time"));
     for (const char* key : {"COIN", "COSTUME0", "COSTUME13", "BOMUL6", "UNIQUE_USER_ID", "END",
                             "_mission_6_crt_level", "ancient_rate"}) {
         EXPECT_TRUE(store.HasKey(key)) << key;
@@ -152,7 +154,7 @@ TEST_F(SaveLoad, SaveIsOneTransaction) {
     GameVar::Save();
     EXPECT_EQ(counting.begins, 1);
     EXPECT_EQ(counting.commits, 1);
-    EXPECT_EQ(counting.Size(), 465u);
+    EXPECT_EQ(counting.Size(), 466u);
 }
 
 // A store that cannot give a consistent view for a while.
@@ -192,8 +194,7 @@ TEST_F(SaveLoad, ResetRestoresFirstUseValues) {
     EXPECT_EQ(GameVar::lan, "kor");
     EXPECT_FALSE(GameVar::COSTUME[4]);
     EXPECT_EQ(GameVar::current_ox_somo, 1);
-    EXPECT_EQ(GameVar::egg_hp[47], int64_t{4500000000000});
-    EXPECT_EQ(GameVar::egg_hp[28], int64_t{2200000000});
+    EXPECT_EQ(GameVar::GoldUnitArr[2], "억");
 }
 
 }  // namespace

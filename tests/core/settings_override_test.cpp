@@ -19,6 +19,7 @@ TEST_F(Overridden, EachKindOfFieldTakesItsValue) {
     const Case cases[] = {
         {"video_ready_1=false", [](const Settings& s) { return !s.video_ready_1 && s.video_ready_2; }},
         {"video_ready_2=false", [](const Settings& s) { return s.video_ready_1 && !s.video_ready_2; }},
+        {"offline_earnings=false", [](const Settings& s) { return !s.offline_earnings && s.video_ready_1; }},
         {"date_server_url=http://localhost:8080", [](const Settings& s) { return s.date_server_url == "http://localhost:8080"; }},
         {"video_ids.service_2=abc=def", [](const Settings& s) { return s.video_id_2 == "abc=def"; }},
         {"keys=aaaaaaaa,bbbbbbbb,cccccccc,dddddddd,eeeeeeee",

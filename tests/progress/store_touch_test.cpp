@@ -24,6 +24,7 @@
 #include "progress/register_store.h"
 #include "progress/store_popup.h"
 #include "progress/store_text.h"
+#include "tests/economy_scope.h"
 #include "shell/register.h"
 #include "shell/sound_manager.h"
 
@@ -225,6 +226,32 @@ TEST_F(StoreTouch, AQuickDoubleTapInOneFrameBuysOnce) {
     Tap(1);  // the next frame's tap is a purchase of its own
     EXPECT_EQ(GV::PILL_NUM, 2);
     EXPECT_EQ(GV::GOLD, BigInt(920));
+}
+
+// A row that states a rule says the number of the table in use.
+TEST_F(StoreTouch, TheRowsStateTheTablesNumbers) {
+    const EconomyScope table([](EconomyTable& t) {
+        t.egg.muscle_from = {12, 26, 33};
+        t.stats.board = 25;
+        t.stats.gabage = 20;
+        t.store.red_balls_per_black_ball = 7;
+        t.videos.auto_pickaxe_seconds = 90;
+    });
+    Open();
+    pop->refreshInfo();
+    const std::pair<const char*, const char*> rows[] = {
+        {"grid_t/3/bg/desc_txt", "12번 곡괭이부터 필요한 근육"}, {"grid_t/5/bg/desc_txt", "33번 곡괭이부터 필요"},
+        {"grid_t/11/bg/desc_txt", "버는돈 ×2.5"},              {"grid_t/18/bg/desc_txt", "회복력 ×2"},
+        {"grid_t/13/bg/desc_txt", "버는돈 ×1.8"},              {"grid_t_1/4/bg/desc_txt", "레드볼 7개 → 블랙볼 1개"},
+        {"grid_t_1/ads_1/bg/name_txt", "자동곡괭이 1.5분"},
+    };
+    for (const auto& [path, text] : rows) {
+        const std::string at(path);
+        eng::Node* grid = pop_node->FindDescendant(at.substr(0, at.find('/')));
+        eng::Node* n = grid ? grid->Find(at.substr(at.find('/') + 1)) : nullptr;
+        ASSERT_NE(n, nullptr) << path;
+        EXPECT_EQ(n->text, text) << path;
+    }
 }
 
 TEST_F(StoreTouch, EveryTextFitsItsPlateAtItsLongestValue) {

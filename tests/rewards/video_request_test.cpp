@@ -129,7 +129,7 @@ TEST_F(VideoRequest, ASecondRequestWhileAVideoShowsStartsNothing) {
 
 TEST_F(VideoRequest, ARewardNumberWithoutARewardPaysNothing) {
     Start(true, true);
-    for (int sort : {0, -1, 10, 42}) {
+    for (int sort : {0, -1, 11, 42}) {
         EXPECT_FALSE(AdsManager::PayReward(from, sort)) << sort;
         EXPECT_EQ(GameVar::GOLD.ToString(), "10");
     }

@@ -5,6 +5,7 @@
 #include <set>
 #include <tuple>
 
+#include "tests/economy_scope.h"
 #include "core/game_var_fields.h"
 #include "shell/dialogue_book.h"
 #include "tests/shell/dialogue_fixture.h"
@@ -157,7 +158,7 @@ TEST_F(DialogueFixture, FixedLinesAreShownCharacterForCharacter) {
         {"find_girum_5", "알겠습니다!!!!"},
         {"bisuk_2_8", "...."},
         {"drill_avail_7", "...."},
-        {"wow_3", "이곳 지하 " + GameVar::Get_km(GameVar::targer_meter) +
+        {"wow_3", "이곳 지하 " + GameVar::Get_km(Economy().water_depth) +
                       "에 물이 있다고 쓰여있었어요! 정말다행이에요! 땅을 파면 물을 구할수 있을거에요!"},
     };
     for (const auto& [key, line] : lines) {
@@ -167,7 +168,7 @@ TEST_F(DialogueFixture, FixedLinesAreShownCharacterForCharacter) {
 }
 
 TEST_F(DialogueFixture, TheWaterDepthLineFollowsTheTargetDepth) {
-    GameVar::targer_meter = BigInt(12345);
+    const EconomyScope water([](EconomyTable& t) { t.water_depth = BigInt(12345); });
     Open("wow_3");
     EXPECT_NE(Line().find(GameVar::Get_km(BigInt(12345))), std::string::npos) << Line();
     EXPECT_EQ(Line().find("{"), std::string::npos);

@@ -1,9 +1,11 @@
 // Tombstones coming up, the blessings they grant, the surface tombstone and
 // the investor; the rocket's door.
+#include "tests/economy_scope.h"
 #include "tests/world/world_fixture.h"
 #include "world/bisuk_message.h"
 #include "world/rocket.h"
 #include "world/ui_manager_bisuk.h"
+#include "world/ui_manager_rocket.h"
 
 using namespace world_test;
 using GV = GameVar;
@@ -72,7 +74,7 @@ TEST_F(WorldScene, SurfaceTombstoneGivesTheFirstPickaxeOnceAndLaterTheOilText) {
     ui->bisuk_touch();
     EXPECT_TRUE(N("Bisuk_Messsage")->active_self());
     EXPECT_TRUE(GV::BISUK_FRONT_TOUCH);
-    EXPECT_NE(N("message_txt")->text.find(GV::Get_km(GV::targer_meter)), std::string::npos);
+    EXPECT_NE(N("message_txt")->text.find(GV::Get_km(Economy().water_depth)), std::string::npos);
     ui->bisuk_message_ok();
     EXPECT_EQ(GV::kok_index, 1);
     EXPECT_EQ(GV::cur_kok_index, 1);
@@ -85,7 +87,7 @@ TEST_F(WorldScene, SurfaceTombstoneGivesTheFirstPickaxeOnceAndLaterTheOilText) {
     GV::POP_UP = false;
     ui->bisuk_touch();
     EXPECT_FALSE(GV::BISUK_FRONT_TOUCH);
-    EXPECT_NE(N("message_txt")->text.find(GV::Get_km(GV::targer_meter_1)), std::string::npos);
+    EXPECT_NE(N("message_txt")->text.find(GV::Get_km(Economy().oil_depth)), std::string::npos);
     ui->bisuk_message_ok();
     EXPECT_EQ(GV::kok_index, 5) << "the pickaxe is given only once";
 }
@@ -148,7 +150,7 @@ TEST_F(WorldScene, DoorTakesTheCameraIntoTheRocketAndBackOut) {
     EXPECT_EQ(GV::WHICH, 1) << "one transition at a time";
     Seconds(2.5f);
     EXPECT_FALSE(N("SCREEN_MOVE")->active_self());
-    EXPECT_FLOAT_EQ(scene->camera.pos.x, -1256.13f);
+    EXPECT_FLOAT_EQ(scene->camera.pos.x, kRocketCamera.x);
     EXPECT_FLOAT_EQ(scene->camera.pos.y, 514.0f);
 
     ui->out_ground();
@@ -160,8 +162,10 @@ TEST_F(WorldScene, DoorTakesTheCameraIntoTheRocketAndBackOut) {
 }
 
 TEST_F(WorldScene, WaterStopsTheMinerOnceAndTheEndingLeadsOnToOil) {
-    GV::targer_meter = BigInt(1000);
-    GV::targer_meter_1 = BigInt(2000);
+    const EconomyScope depths([](EconomyTable& t) {
+        t.water_depth = BigInt(1000);
+        t.oil_depth = BigInt(2000);
+    });
     GV::cur_meter = BigInt(999);
     GV::BISUK_1_DESTROY = GV::BISUK_2_DESTROY = GV::BISUK_3_DESTROY = true;
     GV::DOLPA_INDEX = 10;

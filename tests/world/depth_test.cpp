@@ -1,5 +1,6 @@
 // One blow's depth step, the layers found from the displayed counter, the
 // tint fades and the progress marker.
+#include "tests/economy_scope.h"
 #include "tests/world/world_fixture.h"
 #include "world/ui_manager_depth.h"
 #include "world/where_gage.h"
@@ -28,14 +29,13 @@ TEST(MeterStep, FollowsTheBreakClass) {
 }
 
 TEST(LayerThresholds, ScaleWithTheWaterDepth) {
-    GV::targer_meter = BigInt(200000000000LL);
-    auto t = LayerThresholds();
+    auto t = LayerThresholds();  // the standard water
     EXPECT_EQ(t[0], BigInt(200000));
     EXPECT_EQ(t[1], BigInt(200000000));
     EXPECT_EQ(t[2], BigInt(20000000000LL));
     EXPECT_EQ(t[3], BigInt(100000000000LL));
     // Divided before multiplied: 1,999,999 m of water gives a first layer at 1 m.
-    GV::targer_meter = BigInt(1999999);
+    const EconomyScope water([](EconomyTable& e) { e.water_depth = BigInt(1999999); });
     t = LayerThresholds();
     EXPECT_EQ(t[0], BigInt(1));
     EXPECT_EQ(t[1], BigInt(1000));
@@ -60,7 +60,7 @@ TEST(WhereGage, MovesWithTheShareOfTheWaterDepthAndStopsAtTheRightEnd) {
     };
     for (const MarkerCase& c : cases) {
         GV::cur_meter = BigInt(c.metres);
-        GV::targer_meter = BigInt(c.target);
+        const EconomyScope water([&](EconomyTable& e) { e.water_depth = BigInt(c.target); });
         EXPECT_NEAR(WhereGage::MarkerX(), c.x, 0.01f) << c.metres << " of " << c.target;
     }
     GV::ResetToDefaults();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "tests/economy_scope.h"
 #include "shell/message_log.h"
 #include "tests/world/world_fixture.h"
 #include "world/rocket.h"
@@ -29,7 +30,7 @@ TEST_F(WorldScene, TheRocketRefusesEveryEntryButOneAtTheSurfaceWithTheGateOpen) 
         {"automatic at 0 m", [] { GV::AUTO = true; }, kAuto},
         {"automatic and deep", [] { GV::AUTO = true; GV::cur_meter = BigInt(50); }, kAuto},
         {"1 m down", [] { GV::cur_meter = BigInt(1); }, kAway},
-        {"at the oil", [] { GV::cur_meter = GV::targer_meter_1; }, kAway},
+        {"at the oil", [] { GV::cur_meter = Economy().oil_depth; }, kAway},
     };
     for (const EntryCase& c : cases) {
         GV::POP_UP = GV::KIM_STOP = GV::AUTO = false;
@@ -66,7 +67,7 @@ struct FindCase {
 TEST_F(WorldScene, WaterStopsOnlyBeforeItIsFoundAndOilOnlyAtTheOilDepth) {
     GV::BISUK_1_DESTROY = GV::BISUK_2_DESTROY = GV::BISUK_3_DESTROY = true;
     GV::DOLPA_INDEX = 10;
-    const BigInt water = GV::targer_meter, oil = GV::targer_meter_1, one(1), two(2);
+    const BigInt water = Economy().water_depth, oil = Economy().oil_depth, one(1), two(2);
     const std::vector<FindCase> cases = {
         {false, water - two, nullptr},     {false, water - one, "find_water"},
         {false, oil - one, "find_water"},  {true, water - one, nullptr},
@@ -94,7 +95,8 @@ TEST_F(WorldScene, ABlowBeyondSixtyFourBitsStillGoesDown) {
     GV::BISUK_1_DESTROY = GV::BISUK_2_DESTROY = GV::BISUK_3_DESTROY = true;
     GV::DOLPA_INDEX = 10;
     GV::END = true;
-    GV::targer_meter_1 = BigInt::Parse("1000000000000000000000000000000").value();
+    const EconomyScope deep_oil(
+        [](EconomyTable& t) { t.oil_depth = BigInt::Parse("1000000000000000000000000000000").value(); });
     // Past the float's range the step follows the total power instead (tested with the full scene).
     for (float besu : {1e18f, 4e21f}) {
         GV::cur_meter = BigInt(0);

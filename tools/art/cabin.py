@@ -168,6 +168,21 @@ def rocket_room():
     b += ell(rx, ry, 60, 12, fill="#F6E3B8", stroke="#A8702C", sw=2)
     write("world/rocket_room", W, H, b, defs,
           "rocket interior: hull walls, Saturn window, wainscot, plank floor; centred on rocket_t, floor line at y 850 (local -250)")
+    # A taller or wider window sees past the cabin's picture: the ceiling's
+    # colour above and the planks below, one under the cabin and each of its
+    # mirrored copies.
+    EW, EH = W, 400
+    write("world/rocket_room_top", EW, EH, rect(0, 0, EW, EH, fill="#D8C8AA"), "",
+          "above the rocket cabin (and each mirrored copy): the wall's top colour; bottom edge on the cabin's top")
+    b = rect(0, 0, EW, EH, fill="#AE7041")
+    r = rng(44)
+    for y in (50, 110, 180, 260, 350):
+        b += line(0, y, EW, y, "#774520", 2.5)
+    for y0, y1 in ((0, 50), (50, 110), (110, 180), (180, 260), (260, 350), (350, EH)):
+        for x in range(int(r.uniform(0, 160)), EW, 160):
+            b += line(x, y0, x, y1, "#774520", 2)
+    write("world/rocket_room_floor", EW, EH, b, "",
+          "below the rocket cabin (and each mirrored copy): planks in the floor's bottom colour; top edge on the cabin's bottom")
 
 
 # ---------------------------------------------------------------- furniture

@@ -136,39 +136,72 @@ def fountains():
              "water gusher (Water_Obj) erupting in the shaft; splash base at (150,730), rises past the top", 3)
     fountain("fx/fountain_oil", 300, 760, *oil,
              "oil gusher (Girum_Obj), black with a violet sheen; splash base at (150,730), rises past the top", 5)
-    fountain("world/ending_water", 380, 760, *water,
-             "ending picture fountain of water (EndingPop bunsu); splash base at (190,730)", 7)
-    fountain("world/ending_oil", 380, 760, *oil,
-             "ending picture fountain of oil (EndingPop bunsu_1); splash base at (190,730)", 9)
+    # Tall enough to rise past the top of the tallest phone's window.
+    fountain("world/ending_water", 380, 1060, *water,
+             "ending picture fountain of water (EndingPop bunsu); splash base at (190,1030)", 7)
+    fountain("world/ending_oil", 380, 1060, *oil,
+             "ending picture fountain of oil (EndingPop bunsu_1); splash base at (190,1030)", 9)
 
 
-def ending_bg():
+ENDING_TOP, ENDING_GROUND = "#7A3E6A", "#B16D31"
+
+
+def ending_land(x0, x1, rr):
+    """What the ending picture shows everywhere between x0 and x1 of its
+    640-wide frame, drawn in that frame: the dusk sky, the rings, the dunes
+    and the bunting (one sagging string every 640 units)."""
     W, H = 640, 960
-    defs = lin_grad("esky", [("0%", "#7A3E6A", 1), ("35%", "#C7684A", 1), ("70%", "#F0A85A", 1),
-                             ("100%", "#F8D08A", 1)])
-    defs += rad_grad("esun", [("0%", "#FFF3CC", 0.9), ("45%", "#FFE2A0", 0.3), ("100%", "#FFE2A0", 0)])
-    b = rect(0, 0, W, H, fill="url(#esky)")
-    b += circ(320, 450, 300, fill="url(#esun)")
-    # the rings, a wide pale arc
+    b = rect(x0, 0, x1 - x0, H, fill="url(#esky)")
     rings = ""
     for rx, ry, sw, c, a in ((1200, 980, 30, "#FFF3D6", 0.5), (1160, 948, 9, "#FFF3D6", 0.35),
                              (1130, 925, 22, "#FFE8B8", 0.4)):
         rings += ell(320, 1300, rx, ry, extra='stroke="%s" stroke-width="%s" stroke-opacity="%s"' % (c, sw, a))
     b += g(rings, "rotate(8 320 1300)")
-    rr = rng(41)
-    for _ in range(30):
-        b += circ(rr.uniform(0, W), rr.uniform(0, 300), rr.uniform(1.2, 2.6), fill="#FFF6E0",
+    for _ in range(int(30 * (x1 - x0) / W)):
+        b += circ(rr.uniform(x0, x1), rr.uniform(0, 300), rr.uniform(1.2, 2.6), fill="#FFF6E0",
                   extra='fill-opacity="%s"' % f2(rr.uniform(0.4, 0.9)))
+    return b
+
+
+def ending_ground(x0, x1):
+    H = 960
+    xs = range(int(x0), int(x1) + 1, 10)
+    far = [(x, 480 + 22 * math.sin(x / 90.0) + 10 * math.sin(x / 31.0)) for x in xs]
+    b = poly(far + [(x1, H), (x0, H)], fill="#D9964E")
+    b += pline(far, "#9E6530", 3)
+    near = [(x, 556 + 16 * math.sin(x / 70.0 + 2) + 6 * math.sin(x / 23.0)) for x in xs]
+    b += poly(near + [(x1, H), (x0, H)], fill="#C07A38")
+    b += pline(near, "#86511F", 3)
+    b += poly([(x, y + 30) for x, y in near] + [(x1, H), (x0, H)], fill="#A8652C", extra='fill-opacity="0.6"')
+    return b
+
+
+def ending_bunting(x0, x1):
+    W = 640
+    b = ""
+    for k in range(int(math.floor(x0 / W)), int(math.ceil(x1 / W))):
+        pts_ = [(k * W + x, 250 + 40 * math.sin(math.pi * x / W)) for x in range(0, W + 1, 16)]
+        b += pline(pts_, "#6B4423", 3)
+        cols = ["#E8345A", "#FFC83D", "#2D8CFF", "#6DBA5A"]
+        for i, x in enumerate(range(24, W - 10, 48)):
+            y = 250 + 40 * math.sin(math.pi * x / W)
+            c = cols[i % 4]
+            X = k * W + x
+            b += poly([(X - 14, y), (X + 14, y), (X, y + 30)], fill=c, stroke=dk(c, 0.6), sw=2.5)
+    return b
+
+
+def ending_bg():
+    W, H = 640, 960
+    defs = lin_grad("esky", [("0%", ENDING_TOP, 1), ("35%", "#C7684A", 1), ("70%", "#F0A85A", 1),
+                             ("100%", "#F8D08A", 1)])
+    defs += rad_grad("esun", [("0%", "#FFF3CC", 0.9), ("45%", "#FFE2A0", 0.3), ("100%", "#FFE2A0", 0)])
+    rr = rng(41)
+    b = ending_land(0, W, rr).replace('<g transform="rotate(8 320 1300)"', '%SUN%<g transform="rotate(8 320 1300)"', 1)
+    b = b.replace("%SUN%", circ(320, 450, 300, fill="url(#esun)"))
     b += circ(520, 150, 26, fill="#F6E3C0", stroke="#C9A77A")
     b += path("M504,136 A26,26 0 0,0 528,174 A22,22 0 0,1 504,136 Z", fill="#D9BF95")
-    # far and near dunes
-    far = [(x, 480 + 22 * math.sin(x / 90.0) + 10 * math.sin(x / 31.0)) for x in range(0, W + 1, 10)]
-    b += poly(far + [(W, H), (0, H)], fill="#D9964E")
-    b += pline(far, "#9E6530", 3)
-    near = [(x, 556 + 16 * math.sin(x / 70.0 + 2) + 6 * math.sin(x / 23.0)) for x in range(0, W + 1, 10)]
-    b += poly(near + [(W, H), (0, H)], fill="#C07A38")
-    b += pline(near, "#86511F", 3)
-    b += poly([(x, y + 30) for x, y in near] + [(W, H), (0, H)], fill="#A8652C", extra='fill-opacity="0.6"')
+    b += ending_ground(0, W)
     # the shaft mouth where the fountain comes out, a ring of rocks round it
     b += ell(320, 600, 130, 30, fill="#5A3418", stroke="#3A200E")
     b += ell(320, 604, 104, 20, fill="#2A1A10")
@@ -184,15 +217,32 @@ def ending_bg():
         pb = blob(x, y, rr.uniform(4, 9), 6, rr, 0.3, 1.4, 0.8)
         b += path(smooth_closed(pb), fill="#B07434", stroke="#8A5624", sw=2)
     # flags of celebration: a string of bunting across the top
-    pts_ = [(x, 250 + 40 * math.sin(math.pi * x / W)) for x in range(0, W + 1, 16)]
-    b += pline(pts_, "#6B4423", 3)
-    cols = ["#E8345A", "#FFC83D", "#2D8CFF", "#6DBA5A"]
-    for i, x in enumerate(range(24, W - 10, 48)):
-        y = 250 + 40 * math.sin(math.pi * x / W)
-        c = cols[i % 4]
-        b += poly([(x - 14, y), (x + 14, y), (x, y + 30)], fill=c, stroke=dk(c, 0.6), sw=2.5)
+    b += ending_bunting(0, W)
     write("world/ending_bg", W, H, b, defs,
           "ending picture: dusk on the surface, bunting, the shaft mouth at (320,600) where the fountain rises; rocket on the right")
+    # A taller window sees above and below it: the sky's top colour with
+    # stars, the ground's bottom colour with pebbles (drawn to cover the window).
+    b = rect(0, 0, W, H / 2 + 1, fill=ENDING_TOP)
+    for _ in range(40):
+        b += circ(rr.uniform(0, W), rr.uniform(0, H / 2 - 10), rr.uniform(1.2, 2.6), fill="#FFF6E0",
+                  extra='fill-opacity="%s"' % f2(rr.uniform(0.4, 0.9)))
+    b += rect(0, H / 2, W, H / 2, fill=ENDING_GROUND)
+    for _ in range(24):
+        x, y = rr.uniform(10, W - 10), rr.uniform(H / 2 + 20, H - 10)
+        pb = blob(x, y, rr.uniform(4, 9), 6, rr, 0.3, 1.4, 0.8)
+        b += path(smooth_closed(pb), fill="#B07434", stroke="#8A5624", sw=2)
+    write("world/ending_back", W, H, b, "",
+          "behind the ending picture, covering the window: upper half " + ENDING_TOP + " with stars, lower half " +
+          ENDING_GROUND + " ground")
+    # A wider window sees its sky, rings, dunes and bunting carried on.
+    SW = 800
+    for side, x0 in (("l", -SW), ("r", W)):
+        b = ending_land(x0, x0 + SW, rr) + ending_ground(x0, x0 + SW) + ending_bunting(x0, x0 + SW)
+        side_defs = lin_grad("esky", [("0%", ENDING_TOP, 1), ("35%", "#C7684A", 1), ("70%", "#F0A85A", 1),
+                                      ("100%", "#F8D08A", 1)])
+        write("world/ending_side_" + side, SW, H, g(b, "translate(%s 0)" % f2(-x0)), side_defs,
+              "the ending picture's sky, dunes and bunting carried on to its %s, for wide windows" %
+              ("left" if side == "l" else "right"))
 
 
 # ---------------------------------------------------------------- ball boost

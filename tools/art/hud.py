@@ -531,17 +531,37 @@ def strips():
     write("hud/thun_notice", W, H, b, defs, "lightning mode banner (ThunNotice); text centred at (240,44)")
 
 
+TITLE_SKY = [("0%", "#3A1F4A", 1), ("40%", "#A2502E", 1), ("75%", "#E39A48", 1), ("100%", "#F4C67A", 1)]
+TITLE_TOP, TITLE_GROUND = "#3A1F4A", "#A65A24"
+
+
+def title_dunes(x0, x1):
+    """The title's two dune lines between x0 and x1 of the 640-wide picture's frame."""
+    xs = range(int(x0), int(x1) + 1, 10)
+    dune = [(x - x0, 760 + 26 * math.sin(x / 90.0) + 10 * math.sin(x / 31.0)) for x in xs]
+    dune2 = [(x - x0, 830 + 20 * math.sin(x / 70.0 + 2)) for x in xs]
+    W, H = x1 - x0, 960
+    b = poly(dune + [(W, H), (0, H)], fill="#C98041")
+    b += poly(dune2 + [(W, H), (0, H)], fill=TITLE_GROUND)
+    return b + pline(dune, "#7A4419", 3) + pline(dune2, "#6A3816", 3)
+
+
+def title_stars(seed, w, n, top=0, bottom=360):
+    r = rng(seed)
+    b = ""
+    for _ in range(n):
+        b += circ(r.uniform(0, w), r.uniform(top, bottom), r.uniform(1, 2.4), fill="#FFF6E0",
+                  extra='fill-opacity="%s"' % f2(r.uniform(0.3, 0.9)))
+    return b
+
+
 def title_art():
     W, H = 640, 960
-    defs = lin_grad("tsky", [("0%", "#3A1F4A", 1), ("40%", "#A2502E", 1), ("75%", "#E39A48", 1),
-                             ("100%", "#F4C67A", 1)])
+    defs = lin_grad("tsky", TITLE_SKY)
     defs += rad_grad("halo", [("0%", "#FFF2C8", 0.75), ("60%", "#FFD86B", 0.2), ("100%", "#FFD86B", 0)])
     defs += lin_grad("sat", [("0%", "#F6D9A0", 1), ("100%", "#C98A45", 1)])
     b = rect(0, 0, W, H, fill="url(#tsky)")
-    r = rng(3)
-    for _ in range(40):
-        b += circ(r.uniform(0, W), r.uniform(0, 360), r.uniform(1, 2.4), fill="#FFF6E0",
-                  extra='fill-opacity="%s"' % f2(r.uniform(0.3, 0.9)))
+    b += title_stars(3, W, 40)
     # big ringed planet behind the title
     rings = ell(320, 420, 300, 70, fill="none", stroke="#FFF1CF", sw=22, extra='stroke-opacity="0.35"')
     b += g(rings, "rotate(-14 320 420)")
@@ -554,15 +574,39 @@ def title_art():
     # title plate area (the title text is drawn over it at run time)
     b += rect(110, 130, 420, 130, 40, fill=PANEL, stroke=GOLD, sw=4, extra='fill-opacity="0.7"')
     # dunes and a small rocket on the left
-    dune = [(x, 760 + 26 * math.sin(x / 90.0) + 10 * math.sin(x / 31.0)) for x in range(0, W + 1, 10)]
-    b += poly(dune + [(W, H), (0, H)], fill="#C98041")
-    dune2 = [(x, 830 + 20 * math.sin(x / 70.0 + 2)) for x in range(0, W + 1, 10)]
-    b += poly(dune2 + [(W, H), (0, H)], fill="#A65A24")
-    b += pline(dune, "#7A4419", 3) + pline(dune2, "#6A3816", 3)
+    b += title_dunes(0, W)
     b += g(rocket_silhouette(), "translate(90 640) scale(0.6)")
-    b += rect(170, 860, 300, 56, 28, fill=PANEL, extra='fill-opacity="0.55"')
     write("hud/title_bg", W, H, b, defs,
-          "title screen art; title text over the plate at (320,195); tap prompt over the pill at (320,888)")
+          "title screen art; title text over the plate at (320,195); top row " + TITLE_TOP +
+          ", bottom rows " + TITLE_GROUND + " (title_back and title_side_* carry it to the window's edges)")
+    # What a taller window shows above and below the art: the night sky's top
+    # colour with stars over the upper half, the ground's colour with pebbles
+    # and strata under the lower half (drawn to cover the window, centred).
+    b = rect(0, 0, W, H / 2 + 1, fill=TITLE_TOP)
+    b += title_stars(5, W, 46, 0, H / 2 - 10)
+    b += rect(0, H / 2, W, H / 2, fill=TITLE_GROUND)
+    for k, y in enumerate((560, 610, 700, 790, 870)):
+        wave = [(x, y + 6 * math.sin(x / 60.0 + k * 1.7)) for x in range(0, W + 1, 10)]
+        b += pline(wave, "#8E4B1D", 2, 'stroke-opacity="0.45"')
+    r = rng(9)
+    for _ in range(26):
+        x, y = r.uniform(10, W - 10), r.uniform(H / 2 + 20, H - 10)
+        pb = blob(x, y, r.uniform(3, 8), 6, r, 0.3, 1.4, 0.8)
+        b += path(smooth_closed(pb), fill="#B86A30", stroke="#7A4419", sw=2)
+    write("hud/title_back", W, H, b, "",
+          "behind the title art, covering the window: upper half " + TITLE_TOP + " with stars, lower half " +
+          TITLE_GROUND + " ground")
+    # What a wider window shows at the art's sides: its sky and dunes carried on.
+    SW = 800
+    for side, x0, seed in (("l", -SW, 21), ("r", W, 22)):
+        b = rect(0, 0, SW, H, fill="url(#tsky)") + title_stars(seed, SW, 50)
+        b += title_dunes(x0, x0 + SW)
+        write("hud/title_side_" + side, SW, H, b, lin_grad("tsky", TITLE_SKY),
+              "the title art's sky and dunes carried on to its %s, for wide windows" %
+              ("left" if side == "l" else "right"))
+    # The tap prompt's plate, kept to the window's bottom edge.
+    b = rect(0, 0, 300, 56, 28, fill=PANEL, extra='fill-opacity="0.55"')
+    write("hud/title_touch_plate", 300, 56, b, "", "the title's tap prompt plate; text centred")
     W, H = 640, 960
     defs = rad_grad("lg", [("0%", "#3A2D57", 1), ("100%", "#120D1C", 1)])
     b = rect(0, 0, W, H, fill="url(#lg)")

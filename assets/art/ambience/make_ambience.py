@@ -18,15 +18,16 @@ def svg(name, w, h, body):
                 f'viewBox="0 0 {w:g} {h:g}">\n{body}</svg>\n')
 
 
-def ridge(w, h, period, base, amp, waves, fill, line, seed):
-    """A hill line that repeats every `period` units: only whole harmonics."""
+def ridge(w, h, period, base, amp, waves, fill, line, seed, shift=0):
+    """A hill line that repeats every `period` units: only whole harmonics.
+    The line at x is the one drawn at x - shift without the shift."""
     pts = []
     n = int(w / 6) + 1
     for i in range(n + 1):
         x = w * i / n
         y = base
         for k, (m, a, ph) in enumerate(waves):
-            y -= amp * a * math.sin(2 * math.pi * m * x / period + ph + seed)
+            y -= amp * a * math.sin(2 * math.pi * m * (x - shift) / period + ph + seed)
         pts.append((x, y))
     d = "M0 %g " % h + " ".join("L%.1f %.1f" % p for p in pts) + " L%g %g Z" % (w, h)
     top = "M" + " L".join("%.1f %.1f" % p for p in pts)
@@ -38,6 +39,14 @@ def ridge(w, h, period, base, amp, waves, fill, line, seed):
 # Far ridges: the nearer, the darker and lower. Periods follow the wrap of the
 # reference (1348 units) divided by each layer's divisor.
 CROP = {"far_1": 36, "far_2": 27, "far_3": 20, "far_4": 16}
+# The nearest ridge reaches this far below the horizon so that its foot, and
+# the flat feet of the ridges behind it, always lie behind the far dunes
+# (their lowest trough is about 52 units down): no straight edge shows.
+DROP = {"far_1": 110}
+# Each ridge reaches this far past both ends of the width it was drawn at, so
+# that a landscape window (16:9) sees ridges to its sides at every moment of
+# the parallax roll.
+WIDEN = {"far_1": 900, "far_2": 700, "far_3": 600, "far_4": 600}
 FAR = [  # name, width, period, base, amp, fill, outline
     ("far_1", 1500, 1348 / 2, 96, 34, "#B9652E", "#8F4A1F"),
     ("far_2", 1100, 1348 / 5, 80, 30, "#C97E45", "#A66432"),
@@ -47,10 +56,11 @@ FAR = [  # name, width, period, base, amp, fill, outline
 for i, (name, w, period, base, amp, fill, line) in enumerate(FAR):
     # No empty sky above the highest crest (every blended pixel costs): the
     # strip starts CROP[name] units below the 160 it was drawn in.
-    h = 160 - CROP[name]
+    h = 160 - CROP[name] + DROP.get(name, 0)
     base -= CROP[name]
     waves = [(1, 1.0, 0.0), (2, 0.45, 1.3), (3, 0.2, 2.1)]
-    svg(name, w, h, ridge(w, h, period, base, amp, waves, fill, line, i * 0.7))
+    wide = WIDEN[name]
+    svg(name, w + 2 * wide, h, ridge(w + 2 * wide, h, period, base, amp, waves, fill, line, i * 0.7, wide))
 
 
 def cloud_blob(cx, cy, s, fill="#FFF1D8", shade="#F2D3A8", op=0.8):

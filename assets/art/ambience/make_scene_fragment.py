@@ -10,9 +10,12 @@ def fig(prefix, scale, extra=None):
     return n
 far = []
 CROP = {"far_1": 36, "far_2": 27, "far_3": 20, "far_4": 16}  # as in make_ambience.py
+DROP = {"far_1": 110}  # likewise: the nearest ridge's foot reaches down behind the dunes
+WIDEN = {"far_1": 900, "far_2": 700, "far_3": 600, "far_4": 600}  # likewise: each ridge reaches this far past both ends
 for name, w, off in [("far_4", 900, 106.1), ("far_3", 960, 212.2), ("far_2", 1100, 424.4), ("far_1", 1500, 1061)]:
     far.append({"name": name, "behaviours": ["Far_gun"], "children": [
-        {"name": name + "_art", "sprite": "ambience/" + name, "size": [w, 160 - CROP[name]], "pos": [off, 80 - CROP[name] / 2]}]})
+        {"name": name + "_art", "sprite": "ambience/" + name, "size": [w + 2 * WIDEN[name], 160 - CROP[name] + DROP.get(name, 0)],
+         "pos": [off, 80 - CROP[name] / 2 - DROP.get(name, 0) / 2]}]})
 doc = {
  "_about": "Scenery around the play field: hills, clouds, birds, the train, the tractor, the guard, a walker, the compass and sparkles. Each group hangs itself into the surface scene at its order, so positions are local to the front scene (the surface at rest is 763 units up).",
  "templates": {

@@ -162,6 +162,19 @@ def backdrop():
     body += ell(310, floor_y + 6, 120, 15, fill="#6A4E5E", stroke="#3E2C3A", sw=3)
     common.write("egg/dungeon_bg", w, h, body, defs,
                  "the egg dungeon behind the miner; the floor line is at 76.4 %% of its height")
+    # A taller or wider window sees past the backdrop: the cave's top colour
+    # above and the floor's bottom colour with stones below, one under the
+    # backdrop and each of its mirrored copies.
+    ew, eh = w, 240
+    common.write("egg/dungeon_top", ew, eh, rect(0, 0, ew, eh, fill="#2A1E3A"),
+                 meaning="above the dungeon backdrop (and each mirrored copy); bottom edge on the backdrop's top")
+    body = rect(0, 0, ew, eh, fill="#4E3A34")
+    for _ in range(14):
+        x, y = r.uniform(10, ew - 10), r.uniform(12, eh - 10)
+        pts = blob(x, y, r.uniform(6, 14), 6, r, 0.25, sy=0.6)
+        body += path(smooth_closed(pts), fill="#6E5244", stroke="#4A342C", sw=2)
+    common.write("egg/dungeon_floor", ew, eh, body,
+                 meaning="below the dungeon backdrop (and each mirrored copy); top edge on the backdrop's bottom")
 
 
 # Digit strokes on a 100 x 140 grid.
