@@ -3,6 +3,7 @@
 #include "app/on_show.h"
 #include "app/simulate_rules.h"
 #include "core/game_var.h"
+#include "core/popup_stack.h"
 #include "engine/messages.h"
 #include "rewards/ad_stand_in.h"
 #include "shell/dialog_report.h"
@@ -15,7 +16,12 @@ using namespace sim;
 
 bool SimPlayer::Answer() {
     std::string reading, button;
-    const bool video = o_.videos && Shown("AdStandIn"), dialogue = !video && Shown("ConPop");
+    // Only the topmost popup takes a finger: a dialogue with a popup opened
+    // over it (the breakthrough reward at a new layer) waits for that one.
+    const PopupStack* stack = PopupStack::Of(&app_->scene()->root());
+    const eng::Node* top = stack ? stack->Top() : nullptr;
+    const bool video = o_.videos && Shown("AdStandIn");
+    const bool dialogue = !video && Shown("ConPop") && (!top || top == Node("ConPop"));
     if (video) {
         // The stand-in counts down; its close pays once the countdown is over.
         reading = "video";

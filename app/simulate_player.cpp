@@ -11,6 +11,7 @@
 #include "core/away_earnings.h"
 #include "core/economy.h"
 #include "core/game_var.h"
+#include "core/popup_stack.h"
 #include "engine/http.h"
 #include "engine/messages.h"
 #include "engine/scene.h"
@@ -220,6 +221,8 @@ std::string SimPlayer::Situation() const {
       << GV::TOTAL_OX_KIM.ToString() << (GV::POP_UP ? ", POP_UP" : "") << (GV::KIM_STOP ? ", KIM_STOP" : "")
       << ", WHICH " << GV::WHICH;
     if (!reading_.empty()) s << ", reading " << reading_;
+    if (const PopupStack* st = PopupStack::Of(&app_->scene()->root()); st && st->Top())
+        s << ", top popup " << st->Top()->Path() << " of " << st->size();
     if (!last_refusal_.empty()) s << "; last refusal: " << last_refusal_;
     return s.str();
 }
