@@ -4,10 +4,10 @@
 // frame and does at most one thing a player would do in it. Between the
 // sessions of a casual player the game is closed, its store kept and the
 // clock moved on.
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "app/game_app.h"
 #include "app/simulate.h"
@@ -146,5 +146,5 @@ private:
     BigInt away_coins_{0}, play_coins_{0}, last_coin_{0}, away_offer_{0};
     std::string last_refusal_;
     eng::Scene* cached_scene_ = nullptr;
-    std::map<std::string, eng::Node*> cached_;
+    std::unordered_map<std::string, eng::Node*> cached_;  // asked for many times a frame
 };

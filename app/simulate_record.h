@@ -2,7 +2,7 @@
 // What a simulated run writes: one timeline row per simulated minute, the
 // first time of every milestone, and the chart drawn from them by gnuplot.
 #include <fstream>
-#include <set>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -38,7 +38,7 @@ private:
     std::string dir_;
     std::ofstream timeline_;
     std::vector<SimMilestone> milestones_;
-    std::set<std::string> seen_;
+    std::unordered_set<std::string> seen_;  // asked for every frame
     BigInt deepest_{0};
 };
 

@@ -28,19 +28,13 @@ template <class Visit, class Leave>
 void WalkDrawOrder(Node& node, std::vector<Node*>& scratch, std::vector<Node*>& lifted, Visit& visit, Leave& leave) {
     if (!node.active_self() || node.destroyed()) return;
     visit(node);
-    const auto& kids = node.children();
-    if (kids.empty()) return leave(node);
+    if (node.children().empty()) return leave(node);
+    // The node keeps its children sorted while they and their orders stand
+    // (a busy layer: a thousand flying pieces with a few boxes among them);
+    // copied, so a visit may change the tree.
+    const std::vector<Node*>& kids = node.ChildrenInDrawOrder();
     const size_t begin = scratch.size();
-    bool sorted = true;
-    for (const auto& k : kids) {
-        sorted = sorted && (scratch.size() == begin || scratch.back()->order <= k->order);
-        scratch.push_back(k.get());
-    }
-    // Mostly in order already; a busy layer (a thousand flying pieces with a
-    // few boxes among them) is sorted in n log n, not by insertion.
-    if (!sorted)
-        std::stable_sort(scratch.begin() + std::ptrdiff_t(begin), scratch.end(),
-                         [](const Node* a, const Node* b) { return a->order < b->order; });
+    scratch.insert(scratch.end(), kids.begin(), kids.end());
     const size_t end = scratch.size();
     for (size_t i = begin; i < end; ++i) {
         Node* k = scratch[i];

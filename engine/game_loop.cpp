@@ -1,6 +1,8 @@
 #include "engine/game_loop.h"
 
 #include <algorithm>
+#include <deque>
+#include <vector>
 
 #include "engine/input.h"
 #include "engine/routine.h"
@@ -21,9 +23,20 @@ bool Live(const Node* n) {
     return n != nullptr;
 }
 
+// A copy of the list to walk, in buffers kept from frame to frame (one per
+// level, should a behaviour step a loop of its own).
+std::deque<std::vector<Behaviour*>> g_lists;  // a deque: a new level moves no other
+size_t g_depth = 0;
+
 template <class Fn>
-void ForActive(Scene& scene, Fn fn) {
-    const std::vector<Behaviour*> list = scene.ActiveBehaviours();
+void ForActive(Scene& scene, FrameHook hook, Fn fn) {
+    if (g_lists.size() <= g_depth) g_lists.resize(g_depth + 1);
+    std::vector<Behaviour*>& list = g_lists[g_depth];
+    list = scene.ActiveUsing(hook);
+    struct Level {
+        Level() { ++g_depth; }
+        ~Level() { --g_depth; }
+    } level;
     // Until a tree changes, every behaviour of the list is still live.
     const uint64_t version = Node::Version();
     for (Behaviour* b : list)
@@ -57,7 +70,7 @@ void GameLoop::FixedSteps(Scene& scene) {
     while (fixed_step > 0 && fixed_acc_ + 1e-7 >= fixed_step) {
         fixed_acc_ -= fixed_step;
         if (++steps > max_fixed_steps) continue;  // drop what a stall piled up
-        ForActive(scene, [&](Behaviour& b) { b.FixedUpdate(fixed_step); });
+        ForActive(scene, FrameHook::FixedUpdate, [&](Behaviour& b) { b.FixedUpdate(fixed_step); });
     }
 }
 
@@ -67,10 +80,10 @@ void GameLoop::Step(float real_dt) {
     if (Scene* scene = Scenes::Current()) {
         scene->StartPending();
         if (input_hook) input_hook(*scene);
-        ForActive(*scene, [&](Behaviour& b) { b.Update(dt); });
+        ForActive(*scene, FrameHook::Update, [&](Behaviour& b) { b.Update(dt); });
         Timers().Advance(dt);
         Routines().Advance(dt);
-        if (Scene* s = Scenes::Current()) ForActive(*s, [&](Behaviour& b) { b.LateUpdate(dt); });
+        if (Scene* s = Scenes::Current()) ForActive(*s, FrameHook::LateUpdate, [&](Behaviour& b) { b.LateUpdate(dt); });
         if (Scene* s = Scenes::Current()) FixedSteps(*s);
         if (Scene* s = Scenes::Current()) s->FlushDestroyed();
     } else {

@@ -18,15 +18,18 @@ using nlohmann::json;
     throw LayoutError("layout: node \"" + where + "\": " + what);
 }
 
+using Step = std::function<void(Node&)>;
+
+// Reads a layout's node into a Plan, checking every field on the way.
 struct Builder {
     const std::map<std::string, json>& templates;
     bool attach_behaviours;
     std::vector<std::string> template_stack;
 
-    std::unique_ptr<Node> Build(const json& j, const std::string& where, bool top_level);
+    std::shared_ptr<const Layout::Plan> Compile(const json& j, const std::string& where, bool top_level);
 
 private:
-    void Apply(Node& n, const std::string& key, const json& v, const std::string& where);
+    Step Field(const std::string& key, const json& v, const std::string& where);
 };
 
 float Num(const json& v, const std::string& where, const std::string& key) {
@@ -107,81 +110,101 @@ std::string ChildWhere(const std::string& where, const json& child, size_t index
     return where + "/" + name;
 }
 
-void Builder::Apply(Node& n, const std::string& key, const json& v, const std::string& where) {
-    if (key == "name") n.name = Str(v, where, key);
-    else if (key == "tag") n.tag = Str(v, where, key);
-    else if (key == "active") n.SetActive(Bool(v, where, key));
-    else if (key == "pos") {
+Step Builder::Field(const std::string& key, const json& v, const std::string& where) {
+    if (key == "name") return [x = Str(v, where, key)](Node& n) { n.name = x; };
+    if (key == "tag") return [x = Str(v, where, key)](Node& n) { n.tag = x; };
+    if (key == "active") return [x = Bool(v, where, key)](Node& n) { n.SetActive(x); };
+    if (key == "pos") {
         auto p = Nums(v, 2, 3, where, key, "[x, y] or [x, y, z]");
-        n.pos = {p[0], p[1], p.size() == 3 ? p[2] : 0.0f};
-    } else if (key == "scale") {
-        if (v.is_number()) n.scale = {v.get<float>(), v.get<float>()};
+        return [x = Vec3{p[0], p[1], p.size() == 3 ? p[2] : 0.0f}](Node& n) { n.pos = x; };
+    }
+    if (key == "scale") {
+        Vec2 x;
+        if (v.is_number()) x = {v.get<float>(), v.get<float>()};
         else {
             auto s = Nums(v, 2, 2, where, key, "a number or [x, y]");
-            n.scale = {s[0], s[1]};
+            x = {s[0], s[1]};
         }
-    } else if (key == "rotation") n.rotation = Num(v, where, key);
-    else if (key == "sprite") n.sprite = Str(v, where, key);
-    else if (key == "size") {
+        return [x](Node& n) { n.scale = x; };
+    }
+    if (key == "rotation") return [x = Num(v, where, key)](Node& n) { n.rotation = x; };
+    if (key == "sprite") return [x = Str(v, where, key)](Node& n) { n.sprite = x; };
+    if (key == "size") {
         auto s = Nums(v, 2, 2, where, key, "[w, h]");
-        n.size = {s[0], s[1]};
-    } else if (key == "color") n.color = ParseColor(v, where, key);
-    else if (key == "outline") n.outline = ParseColor(v, where, key);
-    else if (key == "order") {
+        return [x = Vec2{s[0], s[1]}](Node& n) { n.size = x; };
+    }
+    if (key == "color") return [x = ParseColor(v, where, key)](Node& n) { n.color = x; };
+    if (key == "outline") return [x = ParseColor(v, where, key)](Node& n) { n.outline = x; };
+    if (key == "order") {
         if (!v.is_number_integer()) Fail(where, "field \"order\" must be an integer");
-        n.order = v.get<int>();
-    } else if (key == "flip_x") n.flip_x = Bool(v, where, key);
-    else if (key == "fill") n.fill = Num(v, where, key);
-    else if (key == "fill_method")
-        n.fill_method = Choice<FillMethod>(v,
-                                           {{"none", FillMethod::None},
-                                            {"horizontal", FillMethod::Horizontal},
-                                            {"vertical", FillMethod::Vertical},
-                                            {"radial", FillMethod::Radial}},
-                                           where, key);
-    else if (key == "anchor")
-        n.anchor = Choice<Anchor>(
+        return [x = v.get<int>()](Node& n) { n.order = x; };
+    }
+    if (key == "flip_x") return [x = Bool(v, where, key)](Node& n) { n.flip_x = x; };
+    if (key == "fill") return [x = Num(v, where, key)](Node& n) { n.fill = x; };
+    if (key == "fill_method") {
+        const FillMethod x = Choice<FillMethod>(v,
+                                                {{"none", FillMethod::None},
+                                                 {"horizontal", FillMethod::Horizontal},
+                                                 {"vertical", FillMethod::Vertical},
+                                                 {"radial", FillMethod::Radial}},
+                                                where, key);
+        return [x](Node& n) { n.fill_method = x; };
+    }
+    if (key == "anchor") {
+        const Anchor x = Choice<Anchor>(
             v, {{"none", Anchor::None}, {"top", Anchor::Top}, {"bottom", Anchor::Bottom}, {"cover", Anchor::Cover}},
             where, key);
-    else if (key == "text") n.text = Str(v, where, key);
-    else if (key == "font_size") n.font_size = Num(v, where, key);
-    else if (key == "bold") n.bold = Bool(v, where, key);
-    else if (key == "align")
-        n.align = Choice<TextAlign>(
-            v, {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}},
-            where, key);
-    else if (key == "wrap") n.wrap = Num(v, where, key);
-    else if (key == "box") {
+        return [x](Node& n) { n.anchor = x; };
+    }
+    if (key == "text") return [x = Str(v, where, key)](Node& n) { n.text = x; };
+    if (key == "font_size") return [x = Num(v, where, key)](Node& n) { n.font_size = x; };
+    if (key == "bold") return [x = Bool(v, where, key)](Node& n) { n.bold = x; };
+    if (key == "align") {
+        const TextAlign x = Choice<TextAlign>(
+            v, {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}}, where, key);
+        return [x](Node& n) { n.align = x; };
+    }
+    if (key == "wrap") return [x = Num(v, where, key)](Node& n) { n.wrap = x; };
+    if (key == "box") {
         auto b = Nums(v, 2, 2, where, key, "[w, h]");
         if (b[0] < 0 || b[1] < 0) Fail(where, "field \"box\" must not be negative");
-        n.box = {b[0], b[1]};
-    } else if (key == "min_font_size") n.min_font_size = Num(v, where, key);
-    else if (key == "touch") n.touch = Bool(v, where, key);
-    else if (key == "clip") n.clip = Bool(v, where, key);
-    else if (key == "on_press") n.on_press = Str(v, where, key);
-    else if (key == "on_release") n.on_release = Str(v, where, key);
-    else if (key == "anim_speed") n.anim_speed = Num(v, where, key);
-    else if (key == "anim_params") {
+        return [x = Vec2{b[0], b[1]}](Node& n) { n.box = x; };
+    }
+    if (key == "min_font_size") return [x = Num(v, where, key)](Node& n) { n.min_font_size = x; };
+    if (key == "touch") return [x = Bool(v, where, key)](Node& n) { n.touch = x; };
+    if (key == "clip") return [x = Bool(v, where, key)](Node& n) { n.clip = x; };
+    if (key == "on_press") return [x = Str(v, where, key)](Node& n) { n.on_press = x; };
+    if (key == "on_release") return [x = Str(v, where, key)](Node& n) { n.on_release = x; };
+    if (key == "anim_speed") return [x = Num(v, where, key)](Node& n) { n.anim_speed = x; };
+    if (key == "anim_params") {
         if (!v.is_object()) Fail(where, "field \"anim_params\" must be an object");
+        std::vector<std::pair<std::string, float>> params;
         for (auto& [p, pv] : v.items()) {
-            if (pv.is_boolean()) n.anim_params[p] = pv.get<bool>() ? 1.0f : 0.0f;
-            else if (pv.is_number()) n.anim_params[p] = pv.get<float>();
+            if (pv.is_boolean()) params.emplace_back(p, pv.get<bool>() ? 1.0f : 0.0f);
+            else if (pv.is_number()) params.emplace_back(p, pv.get<float>());
             else Fail(where, "anim_params \"" + p + "\" must be a number or true/false");
         }
-    } else if (key == "behaviours") {
+        return [params = std::move(params)](Node& n) {
+            for (auto& [p, x] : params) n.anim_params[p] = x;
+        };
+    }
+    if (key == "behaviours") {
         if (!v.is_array()) Fail(where, "field \"behaviours\" must be a list of names");
-        for (auto& b : v) {
-            const std::string name = Str(b, where, "behaviours");
-            if (attach_behaviours && !BehaviourRegistry::AttachTo(name, n))
-                Fail(where, "unknown behaviour \"" + name + "\"");
-        }
-    } else
-        Fail(where, "unknown field \"" + key + "\"");
+        std::vector<std::string> names;
+        for (auto& b : v) names.push_back(Str(b, where, "behaviours"));
+        if (!attach_behaviours) return [](Node&) {};
+        // Looked up when built: the registry may change after the layout is read.
+        return [names = std::move(names), where](Node& n) {
+            for (auto& name : names)
+                if (!BehaviourRegistry::AttachTo(name, n)) Fail(where, "unknown behaviour \"" + name + "\"");
+        };
+    }
+    Fail(where, "unknown field \"" + key + "\"");
 }
 
-std::unique_ptr<Node> Builder::Build(const json& j, const std::string& where, bool top_level) {
+std::shared_ptr<const Layout::Plan> Builder::Compile(const json& j, const std::string& where, bool top_level) {
     if (!j.is_object()) Fail(where, "a node must be an object");
-    std::unique_ptr<Node> n;
+    auto plan = std::make_shared<Layout::Plan>();
     if (j.contains("template")) {
         const std::string t = Str(j["template"], where, "template");
         auto it = templates.find(t);
@@ -189,10 +212,8 @@ std::unique_ptr<Node> Builder::Build(const json& j, const std::string& where, bo
         for (auto& open : template_stack)
             if (open == t) Fail(where, "template \"" + t + "\" uses itself");
         template_stack.push_back(t);
-        n = Build(it->second, "template " + t, false);
+        plan->base = Compile(it->second, "template " + t, false);
         template_stack.pop_back();
-    } else {
-        n = std::make_unique<Node>();
     }
     // "active" last: a node switched off is built whole first.
     for (auto& [key, v] : j.items()) {
@@ -202,15 +223,25 @@ std::unique_ptr<Node> Builder::Build(const json& j, const std::string& where, bo
             Choice<Space>(v, {{"world", Space::World}, {"canvas", Space::Canvas}}, where, key);
             continue;
         }
-        Apply(*n, key, v, where);
+        plan->steps.push_back(Field(key, v, where));
     }
     if (j.contains("children")) {
         const json& kids = j["children"];
         if (!kids.is_array()) Fail(where, "field \"children\" must be a list of nodes");
         for (size_t i = 0; i < kids.size(); ++i)
-            n->AddChild(Build(kids[i], ChildWhere(where, kids[i], i), false));
+            plan->children.push_back(Compile(kids[i], ChildWhere(where, kids[i], i), false));
     }
-    if (j.contains("active")) Apply(*n, "active", j["active"], where);
+    if (j.contains("active")) plan->active = Field("active", j["active"], where);
+    return plan;
+}
+
+// Builds what a plan says: the template's node first, then this node's
+// fields in the order the layout gives them, its children, and "active".
+std::unique_ptr<Node> Make(const Layout::Plan& p) {
+    std::unique_ptr<Node> n = p.base ? Make(*p.base) : std::make_unique<Node>();
+    for (const Step& s : p.steps) s(*n);
+    for (const auto& c : p.children) n->AddChild(Make(*c));
+    if (p.active) p.active(*n);
     return n;
 }
 
@@ -252,12 +283,12 @@ std::shared_ptr<Layout> Layout::FromJson(const json& doc) {
     Builder check{l->templates_, false, {}};
     for (auto& [name, t] : l->templates_) {
         check.template_stack = {name};
-        check.Build(t, "template " + name, false);
+        check.Compile(t, "template " + name, false);
     }
     check.template_stack.clear();
     if (doc.contains("nodes")) {
         const json& nodes = doc["nodes"];
-        for (size_t i = 0; i < nodes.size(); ++i) check.Build(nodes[i], ChildWhere("nodes", nodes[i], i), true);
+        for (size_t i = 0; i < nodes.size(); ++i) check.Compile(nodes[i], ChildWhere("nodes", nodes[i], i), true);
     }
     return l;
 }
@@ -294,15 +325,19 @@ void Layout::BuildInto(Scene& scene) const {
     const json& nodes = doc_["nodes"];
     for (size_t i = 0; i < nodes.size(); ++i) {
         Node& layer = SpaceOf(nodes[i]) == Space::Canvas ? scene.canvas() : scene.world();
-        layer.AddChild(b.Build(nodes[i], ChildWhere("nodes", nodes[i], i), true));
+        layer.AddChild(Make(*b.Compile(nodes[i], ChildWhere("nodes", nodes[i], i), true)));
     }
 }
 
 std::unique_ptr<Node> Layout::BuildTemplate(const std::string& name) const {
-    auto it = templates_.find(name);
-    if (it == templates_.end()) throw LayoutError("layout: unknown template \"" + name + "\"");
-    Builder b{templates_, true, {name}};
-    return b.Build(it->second, "template " + name, false);
+    auto planned = plans_.find(name);
+    if (planned == plans_.end()) {
+        auto it = templates_.find(name);
+        if (it == templates_.end()) throw LayoutError("layout: unknown template \"" + name + "\"");
+        Builder b{templates_, true, {name}};
+        planned = plans_.emplace(name, b.Compile(it->second, "template " + name, false)).first;
+    }
+    return Make(*planned->second);
 }
 
 Node* Layout::Instantiate(const std::string& name, Node& parent) const {

@@ -67,10 +67,12 @@
 // that uses itself, or an unknown behaviour is a LayoutError that names the
 // node (by its path of names) and the field. Everything except behaviour
 // names is checked when the layout is loaded; behaviour names when it is built.
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -99,10 +101,20 @@ public:
     std::unique_ptr<Node> BuildTemplate(const std::string& template_name) const;
     bool HasTemplate(const std::string& name) const { return templates_.count(name) > 0; }
 
+    // A node read once into the steps that build it, so a template built
+    // many times a second (a burst of debris) reads no JSON.
+    struct Plan {
+        std::shared_ptr<const Plan> base;                  // the template it starts from
+        std::vector<std::function<void(Node&)>> steps;     // its fields, in the layout's order
+        std::vector<std::shared_ptr<const Plan>> children;
+        std::function<void(Node&)> active;                 // set last, when given
+    };
+
 private:
     Layout() = default;
     nlohmann::json doc_;
     std::map<std::string, nlohmann::json> templates_;
+    mutable std::map<std::string, std::shared_ptr<const Plan>> plans_;
 };
 
 // A template of the layout the parent's scene was built from.

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <variant>
 
 #include "engine/prefs.h"
@@ -29,15 +30,27 @@ public:
     bool Commit() override;
     void Rollback() override;
 
-    const std::map<std::string, Value>& Entries() const { return entries_; }
+    // Every entry, in key order.
+    std::map<std::string, Value> Entries() const;
     size_t Size() const { return entries_.size(); }
 
 private:
     template <typename T>
     T Get(const std::string& key, T def) const;
+    template <typename T>
+    void Set(const std::string& key, T&& value);
 
-    std::map<std::string, Value> entries_;
-    std::optional<std::map<std::string, Value>> before_;  // state at the outer Begin
+    // A save writes hundreds of keys several times a minute of play: they are
+    // hashed, and a transaction keeps, in the entry itself, what a key held
+    // before its first change (one lookup a write, no copy of the store).
+    struct Entry {
+        Value value;
+        uint64_t touched = 0;          // the transaction that last changed it
+        std::optional<Value> before;   // its value then; nullopt: it was new
+    };
+    std::unordered_map<std::string, Entry> entries_;
+    std::map<std::string, Entry> deleted_;  // taken out during the transaction
+    uint64_t transaction_ = 0;              // counts outer Begins; 0 before the first
     int depth_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/routine.h"
 #include "engine/scene.h"
@@ -9,21 +10,6 @@
 
 namespace eng {
 namespace {
-
-uint64_t g_tree_marks = 0;
-uint64_t g_tree_version = 0;
-
-std::vector<std::string> SplitPath(const std::string& path) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t slash = path.find('/', start);
-        if (slash == std::string::npos) slash = path.size();
-        if (slash > start) parts.push_back(path.substr(start, slash - start));
-        start = slash + 1;
-    }
-    return parts;
-}
 
 Vec2 Rotate(Vec2 v, float degrees) {
     if (degrees == 0) return v;
@@ -47,6 +33,7 @@ void CollectActive(Node& n, std::vector<Behaviour*>& out, bool root = true) {
 Node::Node(std::string n) : name(std::move(n)) {}
 
 Node::~Node() {
+    if (!tag.empty()) ++tagged_changes_;  // a scene may hold it among its answers
     // Children first, so that a parent's behaviours outlive their children's.
     children_.clear();
     for (auto& b : behaviours_) {
@@ -60,10 +47,24 @@ Node::~Node() {
 Node* Node::AddChild(std::unique_ptr<Node> child) {
     Node* raw = child.get();
     raw->parent_ = this;
-    ++g_tree_marks;  // the subtree may hold a node destroyed while it was detached
+    ++tree_marks_;  // the subtree may hold a node destroyed while it was detached
     if (raw->marked_below_ || raw->destroyed_) raw->MarkUpward();
-    ++g_tree_version;
+    ++tree_version_;
+    // A leaf joining a node whose lists stand ends them: appended in place.
+    if (!active_stale_ && !children_.empty() && raw->children_.empty() && raw->active_ && !raw->destroyed_) {
+        for (auto& b : raw->behaviours_) {
+            active_below_.push_back(b.get());
+            for (unsigned h = 0; h < 3; ++h)
+                if (!(b->unused_ & (1u << h))) using_below_[h].push_back(b.get());
+        }
+        raw->active_stale_ = false;  // a leaf keeps no lists of its own
+        if (parent_) parent_->StaleUpward();
+    } else {
+        StaleUpward();
+    }
+    if (raw->HoldsTag()) ++tagged_changes_;
     children_.push_back(std::move(child));
+    KidsChanged();
     Scene* s = scene();
     if (s && s->started() && raw->active_in_hierarchy()) {
         std::vector<Behaviour*> bs;
@@ -87,18 +88,93 @@ std::unique_ptr<Node> Node::Detach() {
         if (it->get() != this) continue;
         std::unique_ptr<Node> me = std::move(*it);
         sib.erase(it);
+        parent_->StaleUpward();
+        parent_->KidsChanged();
         parent_ = nullptr;
-        ++g_tree_version;
+        ++tree_version_;
         return me;
     }
     return nullptr;
 }
 
 void Node::Destroy() {
+    const bool in_place = ListsInPlace();  // not a second time: its part is gone already
     destroyed_ = true;
-    ++g_tree_marks;
-    ++g_tree_version;
+    ++tree_marks_;
+    ++tree_version_;
     MarkUpward();
+    if (in_place) {
+        TakeFromParentLists();
+        if (parent_->parent_) parent_->parent_->StaleUpward();
+    } else if (parent_) {
+        parent_->StaleUpward();
+    }
+}
+
+// Also true of a leaf that is switched off: its part is then empty.
+bool Node::ListsInPlace() const {
+    return parent_ && !parent_->active_stale_ && children_.empty() && !destroyed_;
+}
+
+void Node::BehaviourAdded(Behaviour* b) {
+    // The parent's lists end with this leaf's part when it is the last child.
+    if (ListsInPlace() && active_ && parent_->children_.back().get() == this) {
+        parent_->active_below_.push_back(b);
+        for (unsigned h = 0; h < 3; ++h)
+            if (!(b->unused_ & (1u << h))) parent_->using_below_[h].push_back(b);
+        if (parent_->parent_) parent_->parent_->StaleUpward();
+        return;
+    }
+    StaleUpward();
+}
+
+// This leaf's behaviours stand together in each of the parent's lists.
+void Node::TakeFromParentLists() {
+    if (!active_ || behaviours_.empty()) return;
+    auto take = [](std::vector<Behaviour*>& list, const std::vector<Behaviour*>& part) {
+        if (part.empty()) return;
+        auto at = std::find(list.begin(), list.end(), part.front());
+        list.erase(at, at + std::ptrdiff_t(part.size()));
+    };
+    std::vector<Behaviour*> part;
+    for (auto& b : behaviours_) part.push_back(b.get());
+    take(parent_->active_below_, part);
+    for (unsigned h = 0; h < 3; ++h) {
+        part.clear();
+        for (auto& b : behaviours_)
+            if (!(b->unused_ & (1u << h))) part.push_back(b.get());
+        take(parent_->using_below_[h], part);
+    }
+}
+
+const std::vector<Node*>& Node::ChildrenInDrawOrder() const {
+    bool same = drawn_version_ == kids_version_ && drawn_orders_.size() == children_.size();
+    for (size_t i = 0; same && i < children_.size(); ++i) same = children_[i]->order == drawn_orders_[i];
+    if (same) return drawn_children_;
+    drawn_orders_.clear();
+    drawn_children_.clear();
+    bool sorted = true;
+    for (const auto& c : children_) {
+        sorted = sorted && (drawn_orders_.empty() || drawn_orders_.back() <= c->order);
+        drawn_orders_.push_back(c->order);
+        drawn_children_.push_back(c.get());
+    }
+    if (!sorted)
+        std::stable_sort(drawn_children_.begin(), drawn_children_.end(),
+                         [](const Node* a, const Node* b) { return a->order < b->order; });
+    drawn_version_ = kids_version_;
+    return drawn_children_;
+}
+
+bool Node::HoldsTag() const {
+    if (!tag.empty()) return true;
+    for (auto& c : children_)
+        if (c->HoldsTag()) return true;
+    return false;
+}
+
+void Node::StaleUpward() {
+    for (Node* n = this; n && !n->active_stale_; n = n->parent_) n->active_stale_ = true;
 }
 
 // Stops at the first node already marked: its ancestors are marked too.
@@ -107,9 +183,6 @@ void Node::MarkUpward() {
     for (Node* p = parent_; p && !p->marked_below_; p = p->parent_) p->marked_below_ = true;
 }
 
-uint64_t Node::TreeMarks() { return g_tree_marks; }
-uint64_t Node::Version() { return g_tree_version; }
-void Node::Changed() { ++g_tree_version; }
 
 bool Node::active_in_hierarchy() const {
     for (const Node* n = this; n; n = n->parent_)
@@ -121,7 +194,8 @@ void Node::SetActive(bool on) {
     if (active_ == on) return;
     const bool was = active_in_hierarchy();
     active_ = on;
-    ++g_tree_version;
+    ++tree_version_;
+    if (parent_) parent_->StaleUpward();
     NotifyActivity(was);
 }
 
@@ -145,9 +219,14 @@ void Node::NotifyActivity(bool was_active) {
 }
 
 Node* Node::Find(const std::string& path) {
+    // Part by part in place: animators look their tracks up every frame.
     Node* cur = this;
-    for (const auto& part : SplitPath(path)) {
-        if (part == ".") continue;
+    for (size_t start = 0; start <= path.size();) {
+        size_t slash = path.find('/', start);
+        if (slash == std::string::npos) slash = path.size();
+        const std::string_view part(path.data() + start, slash - start);
+        start = slash + 1;
+        if (part.empty() || part == ".") continue;
         if (part == "..") {
             cur = cur->parent_;
             if (!cur) return nullptr;

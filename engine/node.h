@@ -1,6 +1,7 @@
 #pragma once
 // The scene's node tree. A node is plain data (what the renderer draws and the
 // console reports) plus the behaviours attached to it (what the game does).
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -32,6 +33,55 @@ struct Rect {
 
 class Node;
 class Scene;
+
+// A node's tag, read as a std::string. Setting it is counted (with the tagged
+// nodes joining and leaving, Node::TaggedChanges), so the scenes' tag
+// lookups know when to look again.
+class NodeTag {
+public:
+    NodeTag() = default;
+    NodeTag(const NodeTag&) = delete;
+    NodeTag& operator=(const NodeTag& o) { return *this = o.text_; }
+    NodeTag& operator=(std::string text) {
+        text_ = std::move(text);
+        ++changes_;
+        return *this;
+    }
+    operator const std::string&() const { return text_; }
+    const std::string& str() const { return text_; }
+    bool empty() const { return text_.empty(); }
+    bool operator==(const std::string& o) const { return text_ == o; }
+    bool operator==(const char* o) const { return text_ == o; }
+
+private:
+    friend class Node;
+    std::string text_;
+    static inline uint64_t changes_ = 0;
+};
+
+// A node's lift (Node::lift), read as an int. The nodes lifted above 0 are
+// counted, so the ray cast knows when the drawing order has none.
+class NodeLift {
+public:
+    NodeLift() = default;
+    NodeLift(const NodeLift&) = delete;
+    NodeLift& operator=(const NodeLift&) = delete;
+    ~NodeLift() { lifted_ -= value_ > 0; }
+    NodeLift& operator=(int v) {
+        lifted_ += (v > 0) - (value_ > 0);
+        value_ = v;
+        return *this;
+    }
+    operator int() const { return value_; }
+    static int64_t Lifted() { return lifted_; }  // nodes with a lift above 0, in every tree
+
+private:
+    int value_ = 0;
+    static inline int64_t lifted_ = 0;
+};
+
+// The hooks the loop calls every frame (or physics step) on every active behaviour.
+enum class FrameHook : uint8_t { Update, LateUpdate, FixedUpdate };
 
 // An operation other objects, buttons and the console can call by name.
 // The optional result is what the console reports back.
@@ -70,12 +120,40 @@ public:
     virtual void AppQuit() {}
 
     bool created() const { return created_; }
+    // False when its class keeps the hook as it is here (Node::Add<T> knows
+    // that from T): the loop does not call it, most behaviours use none of
+    // the three.
+    bool Uses(FrameHook h) const { return !(unused_ & (1u << unsigned(h))); }
 
 private:
     friend class Node;
     friend class Scene;
     bool created_ = false;
+    uint8_t unused_ = 0;
 };
+
+namespace detail {
+// True when T's hook is Behaviour's own. One that cannot be named plainly
+// (overloaded, or not public) counts as used.
+template <class T>
+concept KeepsUpdate = requires {
+    { &T::Update } -> std::same_as<void (Behaviour::*)(float)>;
+};
+template <class T>
+concept KeepsLateUpdate = requires {
+    { &T::LateUpdate } -> std::same_as<void (Behaviour::*)(float)>;
+};
+template <class T>
+concept KeepsFixedUpdate = requires {
+    { &T::FixedUpdate } -> std::same_as<void (Behaviour::*)(float)>;
+};
+template <class T>
+constexpr uint8_t UnusedHooks() {
+    return uint8_t((KeepsUpdate<T> ? 1u << unsigned(FrameHook::Update) : 0u) |
+                   (KeepsLateUpdate<T> ? 1u << unsigned(FrameHook::LateUpdate) : 0u) |
+                   (KeepsFixedUpdate<T> ? 1u << unsigned(FrameHook::FixedUpdate) : 0u));
+}
+}  // namespace detail
 
 // How a fill amount crops a sprite.
 enum class FillMethod : uint8_t { None, Horizontal, Vertical, Radial };
@@ -99,9 +177,9 @@ public:
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
-    // identity
+    // identity; the name is set before the node joins a tree
     std::string name;
-    std::string tag;
+    NodeTag tag;
 
     // transform, relative to the parent (y up)
     Vec3 pos;
@@ -118,7 +196,7 @@ public:
     // that place and is drawn after the rest of its layer, above everything
     // lifted lower, and so takes touches first too (engine/draw_order.h).
     // The popup stack (core/popup_stack.h) sets it; nothing else should.
-    int lift = 0;
+    NodeLift lift;
     bool flip_x = false;
     float fill = 1.0f;    // 0..1 crop of the sprite, see fill_method
     FillMethod fill_method = FillMethod::None;
@@ -166,17 +244,28 @@ public:
     // tree
     Node* parent() const { return parent_; }
     const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+    // The children as they are drawn (engine/draw_order.h): by `order`,
+    // equal orders in sibling order. Kept until the children or one of
+    // their orders change; valid until the next call on this node.
+    const std::vector<Node*>& ChildrenInDrawOrder() const;
     Node* AddChild(std::unique_ptr<Node> child);
     std::unique_ptr<Node> Detach();  // removes this node from its parent
     void Destroy();                  // marks for removal at the end of the frame
     bool destroyed() const { return destroyed_; }
     // Counts every Destroy() and AddChild() in the process: while it stands
     // still, no tree can have gained a node marked for removal.
-    static uint64_t TreeMarks();
+    static uint64_t TreeMarks() { return tree_marks_; }
     // Counts every change to any tree's shape, activity or behaviours: while
     // it stands still, a walk over a tree finds what the last one found.
-    static uint64_t Version();
-    static void Changed();
+    static uint64_t Version() { return tree_version_; }
+    static void Changed() { ++tree_version_; }
+    // Counts every behaviour added in the process: while it stands still, no
+    // behaviour waits for its Created() on an active node of a started scene.
+    static uint64_t Additions() { return additions_; }
+    // Counts every tag set, every AddChild() of a subtree holding a tagged
+    // node and every tagged node deleted: while it stands still, no tree
+    // gained a tagged node and none was freed.
+    static uint64_t TaggedChanges() { return tagged_changes_ + NodeTag::changes_; }
 
     // activity
     bool active_self() const { return active_; }
@@ -202,8 +291,11 @@ public:
         auto b = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = b.get();
         raw->node = this;
+        raw->unused_ = detail::UnusedHooks<T>();
         behaviours_.push_back(std::move(b));
         Changed();
+        BehaviourAdded(raw);
+        ++additions_;
         raw->Attached();
         return raw;
     }
@@ -242,6 +334,35 @@ private:
     // by Destroy() and AddChild(), so the end of a frame walks only those paths.
     bool marked_below_ = false;
     void MarkUpward();
+    // The behaviours of this node and its active descendants in tree order,
+    // as the scene's last look found them; stale once anything below changed
+    // (a child added, taken away, destroyed or switched, a behaviour added).
+    // A stale node's ancestors are stale too, except above one the scene's
+    // look skipped (switched off or destroyed): that one is marked again
+    // when it comes back.
+    std::vector<Behaviour*> active_below_;
+    std::vector<Behaviour*> using_below_[3];  // the same, by FrameHook, those that use it
+    bool active_stale_ = true;
+    void StaleUpward();
+    // A leaf's change where its parent's lists stand and the leaf's part of
+    // them is easy to find: done in those lists, the parent's parents marked
+    // (a busy layer gains and loses flying pieces every frame).
+    bool ListsInPlace() const;  // this leaf's parent's lists stand and hold its part
+    void BehaviourAdded(Behaviour* b);
+    void TakeFromParentLists();
+    // What ChildrenInDrawOrder() last answered, the orders it was sorted by,
+    // and which state of children_ (kids_version_) it was for.
+    mutable std::vector<Node*> drawn_children_;
+    mutable std::vector<int> drawn_orders_;
+    mutable uint64_t drawn_version_ = 0;
+    uint64_t kids_version_ = 0;
+    void KidsChanged() { kids_version_ = ++kids_changes_; }
+    static inline uint64_t kids_changes_ = 0;
+    static inline uint64_t additions_ = 0;
+    static inline uint64_t tree_marks_ = 0;
+    static inline uint64_t tagged_changes_ = 0;
+    bool HoldsTag() const;  // this node or one below has a tag
+    static inline uint64_t tree_version_ = 0;
     std::optional<Space> space_;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;

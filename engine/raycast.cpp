@@ -13,8 +13,8 @@ bool Takes(const Node& n, RayTargets t) {
 }
 
 // The last one drawn that takes the touch is the one on top.
-Node* TopHit(Node& layer, Vec2 p, RayTargets t) {
-    static std::vector<Node*> scratch;  // a touch or three per frame walk the whole scene
+Node* LastHit(Node& layer, Vec2 p, RayTargets t) {
+    static std::vector<Node*> scratch;
     Node* top = nullptr;
     const Node* shut = nullptr;  // the outermost clipping frame the point lies outside of
     ForEachInDrawOrder(
@@ -28,6 +28,27 @@ Node* TopHit(Node& layer, Vec2 p, RayTargets t) {
             if (shut == &n) shut = nullptr;
         });
     return top;
+}
+
+// The same draw order walked front to back, while nothing is lifted: the
+// first node found that takes the touch is the one drawn last, and what lies
+// behind it is never looked at. A frame the point lies outside of hides
+// its whole subtree.
+Node* FrontHit(Node& n, Vec2 p, RayTargets t) {
+    if (!n.active_self() || n.destroyed()) return nullptr;
+    if (n.clip && !BoxContains(n, p)) return nullptr;
+    if (!n.children().empty()) {
+        const std::vector<Node*>& kids = n.ChildrenInDrawOrder();
+        for (size_t i = kids.size(); i-- > 0;)
+            if (Node* hit = FrontHit(*kids[i], p, t)) return hit;
+    }
+    return Takes(n, t) && BoxContains(n, p) ? &n : nullptr;
+}
+
+// A touch or three per frame look through the whole scene.
+Node* TopHit(Node& layer, Vec2 p, RayTargets t) {
+    if (NodeLift::Lifted() > 0) return LastHit(layer, p, t);
+    return layer.active_in_hierarchy() ? FrontHit(layer, p, t) : nullptr;
 }
 
 }  // namespace

@@ -60,17 +60,35 @@ Node* Scene::Find(const std::string& path) {
     return nullptr;
 }
 
-Node* Scene::FindWithTag(const std::string& tag) {
-    std::vector<Node*> out;
-    root_->FindAllWithTag(tag, out);
-    return out.empty() ? nullptr : out.front();
+bool Scene::Holds(const Node* n) const {
+    const Node* top = n;
+    for (; n; n = n->parent_) {
+        if (n->destroyed_) return false;
+        top = n;
+    }
+    return top == root_.get();
 }
 
-std::vector<Node*> Scene::FindAllWithTag(const std::string& tag) {
-    std::vector<Node*> out;
-    root_->FindAllWithTag(tag, out);
-    return out;
+const std::vector<Node*>& Scene::Tagged(const std::string& tag) {
+    auto [it, fresh] = tagged_.try_emplace(tag);
+    TagAnswer& a = it->second;
+    if (fresh || a.changes != Node::TaggedChanges()) {
+        a.nodes.clear();
+        root_->FindAllWithTag(tag, a.nodes);
+        a.changes = Node::TaggedChanges();
+    } else {
+        // Destroyed or taken out since: gone from the answer, the rest in order.
+        std::erase_if(a.nodes, [this](const Node* n) { return !Holds(n); });
+    }
+    return a.nodes;
 }
+
+Node* Scene::FindWithTag(const std::string& tag) {
+    const std::vector<Node*>& all = Tagged(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<Node*> Scene::FindAllWithTag(const std::string& tag) { return Tagged(tag); }
 
 void Scene::Start() {
     if (started_) return;
@@ -80,6 +98,10 @@ void Scene::Start() {
 
 void Scene::StartPending() {
     if (!started_) return;
+    // Only Add<T>() leaves a behaviour of a started scene waiting: one on a
+    // node added or switched on is started there and then.
+    if (started_additions_ == Node::Additions()) return;
+    started_additions_ = Node::Additions();
     std::vector<Behaviour*> fresh;
     for (Behaviour* b : ActiveBehaviours())
         if (!b->created_) fresh.push_back(b);
@@ -118,6 +140,8 @@ void Scene::FlushDestroyed() {
     for (Node* n : leaving) {
         Node* p = n->leaving_ ? n->parent_ : nullptr;
         if (!p) continue;  // a layer, or already taken out with its siblings
+        // Its lists left the destroyed out already (Node::Destroy).
+        p->KidsChanged();
         auto& kids = p->children_;
         size_t kept = 0;
         for (size_t i = 0; i < kids.size(); ++i) {
@@ -136,15 +160,48 @@ void Scene::FlushDestroyed() {
     gone.clear();
 }
 
-std::vector<Behaviour*> Scene::ActiveBehaviours() {
-    if (active_version_ != Node::Version()) {
-        active_.clear();
-        Walk(*root_, true, [&](Node& n) {
-            for (auto& b : n.behaviours()) active_.push_back(b.get());
-        });
-        active_version_ = Node::Version();
+const std::vector<Behaviour*>& Scene::ActiveBelow(Node& n) {
+    if (n.active_stale_) {
+        std::vector<Behaviour*>& out = n.active_below_;
+        out.clear();
+        for (auto& u : n.using_below_) u.clear();
+        auto take = [&n](Behaviour* b) {
+            n.active_below_.push_back(b);
+            for (unsigned h = 0; h < 3; ++h)
+                if (!(b->unused_ & (1u << h))) n.using_below_[h].push_back(b);
+        };
+        for (auto& b : n.behaviours_) take(b.get());
+        for (auto& c : n.children_) {
+            if (c->destroyed_ || !c->active_) continue;
+            if (c->children_.empty()) {  // most nodes: no lists of their own
+                for (auto& b : c->behaviours_) take(b.get());
+                c->active_stale_ = false;
+            } else {
+                ActiveBelow(*c);
+                out.insert(out.end(), c->active_below_.begin(), c->active_below_.end());
+                for (unsigned h = 0; h < 3; ++h)
+                    n.using_below_[h].insert(n.using_below_[h].end(), c->using_below_[h].begin(),
+                                             c->using_below_[h].end());
+            }
+        }
+        n.active_stale_ = false;
     }
-    return active_;
+    return n.active_below_;
+}
+
+namespace {
+const std::vector<Behaviour*> kNone;
+}  // namespace
+
+const std::vector<Behaviour*>& Scene::ActiveBehaviours() {
+    if (root_->destroyed() || !root_->active_self()) return kNone;
+    return ActiveBelow(*root_);
+}
+
+const std::vector<Behaviour*>& Scene::ActiveUsing(FrameHook hook) {
+    if (root_->destroyed() || !root_->active_self()) return kNone;
+    ActiveBelow(*root_);
+    return root_->using_below_[int(hook)];
 }
 
 std::vector<Behaviour*> Scene::AllBehaviours() {

@@ -3,6 +3,7 @@
 // per-scene services (timers, routines, message dispatch, input, bodies).
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/node.h"
@@ -48,6 +49,10 @@ public:
 
     // Lookup over the whole tree; "a/b" paths start at a uniquely named node.
     Node* Find(const std::string& name_or_path);
+    // The nodes with a tag, in tree order, destroyed ones left out. Rooms ask
+    // for their managers by tag every frame: the answer is kept until a
+    // tagged node joins a tree or is freed (Node::TaggedChanges), less those
+    // destroyed or taken out since.
     Node* FindWithTag(const std::string& tag);
     std::vector<Node*> FindAllWithTag(const std::string& tag);
 
@@ -64,9 +69,13 @@ public:
     void FlushDestroyed();
 
     // Every behaviour of active nodes, in tree order (parents first, children
-    // in sibling order, world before canvas). A snapshot: safe to change the
-    // tree while walking it, but check node->destroyed() if that matters.
-    std::vector<Behaviour*> ActiveBehaviours();
+    // in sibling order, world before canvas). The list stands until the next
+    // call, whatever changes in the tree meanwhile (check node->destroyed()
+    // if that matters). The loop asks several times a frame: the answer is
+    // kept in the nodes and looked at again only where a tree changed.
+    const std::vector<Behaviour*>& ActiveBehaviours();
+    // Those of them whose class uses the hook (Behaviour::Uses), same order.
+    const std::vector<Behaviour*>& ActiveUsing(FrameHook hook);
     std::vector<Behaviour*> AllBehaviours();
 
     // The templates that Instantiate (engine/layout.h) builds from; set by
@@ -81,13 +90,20 @@ public:
 
 private:
     static void CollectMarked(Node& n, std::vector<Node*>& out);
+    // Still in this scene's tree, neither it nor a parent destroyed.
+    bool Holds(const Node* n) const;
+    const std::vector<Node*>& Tagged(const std::string& tag);
+    // n's active_below_, looked at again only down the stale paths.
+    static const std::vector<Behaviour*>& ActiveBelow(Node& n);
     std::string name_;
     bool started_ = false;
     uint64_t flushed_marks_ = ~uint64_t(0);  // Node::TreeMarks() at the last walk
-    // The loop asks for the active behaviours several times a frame; while
-    // no tree changed, the last walk's answer stands.
-    std::vector<Behaviour*> active_;
-    uint64_t active_version_ = ~uint64_t(0);
+    struct TagAnswer {
+        std::vector<Node*> nodes;
+        uint64_t changes = 0;  // Node::TaggedChanges() when it was found
+    };
+    std::unordered_map<std::string, TagAnswer> tagged_;
+    uint64_t started_additions_ = ~uint64_t(0);  // Node::Additions() at the last look for new behaviours
     std::unique_ptr<Node> root_;
     Node* world_;
     Node* canvas_;

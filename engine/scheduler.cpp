@@ -1,6 +1,7 @@
 #include "engine/scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace eng {
 namespace {
@@ -24,6 +25,9 @@ void Scheduler::Add(const void* owner, const std::string& name, double delay, do
     t->seq = next_seq_++;
     t->born_pass = advancing_ ? pass_ : 0;
     t->fn = std::move(fn);
+    earliest_ = std::min(earliest_, t->due);
+    t->index = timers_.size();
+    dues_.push_back(t->due);
     timers_.push_back(std::move(t));
     ++owners_[owner];
 }
@@ -31,6 +35,8 @@ void Scheduler::Add(const void* owner, const std::string& name, double delay, do
 void Scheduler::Kill(Timer& t) {
     if (!t.alive) return;
     t.alive = false;
+    dues_[t.index] = std::numeric_limits<double>::infinity();
+    dead_ = true;
     auto it = owners_.find(t.owner);
     if (it != owners_.end() && --it->second == 0) owners_.erase(it);
 }
@@ -74,6 +80,8 @@ void Scheduler::CancelAll(const void* owner) {
 
 void Scheduler::Clear() {
     for (auto& t : timers_) t->alive = false;
+    std::fill(dues_.begin(), dues_.end(), std::numeric_limits<double>::infinity());
+    dead_ = true;
     owners_.clear();
     if (!advancing_) Compact();
 }
@@ -90,16 +98,25 @@ size_t Scheduler::PendingCount() const {
 }
 
 Scheduler::Timer* Scheduler::NextDue(double until) {
+    if (earliest_ > until + kDueSlack) return nullptr;
     Timer* best = nullptr;
-    for (auto& t : timers_) {
-        if (!t->alive || t->due > until + kDueSlack) continue;
+    double lowest = std::numeric_limits<double>::infinity();
+    const size_t n = dues_.size();
+    for (size_t i = 0; i < n; ++i) {
+        const double due = dues_[i];  // infinite for the dead
+        lowest = std::min(lowest, due);
+        if (due > until + kDueSlack) continue;
+        Timer* t = timers_[i].get();
         // started during this pass and already due: it waits for the next pass
         if (t->born_pass == pass_ && t->due <= now_ + kDueSlack) continue;
         // times within the slack count as one: then the first started runs first
         if (!best || t->due < best->due - kDueSlack ||
             (t->due <= best->due + kDueSlack && t->seq < best->seq))
-            best = t.get();
+            best = t;
     }
+    // None due: the lowest due time stands until a timer is added (a timer
+    // that runs only moves later).
+    if (!best) earliest_ = lowest;
     return best;
 }
 
@@ -112,9 +129,11 @@ void Scheduler::RunOne(Timer& t) {
         return;
     }
     t.due += t.period;
+    dues_[t.index] = t.due;
     t.born_pass = 0;
-    Callback fn = t.fn;  // the callback may cancel this timer
-    fn();
+    // Safe to call in place: a timer cancelled from its callback is only
+    // marked, and taken away after the pass.
+    t.fn();
 }
 
 void Scheduler::Advance(double dt) {
@@ -134,8 +153,15 @@ void Scheduler::Advance(double dt) {
 }
 
 void Scheduler::Compact() {
+    if (!dead_) return;
+    dead_ = false;
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](auto& t) { return !t->alive; }),
                   timers_.end());
+    dues_.resize(timers_.size());
+    for (size_t i = 0; i < timers_.size(); ++i) {
+        timers_[i]->index = i;
+        dues_[i] = timers_[i]->due;
+    }
 }
 
 }  // namespace eng

@@ -60,6 +60,7 @@ private:
         uint64_t born_pass;  // pass in which it was started while running, else 0
         Callback fn;
         bool alive = true;
+        size_t index = 0;  // its place in timers_ and dues_
     };
     void Add(const void* owner, const std::string& name, double delay, double period, Callback fn);
     void Kill(Timer& t);
@@ -69,10 +70,16 @@ private:
     void Compact();
 
     std::vector<std::unique_ptr<Timer>> timers_;
+    // timers_[i]'s due time, infinite once dead: the search for the next due
+    // timer reads one array, not every timer.
+    std::vector<double> dues_;
     // Live timers per owner: a node that dies owning none (most do) costs no
     // walk over every timer of the game.
     std::unordered_map<const void*, uint32_t> owners_;
     double now_ = 0;
+    // No live timer is due before this: a frame with nothing due looks at no timer.
+    double earliest_ = 0;
+    bool dead_ = false;  // a timer was killed since the last Compact
     uint64_t next_seq_ = 1;
     uint64_t pass_ = 0;
     bool advancing_ = false;

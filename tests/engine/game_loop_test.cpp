@@ -52,6 +52,47 @@ TEST_F(Loop, OneFrameRunsItsPhasesInOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"update", "timer", "routine", "late", "fixed"}));
 }
 
+// The loop leaves out the hooks a class keeps as Behaviour's own; one a
+// class takes from a base between, or overrides below such a base, must
+// still be called every frame.
+struct Counted : eng::Behaviour {
+    int* calls;
+    explicit Counted(int* c) : calls(c) {}
+};
+struct TicksItself : Counted {
+    using Counted::Counted;
+    void Update(float) override { ++*calls; }
+};
+struct TicksFromItsBase : TicksItself {
+    using TicksItself::TicksItself;
+};
+struct LateBelowAPlainBase : Counted {
+    using Counted::Counted;
+    void LateUpdate(float) override { ++*calls; }
+};
+struct StepsInPhysics : Counted {
+    using Counted::Counted;
+    void FixedUpdate(float) override { ++*calls; }
+};
+
+TEST_F(Loop, EveryHookAClassUsesIsCalledWhereverItIsDeclared) {
+    int own = 0, inherited = 0, late = 0, fixed = 0;
+    Load("s", [&](eng::Scene& s) {
+        Node* n = s.world().AddChild(std::make_unique<Node>("p"));
+        n->Add<Counted>(nullptr);  // uses none of the three
+        n->Add<TicksItself>(&own);
+        n->Add<TicksFromItsBase>(&inherited);
+        n->Add<LateBelowAPlainBase>(&late);
+        n->Add<StepsInPhysics>(&fixed);
+    });
+    loop.fixed_step = 1.0f / 60;
+    for (int i = 0; i < 3; ++i) loop.Step(1.0f / 60);
+    EXPECT_EQ(own, 3);
+    EXPECT_EQ(inherited, 3);
+    EXPECT_EQ(late, 3);
+    EXPECT_EQ(fixed, 3);
+}
+
 TEST_F(Loop, TimeScaleZeroStopsTimersRoutinesAndPhysics) {
     int timer = 0, routine = 0;
     eng::Body* body = nullptr;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -248,6 +249,73 @@ TEST_F(Tree, ActiveBehavioursSeeEveryChangeOfTheTree) {
     EXPECT_EQ(names(), (V{"a", "b", "b"}));
     std::unique_ptr<Node> gone = b->Detach();
     EXPECT_EQ(names(), (V{"a"}));
+}
+
+// The scene keeps its answers (active behaviours, by hook, by tag) between
+// changes and redoes only what changed: after every change of a long random
+// run of them, each answer must be what a walk over the whole tree finds.
+TEST_F(Tree, KeptAnswersAlwaysMatchAWalkOfTheWholeTree) {
+    struct Ticker : eng::Behaviour {
+        void Update(float) override {}
+        void FixedUpdate(float) override {}
+    };
+    uint32_t seed = 11;
+    auto next = [&seed](size_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return size_t((seed >> 16) % uint32_t(n));
+    };
+    std::function<void(Node&, std::vector<Node*>&)> live = [&](Node& n, std::vector<Node*>& out) {
+        if (n.destroyed()) return;
+        out.push_back(&n);
+        for (auto& c : n.children()) live(*c, out);
+    };
+    std::function<void(Node&, std::vector<eng::Behaviour*>&)> active = [&](Node& n, std::vector<eng::Behaviour*>& out) {
+        if (n.destroyed() || !n.active_self()) return;
+        for (auto& b : n.behaviours()) out.push_back(b.get());
+        for (auto& c : n.children()) active(*c, out);
+    };
+    const char* tags[] = {"", "x", "y"};
+    scene.Start();
+    for (int step = 0; step < 3000; ++step) {
+        for (size_t op = 0, ops = 1 + next(3); op < ops; ++op) {  // a few changes between looks
+            std::vector<Node*> nodes;
+            live(scene.root(), nodes);
+            Node* n = nodes[next(nodes.size())];
+            const bool layer = n == &scene.root() || n == &scene.world() || n == &scene.canvas();
+            switch (next(8)) {
+                case 0:
+                case 1: Child(*n, "k" + std::to_string(step), &log); break;
+                case 2: n->Add<Ticker>(); break;
+                case 3:
+                    if (!layer) n->Destroy();
+                    break;
+                case 4:
+                    if (!layer) n->SetActive(!n->active_self());
+                    break;
+                case 5: {  // moved under a node outside its own subtree
+                    Node* to = nodes[next(nodes.size())];
+                    if (!layer && !n->IsAncestorOf(to)) to->AddChild(n->Detach());
+                    break;
+                }
+                case 6: n->tag = tags[next(3)]; break;
+                default: scene.FlushDestroyed(); break;
+            }
+        }
+        std::vector<eng::Behaviour*> want;
+        active(scene.root(), want);
+        ASSERT_EQ(scene.ActiveBehaviours(), want) << "step " << step;
+        for (eng::FrameHook hook : {eng::FrameHook::Update, eng::FrameHook::LateUpdate, eng::FrameHook::FixedUpdate}) {
+            std::vector<eng::Behaviour*> using_it;
+            for (eng::Behaviour* b : want)
+                if (b->Uses(hook)) using_it.push_back(b);
+            ASSERT_EQ(scene.ActiveUsing(hook), using_it) << "step " << step << ", hook " << int(hook);
+        }
+        for (const char* t : {"x", "y"}) {
+            std::vector<Node*> tagged;
+            scene.root().FindAllWithTag(t, tagged);
+            ASSERT_EQ(scene.FindAllWithTag(t), tagged) << "step " << step << ", tag " << t;
+        }
+    }
 }
 
 }  // namespace

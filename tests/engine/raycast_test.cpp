@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/draw_order.h"
 #include "engine/input.h"
 #include "engine/messages.h"
 #include "engine/press_dispatch.h"
@@ -70,6 +71,54 @@ TEST_F(Picking, SortOrderBeatsSiblingOrderAndScaleGrowsTheBox) {
     investor->order = 0;
     artibox->scale = {3, 3};  // 150 x 150
     EXPECT_EQ(eng::Raycast(scene, {320 + 70, 480}).node, artibox);
+}
+
+// Overlapping boxes in many orders, equal orders, nested and switched off:
+// the pick is always the last node of the draw order that takes the point.
+TEST_F(Picking, ThePickIsTheLastTakerOfTheDrawOrder) {
+    eng::Scene tree{"stack"};
+    uint32_t seed = 7;
+    auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % uint32_t(n));
+    };
+    std::vector<Node*> nodes{&tree.canvas()};
+    for (int i = 0; i < 120; ++i) {
+        Node* parent = nodes[size_t(next(int(nodes.size())))];
+        Node* n = Box(*parent, "n" + std::to_string(i), {float(next(40) - 20), float(next(40) - 20)},
+                      {float(20 + next(60)), float(20 + next(60))}, next(3) != 0);
+        n->order = next(4) - 1;  // many ties
+        if (next(9) == 0) n->SetActive(false);
+        if (next(6) == 0) n->clip = true;
+        nodes.push_back(n);
+    }
+    // Each round after the first reorders, adds and moves some of them: what
+    // a cast keeps between casts must follow. Rounds 2 and 3 lift a few
+    // (drawn above the rest, out of their frames), round 4 puts them back.
+    std::vector<Node*> lifted;
+    for (int round = 0; round < 5; ++round) {
+        for (int k = 0; round > 0 && k < 30; ++k) {
+            Node* n = nodes[1 + size_t(next(int(nodes.size()) - 1))];
+            if (k % 3 == 0) n->order = next(4) - 1;
+            if (k % 3 == 1) nodes.push_back(Box(*n, "late", {0, 0}, {30, 30}));
+            if (k % 3 == 2 && !n->IsAncestorOf(nodes[0])) tree.canvas().AddChild(n->Detach());
+            if ((round == 2 || round == 3) && k % 10 == 0) {
+                n->lift = 1 + next(3);
+                lifted.push_back(n);
+            }
+        }
+        if (round == 4)
+            for (Node* n : lifted) n->lift = 0;
+        for (int x = -40; x <= 40; x += 8)
+            for (int y = -40; y <= 40; y += 8) {
+                const Vec2 canvas{float(x), float(y)};
+                Node* want = nullptr;
+                for (Node* n : eng::DrawOrder(tree.canvas()))
+                    if (n->touch && eng::BoxContains(*n, canvas) && eng::InsideClips(*n, canvas)) want = n;
+                const eng::RayHit hit = eng::Raycast(tree, tree.CanvasToScreen(canvas));
+                EXPECT_EQ(hit.node, want) << "round " << round << " at " << x << ", " << y;
+            }
+    }
 }
 
 TEST_F(Picking, WorldBoxesFollowTheCamera) {
