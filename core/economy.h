@@ -115,6 +115,15 @@ struct EconomyTable {
         std::array<int, 4> star_chance{};          // percent a box holds a star, by star switches on
         int ruby_in_10 = 0;
         int64_t coin_taps = 0;
+        int Chance(bool raised) const { return raised ? chance_raised : chance_normal; }
+        // The star switches are bought in order; another combination holds no star.
+        int StarChance(bool s1, bool s2, bool s3) const {
+            if (!s1 && !s2 && !s3) return star_chance[0];
+            if (s1 && !s2 && !s3) return star_chance[1];
+            if (s1 && s2 && !s3) return star_chance[2];
+            if (s1 && s2 && s3) return star_chance[3];
+            return 0;
+        }
     } boxes;
     struct Stars {
         int draw = 0, six_draws = 0, ruby_in_10 = 0, coin_in_10 = 0, rubies = 0, red_balls = 0;

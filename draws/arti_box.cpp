@@ -38,13 +38,7 @@ constexpr eng::Vec2 kStarSize{72, 72};
 
 int Artifact::StarChance() {
     if (!GV::BISUK_3_DESTROY) return 0;
-    const bool s1 = GV::STAR_RATE_1, s2 = GV::STAR_RATE_2, s3 = GV::STAR_RATE_3;
-    const auto& rate = Economy().boxes.star_chance;
-    if (!s1 && !s2 && !s3) return rate[0];
-    if (s1 && !s2 && !s3) return rate[1];
-    if (s1 && s2 && !s3) return rate[2];
-    if (s1 && s2 && s3) return rate[3];
-    return 0;  // a combination the store never makes
+    return Economy().boxes.StarChance(GV::STAR_RATE_1, GV::STAR_RATE_2, GV::STAR_RATE_3);
 }
 
 // ---------------------------------------------------------------- the box

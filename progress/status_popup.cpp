@@ -97,17 +97,9 @@ std::string Pop_Info::CollectionText(int cos, int drill) {
                std::to_string(kEquipment), std::to_string(drill), std::to_string(kDrillPieces)});
 }
 
-int Pop_Info::BoxChance() { return GV::YUMUL_RATE ? Economy().boxes.chance_raised : Economy().boxes.chance_normal; }
+int Pop_Info::BoxChance() { return Economy().boxes.Chance(GV::YUMUL_RATE); }
 
-int Pop_Info::StarChance() {
-    const bool a = GV::STAR_RATE_1, b = GV::STAR_RATE_2, c = GV::STAR_RATE_3;
-    const auto& rate = Economy().boxes.star_chance;
-    if (!a && !b && !c) return rate[0];
-    if (a && !b && !c) return rate[1];
-    if (a && b && !c) return rate[2];
-    if (a && b && c) return rate[3];
-    return 0;
-}
+int Pop_Info::StarChance() { return Economy().boxes.StarChance(GV::STAR_RATE_1, GV::STAR_RATE_2, GV::STAR_RATE_3); }
 
 std::string Pop_Info::ChanceText() {
     if (!(GV::BISUK_1_DESTROY && GV::BISUK_2_DESTROY)) return {};

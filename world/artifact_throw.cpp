@@ -24,7 +24,7 @@ int ArtifactThrow::BoxCost() {
 }
 
 int ArtifactThrow::AppearRate() {
-    return GV::YUMUL_RATE ? Economy().boxes.chance_raised : Economy().boxes.chance_normal;
+    return Economy().boxes.Chance(GV::YUMUL_RATE);
 }
 
 eng::Node* ArtifactThrow::AppearanceRoll(eng::Scene& scene, eng::Node* at, int& ord, HudServices* ui) {
