@@ -60,24 +60,31 @@ private:
 };
 
 // A node's lift (Node::lift), read as an int. The nodes lifted above 0 are
-// counted, so the ray cast knows when the drawing order has none.
+// kept in a list, so the ray cast knows when the drawing order has none
+// (a lifted node that is switched off lifts nothing).
 class NodeLift {
 public:
-    NodeLift() = default;
+    explicit NodeLift(const Node* owner) : owner_(owner) {}
     NodeLift(const NodeLift&) = delete;
     NodeLift& operator=(const NodeLift&) = delete;
-    ~NodeLift() { lifted_ -= value_ > 0; }
+    ~NodeLift() {
+        if (value_ > 0) Drop();
+    }
     NodeLift& operator=(int v) {
-        lifted_ += (v > 0) - (value_ > 0);
+        if (v > 0 && value_ <= 0) lifted_.push_back(owner_);
+        if (v <= 0 && value_ > 0) Drop();
         value_ = v;
         return *this;
     }
     operator int() const { return value_; }
-    static int64_t Lifted() { return lifted_; }  // nodes with a lift above 0, in every tree
+    // Nodes with a lift above 0, in every tree, in no particular order.
+    static const std::vector<const Node*>& Lifted() { return lifted_; }
 
 private:
+    void Drop() { std::erase(lifted_, owner_); }
+    const Node* owner_;
     int value_ = 0;
-    static inline int64_t lifted_ = 0;
+    static inline std::vector<const Node*> lifted_;
 };
 
 // The hooks the loop calls every frame (or physics step) on every active behaviour.
@@ -196,7 +203,7 @@ public:
     // that place and is drawn after the rest of its layer, above everything
     // lifted lower, and so takes touches first too (engine/draw_order.h).
     // The popup stack (core/popup_stack.h) sets it; nothing else should.
-    NodeLift lift;
+    NodeLift lift{this};
     bool flip_x = false;
     float fill = 1.0f;    // 0..1 crop of the sprite, see fill_method
     FillMethod fill_method = FillMethod::None;
