@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -57,6 +58,39 @@ private:
     friend class Node;
     std::string text_;
     static inline uint64_t changes_ = 0;
+};
+
+// A node's name, read as a std::string. The names of all living nodes are
+// counted, so a lookup by a name no node has (a message sent to a tag, say)
+// needs no walk of the tree.
+class NodeName {
+public:
+    NodeName(std::string text = {}) : text_(std::move(text)) { Count(text_, 1); }
+    ~NodeName() { Count(text_, -1); }
+    NodeName(const NodeName&) = delete;
+    NodeName& operator=(const NodeName& o) { return *this = o.text_; }
+    NodeName& operator=(std::string text) {
+        Count(text_, -1);
+        text_ = std::move(text);
+        Count(text_, 1);
+        return *this;
+    }
+    operator const std::string&() const { return text_; }
+    const std::string& str() const { return text_; }
+    bool empty() const { return text_.empty(); }
+    template <class... A>
+    size_t rfind(const A&... a) const { return text_.rfind(a...); }
+    bool operator==(std::string_view o) const { return text_ == o; }
+    friend std::string operator+(const NodeName& a, const std::string& b) { return a.text_ + b; }
+    friend std::string operator+(const std::string& a, const NodeName& b) { return a + b.text_; }
+    friend std::string operator+(const NodeName& a, const char* b) { return a.text_ + b; }
+    friend std::string operator+(const char* a, const NodeName& b) { return a + b.text_; }
+    // Whether a living node, in a tree or not, is called `text`.
+    static bool Taken(const std::string& text);
+
+private:
+    static void Count(const std::string& text, int by);
+    std::string text_;
 };
 
 // A node's lift (Node::lift), read as an int. The nodes lifted above 0 are
@@ -185,7 +219,7 @@ public:
     Node& operator=(const Node&) = delete;
 
     // identity; the name is set before the node joins a tree
-    std::string name;
+    NodeName name;
     NodeTag tag;
 
     // transform, relative to the parent (y up)

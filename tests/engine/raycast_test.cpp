@@ -47,7 +47,7 @@ TEST_F(Picking, TopmostTouchableUnderThePointWins) {
     };
     for (const auto& c : cases) {
         const eng::RayHit hit = eng::Raycast(scene, c.screen);
-        EXPECT_EQ(hit ? hit.node->name : "", c.want) << c.why;
+        EXPECT_EQ(hit ? hit.node->name.str() : "", c.want) << c.why;
     }
 }
 
