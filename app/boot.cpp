@@ -49,6 +49,7 @@ void CtrLogo::SetEncryptedKey() { InstallHashKeys(); }
 
 eng::Routine CtrLogo::Loading() {
     SetEncryptedKey();
+    ApplyEconomyChoice();
     GameVar::Load();
     LoadPlayerChoices();
     KeepEquipmentInRange();
@@ -78,6 +79,7 @@ void CtrLogo::touch() {
 void Title::Attached() {
     ApplyDisplaySettings();
     SetEncryptedKey();
+    ApplyEconomyChoice();  // the table the saved game is read and played with
     GameVar::Load();
     LoadPlayerChoices();
     KeepEquipmentInRange();  // a stored piece out of its table must not spoil a total

@@ -17,6 +17,7 @@
 #include "app/simulate.h"
 #include "app/window_loop.h"
 #include "core/economy.h"
+#include "core/player_choices.h"
 #include "core/game_settings.h"
 #include "core/settings.h"
 #include "engine/clock.h"
@@ -104,9 +105,11 @@ bool SettingsReadable() {
         std::cerr << "toseong: settings file " << (what.rfind(file, 0) == 0 ? what : file + ": " + what) << "\n";
         return false;
     }
-    // The economy table the settings chose, checked whole before play.
+    // The economy table the settings chose and those of the paces a player
+    // may choose, each checked whole before play.
     try {
         ApplyStartingState(Economy());  // before the save is read: a key it lacks starts from the table
+        for (const char* p : kPaces) (void)LoadEconomy(p);
         return true;
     } catch (const std::exception& e) {
         std::cerr << "toseong: economy table " << e.what() << "\n";

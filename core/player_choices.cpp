@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/economy.h"
 #include "core/game_settings.h"
 #include "core/game_var.h"
 #include "core/protected_prefs.h"
@@ -43,4 +44,34 @@ void StoreEffectSound() {
 void StoreMusicVolume(float value) {
     g_music = value;
     if (eng::PrefStore* s = WritableStore()) s->SetFloat(kMusicVolumeKey, value);
+}
+
+bool IsPace(const std::string& table) {
+    for (const char* p : kPaces)
+        if (table == p) return true;
+    return false;
+}
+
+std::string StoredEconomyChoice() {
+    if (eng::PrefStore* s = ProtectedPrefs::Store())
+        if (const auto v = s->Raw(kEconomyKey))
+            if (const auto* t = std::get_if<std::string>(&*v); t && IsPace(*t)) return *t;
+    return {};
+}
+
+void StoreEconomyChoice(const std::string& table) {
+    if (!IsPace(table)) return;
+    if (eng::PrefStore* s = WritableStore()) s->SetString(kEconomyKey, table);
+}
+
+void ApplyEconomyChoice() {
+    if (GameSettings().economy_forced) return;
+    const std::string chosen = StoredEconomyChoice();
+    if (chosen.empty() || chosen == Economy().name) return;
+    try {
+        InstallEconomy(LoadEconomy(chosen));
+    } catch (const EconomyError&) {
+        return;
+    }
+    ApplyStartingState(Economy());  // what the save lacks starts from the chosen table
 }

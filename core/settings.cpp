@@ -204,6 +204,8 @@ Settings ParseSettings(const std::string& json_text, const std::string& origin) 
             Fail(origin, "\"economy\" must name a table of assets/economy");
         s.economy = e->get<std::string>();
     }
+    s.economy_forced = std::any_of(Overrides().begin(), Overrides().end(),
+                                   [](const Override& o) { return o.key == "economy"; });
     return s;
 }
 

@@ -33,6 +33,9 @@ struct Settings {
     std::string language;
     // the economy table, assets/economy/NAME.json (optional, default "standard")
     std::string economy = "standard";
+    // set when --setting economy=... named the table: it then wins over the
+    // player's own choice of pace for this run
+    bool economy_forced = false;
 };
 
 // KEY=VALUE overrides of the file's values (`toseong --setting`), applied by

@@ -3,8 +3,10 @@
 #include <cstdlib>
 #include <optional>
 
+#include "core/economy.h"
 #include "core/game_manager.h"
 #include "core/game_var.h"
+#include "core/hud_services.h"
 #include "core/player_choices.h"
 #include "core/translate.h"
 #include "engine/messages.h"
@@ -42,6 +44,7 @@ void Env::Attached() {
         return std::nullopt;
     });
     eng::Messages::RegisterActionWithText(node, "Language", [this](const std::string& a) { Language(a); });
+    eng::Messages::RegisterActionWithText(node, "Pace", [this](const std::string& a) { Pace(a); });
     eng::Messages::RegisterAction(node, "Coupon_btn", [this] { Coupon_btn(); });
     eng::Messages::RegisterAction(node, "cafe", [this] { cafe(); });
     eng::Messages::RegisterAction(node, "Exit_btn", [this] { Exit_btn(); });
@@ -55,6 +58,7 @@ void Env::Created() {
 void Env::Shown() {
     RedrawMarks();
     RedrawLanguages();
+    RedrawPaces();
 }
 
 void Env::FindMarks() {
@@ -97,6 +101,38 @@ void Env::Language(const std::string& nara) {
     StoreLanguage();
     if (UIManager* ui = Ui(node)) ui->SetTranslate_UI();
     RedrawLanguages();
+}
+
+namespace {
+
+// The pace the buttons show: the one kept for the next start, else the one in use.
+std::string ShownPace() {
+    const std::string kept = StoredEconomyChoice();
+    if (!kept.empty()) return kept;
+    return IsPace(Economy().name) ? Economy().name : kPaces[0];
+}
+
+}  // namespace
+
+void Env::RedrawPaces() {
+    const std::string shown = ShownPace();
+    for (const char* p : kPaces)
+        if (eng::Node* b = node->FindDescendant(std::string("pace_") + p)) {
+            const bool chosen = shown == p;
+            b->color = chosen ? kChosen : kNotChosen;
+            if (eng::Node* mark = b->FindDescendant(std::string("pace_") + p + "_mark")) mark->SetActive(chosen);
+        }
+}
+
+void Env::Pace(const std::string& table) {
+    if (!IsPace(table)) return;
+    PlayButton();
+    const bool changed = table != ShownPace();
+    StoreEconomyChoice(table);
+    RedrawPaces();
+    // Said each time the kept pace moves away from the one being played.
+    if (changed && table != Economy().name)
+        if (HudServices* hud = HudServices::Of(node)) hud->ShowMessageMute("진행 속도는 다음에 게임을 시작할 때 바뀝니다");
 }
 
 void Env::Coupon_btn() {

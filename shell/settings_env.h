@@ -4,8 +4,9 @@
 // switch is on: "check_1" while effect sounds play, "check_2" while they
 // are off. The marks' parents are the two switch buttons; the one not
 // chosen is drawn dimmer. Below them the language buttons ("lan_kor",
-// "lan_eng", "lan_jap", the chosen one bright) and the buttons to the coupon
-// popup, the fan page and the exit popup.
+// "lan_eng", "lan_jap", the chosen one bright), the pace buttons
+// ("pace_standard", "pace_brisk": the economy table a game plays) and the
+// buttons to the coupon popup, the fan page and the exit popup.
 #include <string>
 
 #include "engine/node.h"
@@ -21,6 +22,9 @@ public:
     void RedrawMarks();
     // "kor", "eng" or "jap"; any other text changes nothing.
     void Language(const std::string& nara);
+    // "standard" or "brisk": kept for the next start, which plays it; the
+    // table in use stays until then (the totals and the save were made with it).
+    void Pace(const std::string& table);
     void Coupon_btn();
     void cafe();
     void Exit_btn();
@@ -34,4 +38,5 @@ public:
 private:
     void FindMarks();
     void RedrawLanguages();
+    void RedrawPaces();
 };

@@ -1,9 +1,11 @@
 // The settings and the exit popup played in the real game: each language on
 // both popups with every text inside its plate, the language kept through a
-// save and a load, the links opened and the ones that are not web addresses
-// refused.
+// save and a load, the pace kept and played from the next start, the links
+// opened and the ones that are not web addresses refused.
 #include <gtest/gtest.h>
 
+#include "core/economy.h"
+#include "core/translate.h"
 #include "tests/console/play_support.h"
 
 namespace {
@@ -20,8 +22,10 @@ wait 0.6
 )";
 
 // The texts of both popups a player reads.
-const char* const kSettingsTexts[] = {"Env/title_txt", "effect_txt", "music_txt", "lan_txt", "lan_kor_txt",
-                                      "lan_eng_txt", "lan_jap_txt", "coupon_btn_txt", "cafe_btn_txt", "exit_btn_txt"};
+const char* const kSettingsTexts[] = {"Env/title_txt", "effect_txt",       "music_txt",       "lan_txt",
+                                      "lan_kor_txt",   "lan_eng_txt",      "lan_jap_txt",     "pace_txt",
+                                      "pace_standard_txt", "pace_brisk_txt", "coupon_btn_txt", "cafe_btn_txt",
+                                      "exit_btn_txt"};
 const char* const kExitTexts[] = {"ribbon_txt", "ExitPop/title_txt", "link01_txt", "link02_txt", "link05_txt",
                                   "btn_txt_1", "btn_txt_2"};
 
@@ -66,7 +70,8 @@ TEST(PlaySettingsPopup, EachLanguageReadsOnBothPopupsAndEveryTextStaysInItsPlate
                           Read{"jap Env/title_txt", "設定"}, Read{"kor btn_txt_1", "그만팔래요"},
                           Read{"eng btn_txt_1", "Stop digging"}, Read{"jap btn_txt_2", "まだ掘る"},
                           Read{"eng ExitPop/title_txt", "Take a break and dig again later?"},
-                          Read{"eng lan_jap_txt", "日本語"}, Read{"kor coin", "12양3456자7890해"},
+                          Read{"eng lan_jap_txt", "日本語"}, Read{"eng pace_txt", "Pace"},
+                          Read{"jap pace_brisk_txt", "はやい"}, Read{"kor coin", "12양3456자7890해"},
                           Read{"eng coin", "123.456Oc"}, Read{"jap coin", "12穣3456秭7890垓"}})
         EXPECT_EQ(p.Text(r.label), r.text) << r.label;
 }
@@ -93,6 +98,68 @@ node Env/title_txt
     EXPECT_EQ(next.Value("kept"), "eng");
     const Played told("wait 2\n#> lan\nget lan\n", play::PrefsArg(store) + " --setting language=jap");
     EXPECT_EQ(told.Value("lan"), "jap");
+}
+
+// What the status popup says of the boxes' chances under a table (every
+// blessing received, no store switch on, the draw's chance at its start).
+std::string ChancesUnder(const std::string& table) {
+    const EconomyTable t = LoadEconomy(table);
+    return Tr("유물상자 출현 확률: {0}%", {std::to_string(t.boxes.chance_normal)}) +
+           Tr("\n유물상자에서 별 나올 확률: {0}%\n별 뽑기시 고대아이템 나올확률: {1}%",
+              {std::to_string(t.boxes.star_chance[0]), "10.0"});
+}
+
+// The pace is the player's preference like the language, but it is the
+// table the whole game plays: it is kept at once and played from the next
+// start, the popup shows the kept one and says when it waits for a start;
+// --setting economy=... still names the table of one run.
+TEST(PlaySettingsPopup, ThePaceIsKeptAndPlaysFromTheNextStart) {
+    ASSERT_NE(ChancesUnder("standard"), ChancesUnder("brisk")) << "the status popup must tell the two tables apart";
+    const auto store = play::FreshStore("settings-pace.sqlite3");
+    const std::string blessed = "set BISUK_1_DESTROY true\nset BISUK_2_DESTROY true\nset BISUK_3_DESTROY true\n";
+    const std::string status = "send ui_manager Btn_Right_Evn_x\nwait 0.3\npress menu_status\nwait 0.3\n#> chances\nnode info_txt_2\n";
+    const std::string marks = "#> standard\nnode pace_standard_mark\n#> brisk\nnode pace_brisk_mark\n";
+    const Played first(blessed + kBoot + "press env\nwait 0.5\n" + marks +
+                           "messages\npress pace_brisk\n#> said\nmessages\n#> kept\nprefs economy\n"
+                           "#> brisk_after\nnode pace_brisk_mark\n#> standard_after\nnode pace_standard_mark\n" + status,
+                       play::PrefsArg(store));
+    first.ExpectAllOk();
+    EXPECT_TRUE(first.Shown("standard"));
+    EXPECT_FALSE(first.Shown("brisk"));
+    EXPECT_EQ(first.Value("said"), json::array({{{"kind", "message"}, {"text", "진행 속도는 다음에 게임을 시작할 때 바뀝니다"}}}));
+    EXPECT_EQ(first.Value("kept"), "brisk");
+    EXPECT_TRUE(first.Shown("brisk_after"));
+    EXPECT_FALSE(first.Shown("standard_after"));
+    EXPECT_EQ(first.Text("chances"), ChancesUnder("standard")) << "the game under way keeps its table";
+
+    // The next start plays the brisk table; choosing it again says nothing,
+    // going back to the standard one waits for a start again.
+    const Played next(std::string(kBoot) + "press env\nwait 0.5\n" + marks +
+                          "messages\npress pace_brisk\n#> again\nmessages\npress pace_standard\n#> back\nmessages\n"
+                          "#> kept\nprefs economy\npress pace_brisk\n" + status,
+                      play::PrefsArg(store));
+    next.ExpectAllOk();
+    EXPECT_FALSE(next.Shown("standard"));
+    EXPECT_TRUE(next.Shown("brisk"));
+    EXPECT_EQ(next.Value("again"), json::array());
+    EXPECT_EQ(next.Value("back").size(), 1u) << next.Value("back").dump();
+    EXPECT_EQ(next.Value("kept"), "standard");
+    EXPECT_EQ(next.Text("chances"), ChancesUnder("brisk"));
+
+    // A run told its table plays that one; the popup still shows the kept pace.
+    const Played told(std::string(kBoot) + "press env\nwait 0.5\n" + marks + status,
+                      play::PrefsArg(store) + " --setting economy=standard");
+    told.ExpectAllOk();
+    EXPECT_TRUE(told.Shown("brisk"));
+    EXPECT_EQ(told.Text("chances"), ChancesUnder("standard"));
+
+    // A kept entry that names no pace is left alone: the settings' table plays.
+    const Played odd("prefs-set economy string ../settings\n" + std::string(kBoot) + "press env\nwait 0.5\n" + marks +
+                         status,
+                     play::PrefsArg(store));
+    odd.ExpectAllOk();
+    EXPECT_TRUE(odd.Shown("standard"));
+    EXPECT_EQ(odd.Text("chances"), ChancesUnder("standard"));
 }
 
 TEST(PlaySettingsPopup, LinksOpenFromTheSettingsAndNothingButWebAddresses) {

@@ -165,6 +165,21 @@ TEST(Simulate, WithVideosEveryReturnIsDoubled) {
     EXPECT_NE(s.stderr_text.find(", 2 returns paid (2 doubled by a video, "), std::string::npos) << s.stderr_text;
 }
 
+// At 200 km the second ground layer's story and the breakthrough's popup
+// open together, the popup in front of the dialogue: the player must answer
+// the one in front first, or the dialogue's button lies under its shade for
+// good and the dive never goes on.
+TEST(Simulate, WhatOpensOverADialogueIsAnsweredFirst) {
+    const fs::path out = Scratch("over-dialogue");
+    const Simulated s = Simulate("--hours 2.7 --policy best --seed 1 --quiet --out '" + out.string() + "'",
+                                 out.string() + ".err");
+    ASSERT_EQ(s.exit_code, 0) << s.stderr_text;
+    EXPECT_EQ(s.stderr_text.find("reading dialogue first_2_floor"), std::string::npos) << s.stderr_text;
+    const auto timeline = Csv(out / "timeline.csv");
+    ASSERT_GE(timeline.size(), 2u);
+    EXPECT_GT(std::stoll(timeline.back()[3]), 200450) << "the deepest dive went past the layer's story";
+}
+
 TEST(Simulate, AFolderThatCannotBeMadeIsAnErrorNotASuccess) {
     const fs::path file = Scratch("taken");
     std::ofstream(file) << "a file, not a folder";

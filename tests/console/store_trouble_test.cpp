@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "core/economy.h"
+#include "core/settings.h"
 #include "tests/console/console_harness.h"
 #include "tests/console/live_process.h"
 #include "tests/core/store_fixture.h"
@@ -196,6 +198,20 @@ TEST(CommandLine, BadFlagsEndWithOneLineAndStatusOne) {
     EXPECT_EQ(r.answers.size(), 1u);
 }
 
+// A start from the asset folder DIR ends at once with status 1 and one line
+// naming FILE and what is wrong in it.
+void ExpectStartRefused(const fs::path& dir, const fs::path& file, const std::string& says) {
+    LiveProcess game({"--console"}, {"TOSEONG_ASSETS=" + dir.string()}, false);
+    game.CloseInput();
+    const int status = game.Wait();
+    const std::string err = game.Stderr();
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status) << ": " << err;
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(Lines(err), 1u) << err;
+    EXPECT_NE(err.find(file.string()), std::string::npos) << err;
+    EXPECT_NE(err.find(says), std::string::npos) << err;
+}
+
 TEST(CommandLine, MissingOrBrokenSettingsEndWithOneLineNamingTheFile) {
     const struct {
         const char* name;
@@ -213,16 +229,19 @@ TEST(CommandLine, MissingOrBrokenSettingsEndWithOneLineNamingTheFile) {
         if (c.json) std::ofstream(dir / "settings.json") << c.json;
         // No date server: these end at the settings file, where an override
         // would be refused before the fault each case is about.
-        LiveProcess game({"--console"}, {"TOSEONG_ASSETS=" + dir.string()}, false);
-        game.CloseInput();
-        const int status = game.Wait();
-        const std::string err = game.Stderr();
-        ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status) << ": " << err;
-        EXPECT_EQ(WEXITSTATUS(status), 1);
-        EXPECT_EQ(Lines(err), 1u) << err;
-        EXPECT_NE(err.find((dir / "settings.json").string()), std::string::npos) << err;
-        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        ExpectStartRefused(dir, dir / "settings.json", c.says);
     }
+}
+
+// The settings popup offers the brisk pace to every player, so its table is
+// checked at start beside the settings' own, whichever one is chosen.
+TEST(CommandLine, ABrokenPaceTableEndsTheStartWithOneLineNamingIt) {
+    const fs::path dir = FreshDir("pace-table");
+    fs::create_directories(dir / "economy");
+    fs::copy_file(DefaultSettingsPath(), dir / "settings.json");
+    fs::copy_file(EconomyPath("standard"), dir / "economy" / "standard.json");
+    std::ofstream(dir / "economy" / "brisk.json") << "{\"boxes\": {}}";
+    ExpectStartRefused(dir, dir / "economy" / "brisk.json", "is missing");
 }
 
 TEST(Signals, EverySignalThatEndsTheConsoleSavesFirst) {

@@ -21,11 +21,27 @@ using json = nlohmann::json;
 
 namespace {
 
-std::string StandardText() {
-    std::ifstream in(EconomyPath("standard"));
+std::string TableText(const std::string& name) {
+    std::ifstream in(EconomyPath(name));
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+std::string StandardText() { return TableText("standard"); }
+
+// The numbers two tables disagree on, as "key", "key.field" or "key[i]".
+void Differences(const nlohmann::json& a, const nlohmann::json& b, const std::string& at, std::set<std::string>& out) {
+    if (a.is_object() && b.is_object()) {
+        for (const auto& [k, v] : a.items())
+            if (k.empty() || k[0] != '_') Differences(v, b.contains(k) ? b[k] : nullptr, at.empty() ? k : at + "." + k, out);
+        for (const auto& [k, v] : b.items())
+            if ((k.empty() || k[0] != '_') && !a.contains(k)) out.insert(at.empty() ? k : at + "." + k);
+    } else if (a.is_array() && b.is_array() && a.size() == b.size()) {
+        for (size_t i = 0; i < a.size(); ++i) Differences(a[i], b[i], at + "[" + std::to_string(i) + "]", out);
+    } else if (a != b) {
+        out.insert(at);
+    }
 }
 
 // "a.b[2].c" as a JSON pointer, "/a/b/2/c".
@@ -45,7 +61,6 @@ void Leaves(const json& j, const std::string& at, std::set<std::string>& out) {
         else out.insert(name);
     }
 }
-
 
 // A value is designed by its own row or by the row of an object it is in.
 bool Covered(const std::set<std::string>& named, std::string key) {
@@ -382,4 +397,14 @@ TEST(Economy, ATablesNameNamesOnlyAFileOfTheEconomyFolder) {
     } catch (const EconomyError& e) {
         EXPECT_NE(std::string(e.what()).find("no_such_table.json"), std::string::npos) << e.what();
     }
+}
+
+// The brisk pace is the standard table but for the numbers the balance
+// simulator asked for (README, "The economy table"); any other drift is a
+// mistake, and the table must load whole like any other.
+TEST(Economy, BriskLoadsAndChangesOnlyItsChosenNumbers) {
+    ASSERT_NO_THROW(LoadEconomy("brisk"));
+    std::set<std::string> changed;
+    Differences(nlohmann::json::parse(StandardText()), nlohmann::json::parse(TableText("brisk")), "", changed);
+    EXPECT_EQ(changed, (std::set<std::string>{"boxes.star_chance_percent[0]"}));
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the settings popup's language and menu rows: the row panel and the
-icons for language, coupon, fan page and exit.
+"""Draws the settings popup's language, pace and menu rows: the row panel and
+the icons for language, pace, coupon, fan page and exit.
 
 Run from anywhere: writes the SVG files beside this script (the older sound
 row sprites here were drawn by hand and are left alone). Flat colours with
@@ -40,6 +40,18 @@ def icon_language():
     write("icon_language", svg(48, 48, body))
 
 
+def icon_pace():
+    # A speed dial: a gold half-disc, the slow and fast ends marked, the needle
+    # leaning to fast.
+    body = ('<path d="M5 34 A19 19 0 0 1 43 34 Z" fill="#FFD86B" stroke="#9A7A1E" %s/>\n'
+            '<path d="M11 34 A13 13 0 0 1 24 21 V34 Z" fill="#5CC46A" fill-opacity="0.85"/>\n'
+            '<path d="M24 21 A13 13 0 0 1 37 34 H24 Z" fill="#E8345A" fill-opacity="0.85"/>\n'
+            '<line x1="24" y1="34" x2="35" y2="20" stroke="#1A1426" stroke-width="4" stroke-linecap="round"/>\n'
+            '<circle cx="24" cy="34" r="4" fill="#FFF4D6" stroke="#1A1426" stroke-width="2"/>\n'
+            '<path d="M9 40 H39" stroke="#9A7A1E" stroke-width="3" stroke-linecap="round"/>' % STROKE)
+    write("icon_pace", svg(48, 48, body))
+
+
 def icon_coupon():
     # A ticket with notched sides and a dashed tear line.
     body = ('<path d="M5 13 H43 V20 Q39 24 43 28 V35 H5 V28 Q9 24 5 20 Z" fill="#FFC83D" stroke="#B07A12" %s/>\n'
@@ -74,6 +86,7 @@ def icon_exit():
 if __name__ == "__main__":
     row_panel()
     icon_language()
+    icon_pace()
     icon_coupon()
     icon_cafe()
     icon_exit()
