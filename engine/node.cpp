@@ -29,10 +29,7 @@ void CollectActive(Node& n, std::vector<Behaviour*>& out, bool root = true) {
     for (auto& c : n.children()) CollectActive(*c, out, false);
 }
 
-}  // namespace
-
-namespace {
-
+// Never freed: nodes kept in statics may go after it at exit.
 std::unordered_map<std::string, int64_t>& NameCounts() {
     static auto* counts = new std::unordered_map<std::string, int64_t>();
     return *counts;

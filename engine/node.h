@@ -105,20 +105,24 @@ public:
         if (value_ > 0) Drop();
     }
     NodeLift& operator=(int v) {
-        if (v > 0 && value_ <= 0) lifted_.push_back(owner_);
+        if (v > 0 && value_ <= 0) List().push_back(owner_);
         if (v <= 0 && value_ > 0) Drop();
         value_ = v;
         return *this;
     }
     operator int() const { return value_; }
     // Nodes with a lift above 0, in every tree, in no particular order.
-    static const std::vector<const Node*>& Lifted() { return lifted_; }
+    static const std::vector<const Node*>& Lifted() { return List(); }
 
 private:
-    void Drop() { std::erase(lifted_, owner_); }
+    // Never freed: nodes kept in statics may go after it at exit.
+    static std::vector<const Node*>& List() {
+        static auto* lifted = new std::vector<const Node*>();
+        return *lifted;
+    }
+    void Drop() { std::erase(List(), owner_); }
     const Node* owner_;
     int value_ = 0;
-    static inline std::vector<const Node*> lifted_;
 };
 
 // The hooks the loop calls every frame (or physics step) on every active behaviour.
