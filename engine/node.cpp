@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/routine.h"
 #include "engine/scene.h"
@@ -28,7 +29,25 @@ void CollectActive(Node& n, std::vector<Behaviour*>& out, bool root = true) {
     for (auto& c : n.children()) CollectActive(*c, out, false);
 }
 
+// Never freed: nodes kept in statics may go after it at exit.
+std::unordered_map<std::string, int64_t>& NameCounts() {
+    static auto* counts = new std::unordered_map<std::string, int64_t>();
+    return *counts;
+}
+
 }  // namespace
+
+void NodeName::Count(const std::string& text, int by) {
+    if (text.empty()) return;
+    auto& counts = NameCounts();
+    if (by > 0) {
+        ++counts[text];
+    } else if (auto it = counts.find(text); it != counts.end() && --it->second <= 0) {
+        counts.erase(it);
+    }
+}
+
+bool NodeName::Taken(const std::string& text) { return NameCounts().contains(text); }
 
 Node::Node(std::string n) : name(std::move(n)) {}
 
@@ -274,8 +293,8 @@ bool Node::IsAncestorOf(const Node* other) const {
 std::string Node::Path() const {
     std::string p;
     for (const Node* n = this; n && n->parent_ && n->parent_->parent_; n = n->parent_)
-        p = p.empty() ? n->name : n->name + "/" + p;
-    return p.empty() ? name : p;
+        p = p.empty() ? n->name.str() : n->name + "/" + p;
+    return p.empty() ? name.str() : p;
 }
 
 void Node::SetOperation(const std::string& op, Operation fn) { operations_[op] = std::move(fn); }

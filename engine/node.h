@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -59,25 +60,69 @@ private:
     static inline uint64_t changes_ = 0;
 };
 
+// A node's name, read as a std::string. The names of all living nodes are
+// counted, so a lookup by a name no node has (a message sent to a tag, say)
+// needs no walk of the tree.
+class NodeName {
+public:
+    NodeName(std::string text = {}) : text_(std::move(text)) { Count(text_, 1); }
+    ~NodeName() { Count(text_, -1); }
+    NodeName(const NodeName&) = delete;
+    NodeName& operator=(const NodeName& o) { return *this = o.text_; }
+    NodeName& operator=(std::string text) {
+        Count(text_, -1);
+        text_ = std::move(text);
+        Count(text_, 1);
+        return *this;
+    }
+    operator const std::string&() const { return text_; }
+    const std::string& str() const { return text_; }
+    bool empty() const { return text_.empty(); }
+    template <class... A>
+    size_t rfind(const A&... a) const { return text_.rfind(a...); }
+    bool operator==(std::string_view o) const { return text_ == o; }
+    friend std::string operator+(const NodeName& a, const std::string& b) { return a.text_ + b; }
+    friend std::string operator+(const std::string& a, const NodeName& b) { return a + b.text_; }
+    friend std::string operator+(const NodeName& a, const char* b) { return a.text_ + b; }
+    friend std::string operator+(const char* a, const NodeName& b) { return a + b.text_; }
+    // Whether a living node, in a tree or not, is called `text`.
+    static bool Taken(const std::string& text);
+
+private:
+    static void Count(const std::string& text, int by);
+    std::string text_;
+};
+
 // A node's lift (Node::lift), read as an int. The nodes lifted above 0 are
-// counted, so the ray cast knows when the drawing order has none.
+// kept in a list, so the ray cast knows when the drawing order has none
+// (a lifted node that is switched off lifts nothing).
 class NodeLift {
 public:
-    NodeLift() = default;
+    explicit NodeLift(const Node* owner) : owner_(owner) {}
     NodeLift(const NodeLift&) = delete;
     NodeLift& operator=(const NodeLift&) = delete;
-    ~NodeLift() { lifted_ -= value_ > 0; }
+    ~NodeLift() {
+        if (value_ > 0) Drop();
+    }
     NodeLift& operator=(int v) {
-        lifted_ += (v > 0) - (value_ > 0);
+        if (v > 0 && value_ <= 0) List().push_back(owner_);
+        if (v <= 0 && value_ > 0) Drop();
         value_ = v;
         return *this;
     }
     operator int() const { return value_; }
-    static int64_t Lifted() { return lifted_; }  // nodes with a lift above 0, in every tree
+    // Nodes with a lift above 0, in every tree, in no particular order.
+    static const std::vector<const Node*>& Lifted() { return List(); }
 
 private:
+    // Never freed: nodes kept in statics may go after it at exit.
+    static std::vector<const Node*>& List() {
+        static auto* lifted = new std::vector<const Node*>();
+        return *lifted;
+    }
+    void Drop() { std::erase(List(), owner_); }
+    const Node* owner_;
     int value_ = 0;
-    static inline int64_t lifted_ = 0;
 };
 
 // The hooks the loop calls every frame (or physics step) on every active behaviour.
@@ -178,7 +223,7 @@ public:
     Node& operator=(const Node&) = delete;
 
     // identity; the name is set before the node joins a tree
-    std::string name;
+    NodeName name;
     NodeTag tag;
 
     // transform, relative to the parent (y up)
@@ -196,7 +241,7 @@ public:
     // that place and is drawn after the rest of its layer, above everything
     // lifted lower, and so takes touches first too (engine/draw_order.h).
     // The popup stack (core/popup_stack.h) sets it; nothing else should.
-    NodeLift lift;
+    NodeLift lift{this};
     bool flip_x = false;
     float fill = 1.0f;    // 0..1 crop of the sprite, see fill_method
     FillMethod fill_method = FillMethod::None;

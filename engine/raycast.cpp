@@ -45,10 +45,24 @@ Node* FrontHit(Node& n, Vec2 p, RayTargets t) {
     return Takes(n, t) && BoxContains(n, p) ? &n : nullptr;
 }
 
+// Whether the walk of this active layer meets a lifted node: one inside it
+// whose parents up to the layer are all on and none destroyed. Messages and
+// popups stay lifted while hidden, and a hidden one changes no order.
+bool MeetsLifted(const Node& layer) {
+    for (const Node* n : NodeLift::Lifted()) {
+        const Node* a = n;
+        for (; a && a != &layer; a = a->parent())
+            if (!a->active_self() || a->destroyed()) break;
+        if (a == &layer) return true;
+    }
+    return false;
+}
+
 // A touch or three per frame look through the whole scene.
 Node* TopHit(Node& layer, Vec2 p, RayTargets t) {
-    if (NodeLift::Lifted() > 0) return LastHit(layer, p, t);
-    return layer.active_in_hierarchy() ? FrontHit(layer, p, t) : nullptr;
+    if (!layer.active_in_hierarchy()) return nullptr;
+    if (MeetsLifted(layer)) return LastHit(layer, p, t);
+    return FrontHit(layer, p, t);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ bool IsOn(const std::string& a) { return a == "1" || a == "true" || a == "True";
 
 void SceneMusic::Attached() {
     eng::Messages::Register(node, "PlayBGM", [this](const std::string& a) -> Answer {
-        SoundManager::GetInstance()->PlayBGM(a.empty() ? node->name : a);
+        SoundManager::GetInstance()->PlayBGM(a.empty() ? node->name.str() : a);
         return std::nullopt;
     });
     eng::Messages::Register(node, "StopBGM", [](const std::string&) -> Answer {

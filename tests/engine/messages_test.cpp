@@ -1,5 +1,7 @@
 #include "engine/messages.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/scene.h"
@@ -69,6 +71,41 @@ TEST_F(Dispatch, TellsAMissingTargetFromAMissingOperation) {
         EXPECT_EQ(r.found_op, c.found_op) << c.target << "." << c.op;
     }
     EXPECT_FALSE(Messages::Send(static_cast<Node*>(nullptr), "ShowWarn").found_target);
+}
+
+// A name comes before a tag, whenever the node got it: built with it,
+// renamed to it, or given another node's; renamed away or freed, the tag
+// answers again.
+TEST_F(Dispatch, ANameBeatsATagHoweverTheNodeGotIt) {
+    eng::Scene& scene = *eng::Scenes::Current();
+    auto twin_of = [&](std::string name) {
+        Node* n = scene.canvas().AddChild(std::make_unique<Node>(std::move(name)));
+        Messages::Register(n, "ShowWarn", [this](const std::string& a) {
+            last = "twin " + a;
+            return std::nullopt;
+        });
+        return n;
+    };
+    Node* twin = twin_of("spare");
+    struct Step {
+        std::function<void()> change;
+        std::string want;
+    };
+    const std::vector<Step> steps = {
+        {[] {}, "warn 0"},
+        {[&] { twin->name = "ui_manager"; }, "twin 1"},
+        {[&] { twin->name = "spare"; }, "warn 2"},
+        {[&] { twin->name = ui->tag.str(); }, "twin 3"},
+        {[&] { twin->Detach(); }, "warn 4"},  // freed with its name
+        {[&] { twin = twin_of("ui_manager"); }, "twin 5"},
+        {[&] { twin->name = hidden->name; }, "warn 6"},
+        {[&] { hidden->name = twin->name = ui->tag.str(); }, "twin 7"},
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        steps[i].change();
+        EXPECT_TRUE(Messages::Send("ui_manager", "ShowWarn", std::to_string(i)).ok());
+        EXPECT_EQ(last, steps[i].want) << "step " << i;
+    }
 }
 
 TEST(ParseCommand, SplitsTargetOperationAndArgument) {

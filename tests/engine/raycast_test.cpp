@@ -47,7 +47,7 @@ TEST_F(Picking, TopmostTouchableUnderThePointWins) {
     };
     for (const auto& c : cases) {
         const eng::RayHit hit = eng::Raycast(scene, c.screen);
-        EXPECT_EQ(hit ? hit.node->name : "", c.want) << c.why;
+        EXPECT_EQ(hit ? hit.node->name.str() : "", c.want) << c.why;
     }
 }
 
@@ -94,10 +94,19 @@ TEST_F(Picking, ThePickIsTheLastTakerOfTheDrawOrder) {
     }
     // Each round after the first reorders, adds and moves some of them: what
     // a cast keeps between casts must follow. Rounds 2 and 3 lift a few
-    // (drawn above the rest, out of their frames), round 4 puts them back.
+    // (drawn above the rest, out of their frames); round 4 switches off half
+    // of them (themselves or a frame they lie in), round 5 all of them, and
+    // round 6 switches them on and puts them back.
     std::vector<Node*> lifted;
-    for (int round = 0; round < 5; ++round) {
-        for (int k = 0; round > 0 && k < 30; ++k) {
+    auto switch_lifted = [&](size_t from, bool on) {
+        for (size_t i = from; i < lifted.size(); i += 2) {
+            Node* n = lifted[i];
+            Node* off = i % 4 < 2 || n->parent() == &tree.canvas() ? n : n->parent();
+            off->SetActive(on);
+        }
+    };
+    for (int round = 0; round < 7; ++round) {
+        for (int k = 0; round > 0 && (round < 4 || round == 6) && k < 30; ++k) {
             Node* n = nodes[1 + size_t(next(int(nodes.size()) - 1))];
             if (k % 3 == 0) n->order = next(4) - 1;
             if (k % 3 == 1) nodes.push_back(Box(*n, "late", {0, 0}, {30, 30}));
@@ -107,8 +116,12 @@ TEST_F(Picking, ThePickIsTheLastTakerOfTheDrawOrder) {
                 lifted.push_back(n);
             }
         }
-        if (round == 4)
+        if (round == 4) switch_lifted(1, false);
+        if (round == 5) switch_lifted(0, false);
+        if (round == 6) {
+            switch_lifted(0, true);
             for (Node* n : lifted) n->lift = 0;
+        }
         for (int x = -40; x <= 40; x += 8)
             for (int y = -40; y <= 40; y += 8) {
                 const Vec2 canvas{float(x), float(y)};
