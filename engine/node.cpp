@@ -66,6 +66,7 @@ Node::~Node() {
 Node* Node::AddChild(std::unique_ptr<Node> child) {
     Node* raw = child.get();
     raw->parent_ = this;
+    AddTargetsOf(*raw, 1);
     ++tree_marks_;  // the subtree may hold a node destroyed while it was detached
     if (raw->marked_below_ || raw->destroyed_) raw->MarkUpward();
     ++tree_version_;
@@ -81,7 +82,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
     } else {
         StaleUpward();
     }
-    if (raw->HoldsTag()) ++tagged_changes_;
+    if (raw->targets_[1]) ++tagged_changes_;
     children_.push_back(std::move(child));
     KidsChanged();
     Scene* s = scene();
@@ -109,6 +110,7 @@ std::unique_ptr<Node> Node::Detach() {
         sib.erase(it);
         parent_->StaleUpward();
         parent_->KidsChanged();
+        parent_->AddTargetsOf(*this, -1);
         parent_ = nullptr;
         ++tree_version_;
         return me;
@@ -185,11 +187,13 @@ const std::vector<Node*>& Node::ChildrenInDrawOrder() const {
     return drawn_children_;
 }
 
-bool Node::HoldsTag() const {
-    if (!tag.empty()) return true;
-    for (auto& c : children_)
-        if (c->HoldsTag()) return true;
-    return false;
+void Node::CountTargets(unsigned kind, int by) {
+    for (Node* n = this; n; n = n->parent_) n->targets_[kind] += uint32_t(by);
+}
+
+void Node::AddTargetsOf(const Node& sub, int sign) {
+    for (unsigned k = 0; k < 2; ++k)
+        if (sub.targets_[k]) CountTargets(k, sign * int(sub.targets_[k]));
 }
 
 void Node::StaleUpward() {
