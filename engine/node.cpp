@@ -84,7 +84,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
     }
     if (raw->targets_[1]) ++tagged_changes_;
     children_.push_back(std::move(child));
-    KidsChanged();
+    KidJoined(raw);
     Scene* s = scene();
     if (s && s->started() && raw->active_in_hierarchy()) {
         std::vector<Behaviour*> bs;
@@ -109,7 +109,7 @@ std::unique_ptr<Node> Node::Detach() {
         std::unique_ptr<Node> me = std::move(*it);
         sib.erase(it);
         parent_->StaleUpward();
-        parent_->KidsChanged();
+        parent_->KidLeaving(this);
         parent_->AddTargetsOf(*this, -1);
         parent_ = nullptr;
         ++tree_version_;
@@ -166,6 +166,33 @@ void Node::TakeFromParentLists() {
             if (!(b->unused_ & (1u << h))) part.push_back(b.get());
         take(parent_->using_below_[h], part);
     }
+}
+
+// Last among its equals, as a stable sort puts the last child.
+void Node::KidJoined(Node* kid) {
+    const bool kept = drawn_version_ == kids_version_;
+    KidsChanged();
+    if (!kept) return;
+    auto at = std::upper_bound(drawn_children_.begin(), drawn_children_.end(), int(kid->order),
+                               [](int order, const Node* n) { return order < n->order; });
+    drawn_children_.insert(at, kid);
+    drawn_version_ = kids_version_;
+}
+
+void Node::KidLeaving(const Node* kid) {
+    const bool kept = drawn_version_ == kids_version_;
+    KidsChanged();
+    if (!kept) return;
+    std::erase(drawn_children_, kid);
+    drawn_version_ = kids_version_;
+}
+
+void Node::KidsLeaving() {
+    const bool kept = drawn_version_ == kids_version_;
+    KidsChanged();
+    if (!kept) return;
+    std::erase_if(drawn_children_, [](const Node* n) { return n->leaving_; });
+    drawn_version_ = kids_version_;
 }
 
 const std::vector<Node*>& Node::ChildrenInDrawOrder() const {
@@ -348,6 +375,24 @@ Vec2 Node::ShownSize(Vec2 ws) const {
     return {size.x * k, size.y * k};
 }
 
+// A scale of 1 and a rotation of 0 leave the parent's product and sum
+// exactly as they are; any other is multiplied and summed from this node
+// up, in the order WorldScale() and WorldRotation() use.
+inline void Node::Descend(World& w) const {
+    const Vec2 shift = anchor == Anchor::Top || anchor == Anchor::Bottom ? AnchorShift() : Vec2{};
+    Vec2 local{(pos.x + shift.x) * w.scale.x, (pos.y + shift.y) * w.scale.y};
+    if (w.rotation != 0) local = Rotate(local, w.rotation);
+    w.pos = {w.pos.x + local.x, w.pos.y + local.y, w.pos.z + pos.z};
+    if (scale.x != 1 || scale.y != 1) {
+        w.scale = w.plain_scale ? scale : WorldScale();
+        w.plain_scale = false;
+    }
+    if (rotation != 0) {
+        w.rotation = w.plain_rotation ? 0 + rotation : WorldRotation();
+        w.plain_rotation = false;
+    }
+}
+
 Node::World Node::WorldTransform() const {
     // The parents, nearest first, as far as the room goes: deeper ones by recursion.
     const Node* chain[32];
@@ -364,33 +409,13 @@ Node::World Node::WorldTransform() const {
         w.plain_scale = top->scale.x == 1 && top->scale.y == 1;
         w.plain_rotation = top->rotation == 0;
     }
-    while (n > 0) w = chain[--n]->WorldTransform(w);
+    while (n > 0) chain[--n]->Descend(w);
     return w;
 }
 
-// A scale of 1 and a rotation of 0 leave the parent's product and sum
-// exactly as they are; any other is multiplied and summed from this node
-// up, in the order WorldScale() and WorldRotation() use.
-Node::World Node::WorldTransform(const World& p) const {
-    World w;
-    const Vec2 shift = anchor == Anchor::Top || anchor == Anchor::Bottom ? AnchorShift() : Vec2{};
-    Vec2 local{(pos.x + shift.x) * p.scale.x, (pos.y + shift.y) * p.scale.y};
-    if (p.rotation != 0) local = Rotate(local, p.rotation);
-    w.pos = {p.pos.x + local.x, p.pos.y + local.y, p.pos.z + pos.z};
-    if (scale.x == 1 && scale.y == 1) {
-        w.scale = p.scale;
-        w.plain_scale = p.plain_scale;
-    } else {
-        w.scale = p.plain_scale ? scale : WorldScale();
-        w.plain_scale = false;
-    }
-    if (rotation == 0) {
-        w.rotation = p.rotation;
-        w.plain_rotation = p.plain_rotation;
-    } else {
-        w.rotation = p.plain_rotation ? 0 + rotation : WorldRotation();
-        w.plain_rotation = false;
-    }
+Node::World Node::WorldTransform(const World& parent) const {
+    World w = parent;
+    Descend(w);
     return w;
 }
 

@@ -426,6 +426,7 @@ private:
     uint32_t targets_[2] = {0, 0};
     void CountTargets(unsigned kind, int by);
     void AddTargetsOf(const Node& sub, int sign);  // sub's counts, to this node and its parents
+    void Descend(World& w) const;  // from the parent's WorldTransform() to this node's
     void NotifyActivity(bool was_active);
     Vec2 AnchorShift() const;  // what Top and Bottom add to pos, in the parent's units
     Node* parent_ = nullptr;
@@ -454,11 +455,16 @@ private:
     void BehaviourAdded(Behaviour* b);
     void TakeFromParentLists();
     // What ChildrenInDrawOrder() last answered, and which state of children_
-    // and their orders (kids_version_) it was for.
+    // and their orders (kids_version_) it was for. A child joining or leaving
+    // keeps it in step where it stands (a busy layer gains and loses pieces
+    // every frame); another order makes it sort again.
     mutable std::vector<Node*> drawn_children_;
     mutable uint64_t drawn_version_ = 0;
     uint64_t kids_version_ = 0;
     void KidsChanged() { kids_version_ = ++kids_changes_; }
+    void KidJoined(Node* kid);  // after it was put last in children_
+    void KidLeaving(const Node* kid);
+    void KidsLeaving();  // those marked leaving_, taken out by the scene's end of frame
     static inline uint64_t kids_changes_ = 0;
     static inline uint64_t additions_ = 0;
     static inline uint64_t tree_marks_ = 0;
