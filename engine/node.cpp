@@ -66,6 +66,7 @@ Node::~Node() {
 Node* Node::AddChild(std::unique_ptr<Node> child) {
     Node* raw = child.get();
     raw->parent_ = this;
+    raw->held_known_ = false;  // what another parent held of it
     ++tree_marks_;  // the subtree may hold a node destroyed while it was detached
     if (raw->marked_below_ || raw->destroyed_) raw->MarkUpward();
     ++tree_version_;
@@ -77,7 +78,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
                 if (!(b->unused_ & (1u << h))) using_below_[h].push_back(b.get());
         }
         raw->active_stale_ = false;  // a leaf keeps no lists of its own
-        if (parent_) parent_->StaleUpward();
+        if (parent_) parent_->StaleUpward(this);
     } else {
         StaleUpward();
     }
@@ -124,7 +125,7 @@ void Node::Destroy() {
     MarkUpward();
     if (in_place) {
         TakeFromParentLists();
-        if (parent_->parent_) parent_->parent_->StaleUpward();
+        if (parent_->parent_) parent_->parent_->StaleUpward(parent_);
     } else if (parent_) {
         parent_->StaleUpward();
     }
@@ -141,7 +142,7 @@ void Node::BehaviourAdded(Behaviour* b) {
         parent_->active_below_.push_back(b);
         for (unsigned h = 0; h < 3; ++h)
             if (!(b->unused_ & (1u << h))) parent_->using_below_[h].push_back(b);
-        if (parent_->parent_) parent_->parent_->StaleUpward();
+        if (parent_->parent_) parent_->parent_->StaleUpward(parent_);
         return;
     }
     StaleUpward();
@@ -192,8 +193,17 @@ bool Node::HoldsTag() const {
     return false;
 }
 
-void Node::StaleUpward() {
-    for (Node* n = this; n && !n->active_stale_; n = n->parent_) n->active_stale_ = true;
+// Each ancestor is stale through the child on the way up; one already stale
+// through another child (or its own change) is off in more than one part.
+void Node::StaleUpward(Node* via) {
+    for (Node* n = this; n; via = n, n = n->parent_) {
+        if (n->active_stale_) {
+            if (n->stale_via_ != via) n->stale_via_ = nullptr;
+            return;
+        }
+        n->active_stale_ = true;
+        n->stale_via_ = via;
+    }
 }
 
 // Stops at the first node already marked: its ancestors are marked too.

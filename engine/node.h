@@ -388,7 +388,26 @@ private:
     std::vector<Behaviour*> active_below_;
     std::vector<Behaviour*> using_below_[3];  // the same, by FrameHook, those that use it
     bool active_stale_ = true;
-    void StaleUpward();
+    // Stale only in the part one child holds (its own lists changed, not
+    // which children are there or on): that part alone is put right.
+    // Null when stale in more or in its own children.
+    Node* stale_via_ = nullptr;
+    // Marks this node stale, by a change to the lists of its child `via`
+    // (null: by one of its own), and the ancestors through it.
+    void StaleUpward(Node* via = nullptr);
+    // What the parent's lists held of this node's part when it last built
+    // them (active_below_, then using_below_ by hook): its first behaviour
+    // and how many. Known only for a node that then had children.
+    struct HeldPart {
+        Behaviour* first = nullptr;
+        uint32_t size = 0;
+        void Take(const std::vector<Behaviour*>& part) {
+            first = part.empty() ? nullptr : part.front();
+            size = uint32_t(part.size());
+        }
+    };
+    HeldPart held_[4];
+    bool held_known_ = false;
     // A leaf's change where its parent's lists stand and the leaf's part of
     // them is easy to find: done in those lists, the parent's parents marked
     // (a busy layer gains and loses flying pieces every frame).
