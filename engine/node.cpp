@@ -67,6 +67,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
     Node* raw = child.get();
     raw->parent_ = this;
     raw->held_known_ = false;  // what another parent held of it
+    AddTargetsOf(*raw, 1);
     ++tree_marks_;  // the subtree may hold a node destroyed while it was detached
     if (raw->marked_below_ || raw->destroyed_) raw->MarkUpward();
     ++tree_version_;
@@ -82,7 +83,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
     } else {
         StaleUpward();
     }
-    if (raw->HoldsTag()) ++tagged_changes_;
+    if (raw->targets_[1]) ++tagged_changes_;
     children_.push_back(std::move(child));
     KidsChanged();
     Scene* s = scene();
@@ -110,6 +111,7 @@ std::unique_ptr<Node> Node::Detach() {
         sib.erase(it);
         parent_->StaleUpward();
         parent_->KidsChanged();
+        parent_->AddTargetsOf(*this, -1);
         parent_ = nullptr;
         ++tree_version_;
         return me;
@@ -186,11 +188,13 @@ const std::vector<Node*>& Node::ChildrenInDrawOrder() const {
     return drawn_children_;
 }
 
-bool Node::HoldsTag() const {
-    if (!tag.empty()) return true;
-    for (auto& c : children_)
-        if (c->HoldsTag()) return true;
-    return false;
+void Node::CountTargets(unsigned kind, int by) {
+    for (Node* n = this; n; n = n->parent_) n->targets_[kind] += uint32_t(by);
+}
+
+void Node::AddTargetsOf(const Node& sub, int sign) {
+    for (unsigned k = 0; k < 2; ++k)
+        if (sub.targets_[k]) CountTargets(k, sign * int(sub.targets_[k]));
 }
 
 // Each ancestor is stale through the child on the way up; one already stale

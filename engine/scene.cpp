@@ -146,6 +146,7 @@ void Scene::FlushDestroyed() {
         size_t kept = 0;
         for (size_t i = 0; i < kids.size(); ++i) {
             if (kids[i]->leaving_) {
+                p->AddTargetsOf(*kids[i], -1);
                 kids[i]->parent_ = nullptr;
                 gone.push_back(std::move(kids[i]));
             } else {
