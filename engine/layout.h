@@ -99,6 +99,11 @@ public:
     // One copy of a template, added under parent (which then owns it).
     Node* Instantiate(const std::string& template_name, Node& parent) const;
     std::unique_ptr<Node> BuildTemplate(const std::string& template_name) const;
+    // Sets a template's fields on a node out of every tree that has them as
+    // a new node has (one from a shelf, engine/scene.h), as BuildTemplate
+    // would, but attaches no behaviours: the node keeps its own. False, and
+    // the node unchanged, for an unknown template or one with children.
+    bool Dress(const std::string& template_name, Node& node) const;
     bool HasTemplate(const std::string& name) const { return templates_.count(name) > 0; }
 
     // A node read once into the steps that build it, so a template built
@@ -106,12 +111,14 @@ public:
     struct Plan {
         std::shared_ptr<const Plan> base;                  // the template it starts from
         std::vector<std::function<void(Node&)>> steps;     // its fields, in the layout's order
+        int behaviours_step = -1;                          // the one that attaches behaviours
         std::vector<std::shared_ptr<const Plan>> children;
         std::function<void(Node&)> active;                 // set last, when given
     };
 
 private:
     Layout() = default;
+    const Plan* PlanOf(const std::string& template_name) const;  // null for an unknown one
     nlohmann::json doc_;
     std::map<std::string, nlohmann::json> templates_;
     mutable std::map<std::string, std::shared_ptr<const Plan>> plans_;
