@@ -191,20 +191,21 @@ void Node::BehaviourAdded(Behaviour* b) {
 // This leaf's behaviours stand together in each of the parent's lists.
 void Node::TakeFromParentLists() {
     if (!active_ || behaviours_.empty()) return;
-    auto take = [](std::vector<Behaviour*>& list, const std::vector<Behaviour*>& part) {
-        if (part.empty()) return;
-        auto at = std::find(list.begin(), list.end(), part.front());
-        list.erase(at, at + std::ptrdiff_t(part.size()));
-    };
-    std::vector<Behaviour*> part;
-    for (auto& b : behaviours_) part.push_back(b.get());
-    take(parent_->active_below_, part);
-    for (unsigned h = 0; h < 3; ++h) {
-        part.clear();
+    // The part starts at its first behaviour in the list (one using the hook).
+    auto take = [this](std::vector<Behaviour*>& list, unsigned unused_bit) {
+        Behaviour* first = nullptr;
+        std::ptrdiff_t count = 0;
         for (auto& b : behaviours_)
-            if (!(b->unused_ & (1u << h))) part.push_back(b.get());
-        take(parent_->using_below_[h], part);
-    }
+            if (!(b->unused_ & unused_bit)) {
+                if (!first) first = b.get();
+                ++count;
+            }
+        if (!count) return;
+        auto at = std::find(list.begin(), list.end(), first);
+        list.erase(at, at + count);
+    };
+    take(parent_->active_below_, 0);
+    for (unsigned h = 0; h < 3; ++h) take(parent_->using_below_[h], 1u << h);
 }
 
 const std::vector<Node*>& Node::ChildrenInDrawOrder() const {
