@@ -374,4 +374,15 @@ Node* Instantiate(const std::string& name, Node& parent) {
     return s->layout->Instantiate(name, parent);
 }
 
+Node* InstantiateShelved(const std::string& name, Node& parent, const std::function<bool(Node&)>& renew) {
+    Scene* s = parent.scene();
+    if (!s || !s->layout) throw LayoutError("layout: no layout for template \"" + name + "\"");
+    NodeShelf& shelf = s->Shelf(name);
+    while (std::unique_ptr<Node> n = shelf.Take())
+        if (s->layout->Dress(name, *n) && renew(*n)) return parent.AddChild(std::move(n));
+    Node* n = s->layout->Instantiate(name, parent);
+    n->shelf = &shelf;
+    return n;
+}
+
 }  // namespace eng

@@ -127,4 +127,12 @@ private:
 // A template of the layout the parent's scene was built from.
 Node* Instantiate(const std::string& template_name, Node& parent);
 
+// The same for a template built many times a second (a chip of broken
+// ground, a floating coin text). A node of it that the scene parked on its
+// shelf of that name (engine/scene.h) is dressed again (Layout::Dress) and
+// added when `renew` takes it: when it holds just the behaviours the caller
+// gave it, which renew sets back as new. One renew refuses is freed. A node
+// built anew is put on that shelf for when it is removed.
+Node* InstantiateShelved(const std::string& template_name, Node& parent, const std::function<bool(Node&)>& renew);
+
 }  // namespace eng

@@ -112,7 +112,7 @@ void FrontManager::Fragment(const std::string& template_name, eng::Node* at, flo
 void FrontManager::Fragment(const std::string& template_name, eng::Vec3 p, float fx, float fy) {
     eng::Scene* s = node->scene();
     if (!s || !s->layout || !s->layout->HasTemplate(template_name)) return;
-    eng::Body& body = Debris::Spawn(*s, template_name, s->world());
+    eng::Body& body = Debris::Spawn(template_name, s->world());
     eng::Node* f = body.node;
     f->pos = {p.x, p.y, p.z};
     f->order = 40;

@@ -5,7 +5,6 @@
 #include "engine/body.h"
 #include "engine/layout.h"
 #include "engine/messages.h"
-#include "engine/scene.h"
 #include "engine/scheduler.h"
 #include "world/world_util.h"
 
@@ -35,34 +34,26 @@ void Debris::Update(float dt) {
     if (life <= 0) node->Destroy();
 }
 
-namespace {
-
-// Only what Spawn made it: a shelf may also hold a node someone changed.
-bool JustDebris(const eng::Node& n) {
-    const auto& bs = n.behaviours();
-    return bs.size() == 2 && typeid(*bs[0]) == typeid(Debris) && typeid(*bs[1]) == typeid(eng::Body) &&
-           n.operations().empty();
-}
-
-}  // namespace
-
-eng::Body& Debris::Spawn(eng::Scene& scene, const std::string& template_name, eng::Node& parent) {
-    eng::NodeShelf& shelf = scene.Shelf(template_name);
-    while (std::unique_ptr<eng::Node> n = shelf.Take()) {
-        if (!JustDebris(*n) || !scene.layout->Dress(template_name, *n)) continue;  // freed
-        static_cast<Debris&>(*n->behaviours()[0]).life = Debris().life;
-        auto& body = static_cast<eng::Body&>(*n->behaviours()[1]);
+eng::Body& Debris::Spawn(const std::string& template_name, eng::Node& parent) {
+    eng::Body* again = nullptr;
+    eng::Node* f = eng::InstantiateShelved(template_name, parent, [&again](eng::Node& n) {
+        // Only what Spawn made it: a node may have been changed meanwhile.
+        const auto& bs = n.behaviours();
+        if (bs.size() != 2 || typeid(*bs[0]) != typeid(Debris) || typeid(*bs[1]) != typeid(eng::Body) ||
+            !n.operations().empty())
+            return false;
+        static_cast<Debris&>(*bs[0]).life = Debris().life;
+        auto& body = static_cast<eng::Body&>(*bs[1]);
         const eng::Body fresh;
         body.velocity = fresh.velocity;
         body.angular_velocity = fresh.angular_velocity;
         body.gravity_scale = fresh.gravity_scale;
         body.mass = fresh.mass;
         body.gravity = fresh.gravity;
-        parent.AddChild(std::move(n));
-        return body;
-    }
-    eng::Node* f = scene.layout->Instantiate(template_name, parent);
-    f->shelf = &shelf;
+        again = &body;
+        return true;
+    });
+    if (again) return *again;
     auto* body = f->Get<eng::Body>();
     if (!body) body = f->Add<eng::Body>();
     if (!f->Get<Debris>()) f->Add<Debris>();

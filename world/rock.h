@@ -25,7 +25,7 @@ public:
     float life = 1.5f;
     // A fragment of the template added under parent: the eng::Body it
     // falls with (its node is body.node). Bursts come several a second: one
-    // whose life ended before is taken from the scene's shelf and dressed
-    // as the template builds it, its Debris and Body as new; else it is built.
-    static eng::Body& Spawn(eng::Scene& scene, const std::string& template_name, eng::Node& parent);
+    // whose life ended before is used again, its Debris and Body as new
+    // (eng::InstantiateShelved).
+    static eng::Body& Spawn(const std::string& template_name, eng::Node& parent);
 };

@@ -158,4 +158,50 @@ TEST_F(Layouts, DressGivesATemplatesFieldsWithoutItsBehaviours) {
     }
 }
 
+// A template built from the shelf: a node parked there comes back dressed
+// when renew takes it; one renew refuses is freed and a new one built.
+TEST_F(Layouts, InstantiateShelvedUsesWhatRenewTakes) {
+    struct Spark : eng::Behaviour {
+        int uses = 0;
+    };
+    eng::BehaviourRegistry::Register<Spark>("Spark");
+    eng::Scene scene("s");
+    Layout::FromText(R"({"templates": {"spark": {"sprite": "fx/spark", "order": 3, "behaviours": ["Spark"]}}})")
+        ->BuildInto(scene);
+    scene.Start();
+    bool take = true;
+    int asked = 0;
+    auto renew = [&](Node& n) {
+        ++asked;
+        if (!take) return false;
+        ++n.Get<Spark>()->uses;
+        return true;
+    };
+    Node* first = eng::InstantiateShelved("spark", scene.world(), renew);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(first->shelf, &scene.Shelf("spark"));
+    first->sprite = "fx/changed";
+    first->Destroy();
+    scene.FlushDestroyed();
+    ASSERT_EQ(scene.Shelf("spark").size(), 1u);
+
+    Node* again = eng::InstantiateShelved("spark", scene.world(), renew);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(again->sprite, "fx/spark");
+    EXPECT_EQ(again->order, 3);
+    ASSERT_EQ(again->behaviours().size(), 1u);
+    EXPECT_EQ(again->Get<Spark>()->uses, 1);
+    EXPECT_EQ(again->parent(), &scene.world());
+
+    again->Destroy();
+    scene.FlushDestroyed();
+    take = false;
+    Node* built = eng::InstantiateShelved("spark", scene.world(), renew);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(scene.Shelf("spark").size(), 0u) << "the refused one is freed";
+    EXPECT_EQ(built->Get<Spark>()->uses, 0);
+    EXPECT_EQ(built->sprite, "fx/spark");
+}
+
 }  // namespace
