@@ -72,6 +72,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -104,7 +105,7 @@ public:
     // would, but attaches no behaviours: the node keeps its own. False, and
     // the node unchanged, for an unknown template or one with children.
     bool Dress(const std::string& template_name, Node& node) const;
-    bool HasTemplate(const std::string& name) const { return templates_.count(name) > 0; }
+    bool HasTemplate(const std::string& name) const { return plans_.contains(name) || templates_.contains(name); }
 
     // A node read once into the steps that build it, so a template built
     // many times a second (a burst of debris) reads no JSON.
@@ -121,7 +122,8 @@ private:
     const Plan* PlanOf(const std::string& template_name) const;  // null for an unknown one
     nlohmann::json doc_;
     std::map<std::string, nlohmann::json> templates_;
-    mutable std::map<std::string, std::shared_ptr<const Plan>> plans_;
+    // The templates built so far, looked up by a hash: some are built many times a second.
+    mutable std::unordered_map<std::string, std::shared_ptr<const Plan>> plans_;
 };
 
 // A template of the layout the parent's scene was built from.
