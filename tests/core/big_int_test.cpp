@@ -32,6 +32,17 @@ TEST(BigInt, ArithmeticBeyondSixtyFourBits) {
     EXPECT_EQ(BigInt(int32_t{-3}), int64_t{-3});
 }
 
+// 64-bit values take a shorter way to their text than larger ones: both
+// sides of the border read alike.
+TEST(BigInt, ToStringIsPlainDecimalOnBothSidesOfSixtyFourBits) {
+    for (const char* text : {"0", "7", "-1", "1000000", "9223372036854775807", "-9223372036854775808",
+                             "9223372036854775808", "-9223372036854775809", "18446744073709551615",
+                             "18446744073709551616", "-18446744073709551616", "123456789012345678901234567890"})
+        EXPECT_EQ(Big(text).ToString(), text);
+    EXPECT_EQ(BigInt(INT64_MIN).ToString(), "-9223372036854775808");
+    EXPECT_EQ((BigInt(INT64_MAX) + 1 - 1).ToString(), "9223372036854775807");
+}
+
 TEST(BigInt, ParseAcceptsOnlySignAndDigits) {
     struct Case { const char* text; const char* value; };  // nullptr: rejected
     const Case cases[] = {
