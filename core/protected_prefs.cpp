@@ -6,7 +6,6 @@
 #include <optional>
 #include <random>
 #include <stdexcept>
-#include <unordered_map>
 #include <variant>
 
 #include "engine/digest.h"
@@ -18,7 +17,6 @@ struct State {
     std::string private_key;
     std::vector<std::string> keys;
     ProtectedPrefs::IndexSource index_source;
-    std::unordered_map<std::string, std::string> hashes;  // hash input to its hash
 };
 
 State& S() {
@@ -75,14 +73,7 @@ std::string ProtectedPrefs::Hash(std::string_view type, int index, std::string_v
     input.reserve(64 + value_text.size());
     input.append(type).append("_").append(S().private_key).append("_");
     input.append(S().keys[static_cast<size_t>(index)]).append("_").append(value_text);
-    // A save writes every field again, most of them unchanged: each text is
-    // hashed once (the text holds the keys, so new keys never meet old hashes).
-    auto& memo = S().hashes;
-    if (auto it = memo.find(input); it != memo.end()) return it->second;
-    if (memo.size() >= 8192) memo.clear();
-    std::string hash = eng::Md5Hex(input);
-    memo.emplace(std::move(input), hash);
-    return hash;
+    return eng::Md5Hex(input);
 }
 
 std::string ProtectedPrefs::ValueText(int32_t value) { return std::to_string(value); }
