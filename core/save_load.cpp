@@ -50,10 +50,6 @@ void LoadField(const GameVarField& f) {
         f.ref);
 }
 
-}  // namespace
-
-namespace {
-
 // What each saved field last put into the store, so that a save writes only
 // the fields changed since; the store still holds the others' values, hashes
 // and indices. It is believed only while the store shows the revision it had
