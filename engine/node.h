@@ -33,6 +33,7 @@ struct Rect {
 };
 
 class Node;
+class NodeShelf;
 class Scene;
 
 // A node's tag, read as a std::string. Setting it is counted (with the tagged
@@ -84,6 +85,7 @@ public:
     NodeName(const NodeName&) = delete;
     NodeName& operator=(const NodeName& o) { return *this = o.text_; }
     NodeName& operator=(std::string text) {
+        if (text == text_) return *this;  // a node from a shelf is named again
         Count(text_, -1);
         text_ = std::move(text);
         Count(text_, 1);
@@ -253,6 +255,7 @@ public:
     Node& operator=(const Node&) = delete;
 
     // identity; the name is set before the node joins a tree
+    // (Node::Park puts every field below but the name and shelf back as a new node has them)
     NodeName name;
     NodeTag tag{this};
 
@@ -306,6 +309,11 @@ public:
         bool cut = false;     // the text did not fit even at its smallest size
     };
     Drawn drawn;
+
+    // Set on a leaf made many times a second (a chip of broken ground): when
+    // the end of a frame removes it, its scene keeps it on this shelf, out
+    // of every tree, instead of freeing it (engine/scene.h).
+    NodeShelf* shelf = nullptr;
 
     // touch: a node with touch=true takes presses inside its size box
     NodeTouch touch{this};
@@ -428,6 +436,11 @@ private:
     void AddTargetsOf(const Node& sub, int sign);  // sub's counts, to this node and its parents
     void Descend(World& w) const;  // from the parent's WorldTransform() to this node's
     void NotifyActivity(bool was_active);
+    // Cancels the timers and routines of the node and its behaviours.
+    void StopOwned();
+    // Out of its tree for good: back to a new node's fields, its name,
+    // behaviours and operations kept (created, they are not created again).
+    void Park();
     Vec2 AnchorShift() const;  // what Top and Bottom add to pos, in the parent's units
     Node* parent_ = nullptr;
     Scene* scene_ = nullptr;
@@ -447,7 +460,26 @@ private:
     std::vector<Behaviour*> active_below_;
     std::vector<Behaviour*> using_below_[3];  // the same, by FrameHook, those that use it
     bool active_stale_ = true;
-    void StaleUpward();
+    // Stale only in the part one child holds (its own lists changed, not
+    // which children are there or on): that part alone is put right.
+    // Null when stale in more or in its own children.
+    Node* stale_via_ = nullptr;
+    // Marks this node stale, by a change to the lists of its child `via`
+    // (null: by one of its own), and the ancestors through it.
+    void StaleUpward(Node* via = nullptr);
+    // What the parent's lists held of this node's part when it last built
+    // them (active_below_, then using_below_ by hook): its first behaviour
+    // and how many. Known only for a node that then had children.
+    struct HeldPart {
+        Behaviour* first = nullptr;
+        uint32_t size = 0;
+        void Take(const std::vector<Behaviour*>& part) {
+            first = part.empty() ? nullptr : part.front();
+            size = uint32_t(part.size());
+        }
+    };
+    HeldPart held_[4];
+    bool held_known_ = false;
     // A leaf's change where its parent's lists stand and the leaf's part of
     // them is easy to find: done in those lists, the parent's parents marked
     // (a busy layer gains and loses flying pieces every frame).
