@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -183,6 +185,58 @@ TEST_F(Tree, WorldPosAppliesParentPositionScaleAndRotation) {
     EXPECT_NEAR(c->WorldPos().y, 0, 1e-3);
     EXPECT_EQ(c->space(), eng::Space::World);
     EXPECT_EQ(Child(scene.canvas(), "k")->space(), eng::Space::Canvas);
+}
+
+// The transform taken in one climb (and handed down a walk) skips the
+// scales of 1 and rotations of 0 it meets: to the bit what the climb of each
+// part finds, in trees deeper than the climb keeps at hand too.
+TEST_F(Tree, WorldTransformIsWhatEachPartFinds) {
+    const std::vector<eng::Vec2> scales = {{1, 1}, {0.7f, 1.3f}, {1, -1}, {2, 2}, {0.1f, 1}, {1, 1}};
+    const std::vector<float> turns = {0, -0.0f, 15, 0, -7.5f, 0.3f, 0};
+    uint32_t seed = 11;
+    auto next = [&seed](size_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return size_t((seed >> 16) % n);
+    };
+    std::vector<Node*> nodes{&scene.world()};
+    for (int i = 0; i < 300; ++i) {
+        // Mostly onto the newest nodes, so some chains run 40 deep and more.
+        Node* parent = nodes[nodes.size() - 1 - next(std::min<size_t>(nodes.size(), 3))];
+        Node* n = Child(*parent, "n" + std::to_string(i));
+        n->pos = {float(next(200)) - 100.5f, float(next(200)) - 99.25f, float(next(5))};
+        n->scale = scales[next(scales.size())];
+        n->rotation = turns[next(turns.size())];
+        nodes.push_back(n);
+    }
+    auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+    size_t deepest = 0;
+    for (Node* n : nodes) {
+        size_t depth = 0;
+        for (const Node* a = n; a; a = a->parent()) ++depth;
+        deepest = std::max(deepest, depth);
+        const Node::World w = n->WorldTransform();
+        const eng::Vec2 s = n->WorldScale();
+        EXPECT_EQ(bits(w.scale.x), bits(s.x)) << n->name.str();
+        EXPECT_EQ(bits(w.scale.y), bits(s.y)) << n->name.str();
+        EXPECT_EQ(bits(w.rotation), bits(n->WorldRotation())) << n->name.str();
+        if (const Node* p = n->parent()) {
+            // One level from the parent's, as the ray cast walks, and the
+            // parent's parts applied by hand.
+            const Node::World step = n->WorldTransform(p->WorldTransform());
+            EXPECT_EQ(bits(step.pos.x), bits(w.pos.x)) << n->name.str();
+            EXPECT_EQ(bits(step.pos.y), bits(w.pos.y)) << n->name.str();
+            EXPECT_EQ(bits(step.scale.x), bits(w.scale.x)) << n->name.str();
+            EXPECT_EQ(bits(step.rotation), bits(w.rotation)) << n->name.str();
+            const eng::Vec3 pp = p->WorldPos();
+            const eng::Vec2 ps = p->WorldScale();
+            const float r = p->WorldRotation() * 3.14159265358979f / 180.0f;
+            const float x = n->pos.x * ps.x, y = n->pos.y * ps.y;
+            EXPECT_NEAR(w.pos.x, pp.x + x * std::cos(r) - y * std::sin(r), 1e-3f * (1 + std::fabs(w.pos.x)));
+            EXPECT_NEAR(w.pos.y, pp.y + x * std::sin(r) + y * std::cos(r), 1e-3f * (1 + std::fabs(w.pos.y)));
+            EXPECT_EQ(w.pos.z, pp.z + n->pos.z);
+        }
+    }
+    EXPECT_GT(deepest, 40u);
 }
 
 TEST_F(Tree, SubtreeAddedToALiveSceneIsCreatedAtOnce) {
