@@ -30,29 +30,97 @@ void CollectActive(Node& n, std::vector<Behaviour*>& out, bool root = true) {
 }
 
 // Never freed: nodes kept in statics may go after it at exit.
-std::unordered_map<std::string, int64_t>& NameCounts() {
-    static auto* counts = new std::unordered_map<std::string, int64_t>();
+std::unordered_map<std::string, std::vector<Node*>>& NameLists() {
+    static auto* lists = new std::unordered_map<std::string, std::vector<Node*>>();
+    return *lists;
+}
+std::unordered_map<std::string, uint64_t>& TagCounts() {
+    static auto* counts = new std::unordered_map<std::string, uint64_t>();
     return *counts;
+}
+void CountTag(const std::string& tag) {
+    if (!tag.empty()) ++TagCounts()[tag];
+}
+
+// More nodes of one name than this and a lookup walks the tree instead:
+// the names every row or popup repeats ("bg", "text").
+constexpr size_t kFewNamed = 32;
+
+// Whether n lies in top's subtree (top itself too) with none of the nodes
+// from n up to top destroyed; top's own mark counts only when asked.
+bool Reaches(const Node* top, const Node* n, bool top_counts) {
+    for (; n != top; n = n->parent())
+        if (!n || n->destroyed()) return false;
+    return !(top_counts && top->destroyed());
+}
+
+size_t Depth(const Node* n) {
+    size_t d = 0;
+    for (; n->parent(); n = n->parent()) ++d;
+    return d;
+}
+
+// Whether a comes before b in a depth-first walk of their tree (a parent
+// before its children, children in sibling order).
+bool Before(const Node* a, const Node* b) {
+    if (a == b) return false;
+    size_t da = Depth(a), db = Depth(b);
+    const Node *x = a, *y = b;
+    for (; da > db; --da) x = x->parent();
+    for (; db > da; --db) y = y->parent();
+    if (x == b) return false;  // b is above a
+    if (x == y) return true;   // a is above b
+    while (x->parent() != y->parent()) {
+        x = x->parent();
+        y = y->parent();
+    }
+    for (const auto& c : x->parent()->children()) {
+        if (c.get() == x) return true;
+        if (c.get() == y) return false;
+    }
+    return false;
 }
 
 }  // namespace
 
-void NodeName::Count(const std::string& text, int by) {
-    if (text.empty()) return;
-    auto& counts = NameCounts();
-    if (by > 0) {
-        ++counts[text];
-    } else if (auto it = counts.find(text); it != counts.end() && --it->second <= 0) {
-        counts.erase(it);
-    }
+const std::vector<Node*>* NodeName::Named(const std::string& text) {
+    auto& lists = NameLists();
+    auto it = lists.find(text);
+    return it == lists.end() ? nullptr : &it->second;
 }
 
-bool NodeName::Taken(const std::string& text) { return NameCounts().contains(text); }
+void NodeName::Join() {
+    if (text_.empty()) return;
+    auto& list = NameLists()[text_];
+    slot_ = list.size();
+    list.push_back(owner_);
+}
 
-Node::Node(std::string n) : name(std::move(n)) {}
+// The last of the list takes this one's place.
+void NodeName::Leave() {
+    if (text_.empty()) return;
+    auto& lists = NameLists();
+    auto it = lists.find(text_);
+    std::vector<Node*>& list = it->second;
+    list[slot_] = list.back();
+    list[slot_]->name.slot_ = slot_;
+    list.pop_back();
+    if (list.empty()) lists.erase(it);
+}
+
+NodeTag& NodeTag::operator=(std::string text) {
+    CountTag(text_);
+    text_ = std::move(text);
+    CountTag(text_);
+    return *this;
+}
+
+const uint64_t& Node::TagChanges(const std::string& tag) { return TagCounts()[tag]; }
+
+Node::Node(std::string n) : name(this, std::move(n)) {}
 
 Node::~Node() {
-    if (!tag.empty()) ++tagged_changes_;  // a scene may hold it among its answers
+    CountTag(tag);  // a scene may hold it among its answers
     // Children first, so that a parent's behaviours outlive their children's.
     children_.clear();
     for (auto& b : behaviours_) {
@@ -81,7 +149,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
     } else {
         StaleUpward();
     }
-    if (raw->HoldsTag()) ++tagged_changes_;
+    raw->CountTagsBelow();
     children_.push_back(std::move(child));
     KidsChanged();
     Scene* s = scene();
@@ -185,11 +253,9 @@ const std::vector<Node*>& Node::ChildrenInDrawOrder() const {
     return drawn_children_;
 }
 
-bool Node::HoldsTag() const {
-    if (!tag.empty()) return true;
-    for (auto& c : children_)
-        if (c->HoldsTag()) return true;
-    return false;
+void Node::CountTagsBelow() const {
+    CountTag(tag);
+    for (auto& c : children_) c->CountTagsBelow();
 }
 
 void Node::StaleUpward() {
@@ -264,10 +330,20 @@ Node* Node::Find(const std::string& path) {
 }
 
 Node* Node::FindDescendant(const std::string& n) {
+    const std::vector<Node*>* named = NodeName::Named(n);
+    if (!named) return nullptr;
+    if (named->size() > kFewNamed) return WalkForDescendant(n);
+    Node* first = nullptr;
+    for (Node* c : *named)
+        if (c != this && Reaches(this, c, false) && (!first || Before(c, first))) first = c;
+    return first;
+}
+
+Node* Node::WalkForDescendant(const std::string& n) {
     for (auto& c : children_) {
         if (c->destroyed_) continue;
         if (c->name == n) return c.get();
-        if (Node* deep = c->FindDescendant(n)) return deep;
+        if (Node* deep = c->WalkForDescendant(n)) return deep;
     }
     return nullptr;
 }
@@ -279,9 +355,22 @@ void Node::FindAllWithTag(const std::string& t, std::vector<Node*>& out) {
 }
 
 void Node::FindAllNamed(const std::string& n, std::vector<Node*>& out) {
+    const std::vector<Node*>* named = NodeName::Named(n);
+    if (!named) return;
+    if (named->size() > kFewNamed) {
+        WalkForNamed(n, out);
+        return;
+    }
+    const size_t from = out.size();
+    for (Node* c : *named)
+        if (Reaches(this, c, true)) out.push_back(c);
+    std::sort(out.begin() + std::ptrdiff_t(from), out.end(), Before);
+}
+
+void Node::WalkForNamed(const std::string& n, std::vector<Node*>& out) {
     if (destroyed_) return;
     if (name == n) out.push_back(this);
-    for (auto& c : children_) c->FindAllNamed(n, out);
+    for (auto& c : children_) c->WalkForNamed(n, out);
 }
 
 bool Node::IsAncestorOf(const Node* other) const {

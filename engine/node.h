@@ -35,19 +35,15 @@ struct Rect {
 class Node;
 class Scene;
 
-// A node's tag, read as a std::string. Setting it is counted (with the tagged
-// nodes joining and leaving, Node::TaggedChanges), so the scenes' tag
-// lookups know when to look again.
+// A node's tag, read as a std::string. Every setting of a tag is counted
+// for the tag it had and the one it gets (with the tagged nodes joining and
+// leaving, Node::TagChanges), so the scenes' tag lookups know when to look again.
 class NodeTag {
 public:
     NodeTag() = default;
     NodeTag(const NodeTag&) = delete;
     NodeTag& operator=(const NodeTag& o) { return *this = o.text_; }
-    NodeTag& operator=(std::string text) {
-        text_ = std::move(text);
-        ++changes_;
-        return *this;
-    }
+    NodeTag& operator=(std::string text);
     operator const std::string&() const { return text_; }
     const std::string& str() const { return text_; }
     bool empty() const { return text_.empty(); }
@@ -55,24 +51,22 @@ public:
     bool operator==(const char* o) const { return text_ == o; }
 
 private:
-    friend class Node;
     std::string text_;
-    static inline uint64_t changes_ = 0;
 };
 
-// A node's name, read as a std::string. The names of all living nodes are
-// counted, so a lookup by a name no node has (a message sent to a tag, say)
-// needs no walk of the tree.
+// A node's name, read as a std::string. The living nodes are listed by name,
+// so a lookup by name looks only at the nodes so called (and one by a name
+// no node has, a message sent to a tag say, at none).
 class NodeName {
 public:
-    NodeName(std::string text = {}) : text_(std::move(text)) { Count(text_, 1); }
-    ~NodeName() { Count(text_, -1); }
+    NodeName(Node* owner, std::string text) : owner_(owner), text_(std::move(text)) { Join(); }
+    ~NodeName() { Leave(); }
     NodeName(const NodeName&) = delete;
     NodeName& operator=(const NodeName& o) { return *this = o.text_; }
     NodeName& operator=(std::string text) {
-        Count(text_, -1);
+        Leave();
         text_ = std::move(text);
-        Count(text_, 1);
+        Join();
         return *this;
     }
     operator const std::string&() const { return text_; }
@@ -86,11 +80,17 @@ public:
     friend std::string operator+(const NodeName& a, const char* b) { return a.text_ + b; }
     friend std::string operator+(const char* a, const NodeName& b) { return a + b.text_; }
     // Whether a living node, in a tree or not, is called `text`.
-    static bool Taken(const std::string& text);
+    static bool Taken(const std::string& text) { return Named(text) != nullptr; }
+    // The living nodes called `text`, in trees or not, in no particular
+    // order; null when there are none. Valid until a node is made, renamed or freed.
+    static const std::vector<Node*>* Named(const std::string& text);
 
 private:
-    static void Count(const std::string& text, int by);
+    void Join();
+    void Leave();
+    Node* owner_;
     std::string text_;
+    size_t slot_ = 0;  // where owner_ stands in the list of its name
 };
 
 // A node's lift (Node::lift), read as an int. The nodes lifted above 0 are
@@ -307,10 +307,11 @@ public:
     // Counts every behaviour added in the process: while it stands still, no
     // behaviour waits for its Created() on an active node of a started scene.
     static uint64_t Additions() { return additions_; }
-    // Counts every tag set, every AddChild() of a subtree holding a tagged
-    // node and every tagged node deleted: while it stands still, no tree
-    // gained a tagged node and none was freed.
-    static uint64_t TaggedChanges() { return tagged_changes_ + NodeTag::changes_; }
+    // Counts, for one tag, every setting of a tag from or to it, every
+    // AddChild() of a subtree holding a node with it and every node with it
+    // deleted: while it stands still, no tree gained a node with that tag and
+    // none was freed. The count stays where it is for the process's life.
+    static const uint64_t& TagChanges(const std::string& tag);
 
     // activity
     bool active_self() const { return active_; }
@@ -405,8 +406,10 @@ private:
     static inline uint64_t kids_changes_ = 0;
     static inline uint64_t additions_ = 0;
     static inline uint64_t tree_marks_ = 0;
-    static inline uint64_t tagged_changes_ = 0;
-    bool HoldsTag() const;  // this node or one below has a tag
+    void CountTagsBelow() const;  // TagChanges of every tag in this subtree
+    // The lookups by name as walks of the subtree, for names many nodes share.
+    Node* WalkForDescendant(const std::string& name);
+    void WalkForNamed(const std::string& name, std::vector<Node*>& out);
     static inline uint64_t tree_version_ = 0;
     std::optional<Space> space_;
     std::vector<std::unique_ptr<Node>> children_;

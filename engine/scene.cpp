@@ -72,10 +72,11 @@ bool Scene::Holds(const Node* n) const {
 const std::vector<Node*>& Scene::Tagged(const std::string& tag) {
     auto [it, fresh] = tagged_.try_emplace(tag);
     TagAnswer& a = it->second;
-    if (fresh || a.changes != Node::TaggedChanges()) {
+    if (fresh) a.changes_now = &Node::TagChanges(tag);
+    if (fresh || a.changes != *a.changes_now) {
         a.nodes.clear();
         root_->FindAllWithTag(tag, a.nodes);
-        a.changes = Node::TaggedChanges();
+        a.changes = *a.changes_now;
     } else {
         // Destroyed or taken out since: gone from the answer, the rest in order.
         std::erase_if(a.nodes, [this](const Node* n) { return !Holds(n); });

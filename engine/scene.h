@@ -51,7 +51,7 @@ public:
     Node* Find(const std::string& name_or_path);
     // The nodes with a tag, in tree order, destroyed ones left out. Rooms ask
     // for their managers by tag every frame: the answer is kept until a
-    // tagged node joins a tree or is freed (Node::TaggedChanges), less those
+    // node with that tag joins a tree or is freed (Node::TagChanges), less those
     // destroyed or taken out since.
     Node* FindWithTag(const std::string& tag);
     std::vector<Node*> FindAllWithTag(const std::string& tag);
@@ -100,7 +100,8 @@ private:
     uint64_t flushed_marks_ = ~uint64_t(0);  // Node::TreeMarks() at the last walk
     struct TagAnswer {
         std::vector<Node*> nodes;
-        uint64_t changes = 0;  // Node::TaggedChanges() when it was found
+        const uint64_t* changes_now = nullptr;  // Node::TagChanges(tag)
+        uint64_t changes = 0;                   // what it was when they were found
     };
     std::unordered_map<std::string, TagAnswer> tagged_;
     uint64_t started_additions_ = ~uint64_t(0);  // Node::Additions() at the last look for new behaviours

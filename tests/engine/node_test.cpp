@@ -166,6 +166,69 @@ TEST_F(Tree, FindByNamePathAndTag) {
     EXPECT_EQ(row->Path(), "ui/Pop_store/grid_t/1");
 }
 
+// The lookups by name look only at the nodes so called: each way a node can
+// stop or start being the answer must show at once.
+TEST_F(Tree, LookupsByNameFollowEveryChange) {
+    struct Case {
+        const char* what;
+        std::function<void(Node& pop, Node& row, Node& other)> change;
+        const char* finds;  // the name of the node then found as "row" under pop, "" for none
+    };
+    Scene elsewhere{"elsewhere"};
+    std::vector<std::unique_ptr<Node>> held;
+    const std::vector<Case> cases = {
+        {"as built", [](Node&, Node&, Node&) {}, "first"},
+        {"renamed away", [](Node&, Node& row, Node&) { row.name = "gone"; }, "second"},
+        {"renamed to", [](Node& pop, Node& row, Node&) { row.name = "gone"; Child(pop, "z")->name = "row"; }, "second"},
+        {"moved out", [](Node&, Node& row, Node& other) { other.AddChild(row.Detach()); }, "second"},
+        {"taken out and held", [&](Node&, Node& row, Node&) { held.push_back(row.Detach()); }, "second"},
+        {"destroyed", [](Node&, Node& row, Node&) { row.Destroy(); }, "second"},
+        {"its parent destroyed", [](Node&, Node& row, Node&) { row.parent()->Destroy(); }, "second"},
+        {"freed", [&](Node&, Node& row, Node&) { row.parent()->Destroy(); scene.FlushDestroyed(); }, "second"},
+        {"moved in ahead",
+         [](Node&, Node& row, Node& other) {
+             Node* box = row.parent();
+             box->AddChild(other.Detach());
+             box->AddChild(row.Detach());
+         },
+         "other"},
+        {"into another scene", [&](Node&, Node& row, Node&) { elsewhere.canvas().AddChild(row.Detach()); }, "second"},
+        {"many namesakes after it",
+         [](Node&, Node&, Node& other) {
+             for (int i = 0; i < 100; ++i) Child(*other.parent(), "row");
+         },
+         "first"},
+        {"many namesakes, it gone",
+         [](Node&, Node& row, Node& other) {
+             for (int i = 0; i < 100; ++i) Child(*other.parent(), "row");
+             row.Destroy();
+         },
+         "second"},
+    };
+    for (const Case& c : cases) {
+        Node* pop = Child(scene.canvas(), "pop");
+        Node* box = Child(*pop, "box");
+        Node* row = Child(*box, "row");
+        row->tag = "first";
+        Child(*pop, "second_box");
+        Node* second = Child(*pop->children().back(), "row");
+        second->tag = "second";
+        Node* other = Child(scene.world(), "row");  // outside pop
+        other->tag = "other";
+        c.change(*pop, *row, *other);
+        Node* found = pop->FindDescendant("row");
+        EXPECT_EQ(found ? found->tag.str() : "", c.finds) << c.what;
+        std::vector<Node*> all;
+        pop->FindAllNamed("row", all);
+        EXPECT_EQ(all.empty() ? "" : all.front()->tag.str(), c.finds) << c.what;
+        EXPECT_EQ(scene.Find("pop/box/row"), found && found->parent()->name == "box" ? found : nullptr) << c.what;
+        for (auto& k : scene.canvas().children()) k->Destroy();
+        for (auto& k : scene.world().children()) k->Destroy();
+        scene.FlushDestroyed();
+        held.clear();
+    }
+}
+
 TEST_F(Tree, WorldPosAppliesParentPositionScaleAndRotation) {
     Node* p = Child(scene.world(), "p");
     p->pos = {100, 50, 1};
@@ -274,7 +337,23 @@ TEST_F(Tree, KeptAnswersAlwaysMatchAWalkOfTheWholeTree) {
         for (auto& b : n.behaviours()) out.push_back(b.get());
         for (auto& c : n.children()) active(*c, out);
     };
+    // What the lookups by name must find: the first namesake in a walk, and all of them.
+    std::function<Node*(Node&, const std::string&)> descendant = [&](Node& n, const std::string& name) -> Node* {
+        for (auto& c : n.children()) {
+            if (c->destroyed()) continue;
+            if (c->name == name) return c.get();
+            if (Node* deep = descendant(*c, name)) return deep;
+        }
+        return nullptr;
+    };
+    std::function<void(Node&, const std::string&, std::vector<Node*>&)> named = [&](Node& n, const std::string& name,
+                                                                                   std::vector<Node*>& out) {
+        if (n.destroyed()) return;
+        if (n.name == name) out.push_back(&n);
+        for (auto& c : n.children()) named(*c, name, out);
+    };
     const char* tags[] = {"", "x", "y"};
+    const char* names[] = {"a", "b", "c"};
     scene.Start();
     for (int step = 0; step < 3000; ++step) {
         for (size_t op = 0, ops = 1 + next(3); op < ops; ++op) {  // a few changes between looks
@@ -282,9 +361,9 @@ TEST_F(Tree, KeptAnswersAlwaysMatchAWalkOfTheWholeTree) {
             live(scene.root(), nodes);
             Node* n = nodes[next(nodes.size())];
             const bool layer = n == &scene.root() || n == &scene.world() || n == &scene.canvas();
-            switch (next(8)) {
-                case 0:
-                case 1: Child(*n, "k" + std::to_string(step), &log); break;
+            switch (next(9)) {
+                case 0: Child(*n, "k" + std::to_string(step), &log); break;
+                case 1: Child(*n, names[next(3)], &log); break;
                 case 2: n->Add<Ticker>(); break;
                 case 3:
                     if (!layer) n->Destroy();
@@ -298,9 +377,23 @@ TEST_F(Tree, KeptAnswersAlwaysMatchAWalkOfTheWholeTree) {
                     break;
                 }
                 case 6: n->tag = tags[next(3)]; break;
+                case 7:
+                    if (!layer) n->name = names[next(3)];
+                    break;
                 default: scene.FlushDestroyed(); break;
             }
         }
+        std::vector<Node*> nodes;
+        live(scene.root(), nodes);
+        Node* from = nodes[next(nodes.size())];
+        for (const char* name : names)
+            for (Node* at : {&scene.root(), from}) {
+                ASSERT_EQ(at->FindDescendant(name), descendant(*at, name)) << "step " << step << ", " << name;
+                std::vector<Node*> want, got;
+                named(*at, name, want);
+                at->FindAllNamed(name, got);
+                ASSERT_EQ(got, want) << "step " << step << ", " << name;
+            }
         std::vector<eng::Behaviour*> want;
         active(scene.root(), want);
         ASSERT_EQ(scene.ActiveBehaviours(), want) << "step " << step;
