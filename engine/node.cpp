@@ -86,26 +86,25 @@ bool Before(const Node* a, const Node* b) {
 const std::vector<Node*>* NodeName::Named(const std::string& text) {
     auto& lists = NameLists();
     auto it = lists.find(text);
-    return it == lists.end() ? nullptr : &it->second;
+    return it == lists.end() || it->second.empty() ? nullptr : &it->second;
 }
 
+// A name's list stays when its last node goes: the names are the layouts'.
 void NodeName::Join() {
     if (text_.empty()) return;
-    auto& list = NameLists()[text_];
-    slot_ = list.size();
-    list.push_back(owner_);
+    list_ = &NameLists()[text_];
+    slot_ = list_->size();
+    list_->push_back(owner_);
 }
 
 // The last of the list takes this one's place.
 void NodeName::Leave() {
-    if (text_.empty()) return;
-    auto& lists = NameLists();
-    auto it = lists.find(text_);
-    std::vector<Node*>& list = it->second;
+    if (!list_) return;
+    std::vector<Node*>& list = *list_;
     list[slot_] = list.back();
     list[slot_]->name.slot_ = slot_;
     list.pop_back();
-    if (list.empty()) lists.erase(it);
+    list_ = nullptr;
 }
 
 NodeTag& NodeTag::operator=(std::string text) {

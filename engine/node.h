@@ -90,7 +90,8 @@ private:
     void Leave();
     Node* owner_;
     std::string text_;
-    size_t slot_ = 0;  // where owner_ stands in the list of its name
+    std::vector<Node*>* list_ = nullptr;  // the list of its name, null for no name
+    size_t slot_ = 0;                     // where owner_ stands in it
 };
 
 // A node's lift (Node::lift), read as an int. The nodes lifted above 0 are
