@@ -37,10 +37,11 @@ class Scene;
 
 // A node's tag, read as a std::string. Every setting of a tag is counted
 // for the tag it had and the one it gets (with the tagged nodes joining and
-// leaving, Node::TagChanges), so the scenes' tag lookups know when to look again.
+// leaving, Node::TagChanges), so the scenes' tag lookups know when to look
+// again; the tagged nodes of each subtree are counted too (Node::TargetsBelow).
 class NodeTag {
 public:
-    NodeTag() = default;
+    explicit NodeTag(Node* owner) : owner_(owner) {}
     NodeTag(const NodeTag&) = delete;
     NodeTag& operator=(const NodeTag& o) { return *this = o.text_; }
     NodeTag& operator=(std::string text);
@@ -51,7 +52,24 @@ public:
     bool operator==(const char* o) const { return text_ == o; }
 
 private:
+    Node* owner_;
     std::string text_;
+};
+
+// Whether a node takes touches (Node::touch), read as a bool. The nodes that
+// do are counted in every subtree, so the ray cast passes by whole branches
+// without one (Node::TargetsBelow).
+class NodeTouch {
+public:
+    explicit NodeTouch(Node* owner) : owner_(owner) {}
+    NodeTouch(const NodeTouch&) = delete;
+    NodeTouch& operator=(const NodeTouch& o) { return *this = bool(o); }
+    NodeTouch& operator=(bool on);
+    operator bool() const { return on_; }
+
+private:
+    Node* owner_;
+    bool on_ = false;
 };
 
 // A node's name, read as a std::string. The living nodes are listed by name,
@@ -225,7 +243,7 @@ public:
 
     // identity; the name is set before the node joins a tree
     NodeName name;
-    NodeTag tag;
+    NodeTag tag{this};
 
     // transform, relative to the parent (y up)
     Vec3 pos;
@@ -279,7 +297,7 @@ public:
     Drawn drawn;
 
     // touch: a node with touch=true takes presses inside its size box
-    bool touch = false;
+    NodeTouch touch{this};
     std::string on_press;    // "target.Operation[:arg]" sent through the dispatch
     std::string on_release;  // the same, sent when the finger that pressed lifts
 
@@ -313,6 +331,11 @@ public:
     // deleted: while it stands still, no tree gained a node with that tag and
     // none was freed. The count stays where it is for the process's life.
     static const uint64_t& TagChanges(const std::string& tag);
+
+    // How many nodes of this subtree, this one included and whether active
+    // or not, take touches (touch), or take touches or have a tag (tagged_too):
+    // none, and no ray cast can hit anything in it.
+    uint32_t TargetsBelow(bool tagged_too) const { return targets_[0] + (tagged_too ? targets_[1] : 0); }
 
     // activity
     bool active_self() const { return active_; }
@@ -370,6 +393,13 @@ public:
 
 private:
     friend class Scene;
+    friend class NodeTag;
+    friend class NodeTouch;
+    // Touchable and tagged nodes of this subtree; changed for this node and
+    // its parents whenever a node's touch or tag or the tree's shape changes.
+    uint32_t targets_[2] = {0, 0};
+    void CountTargets(unsigned kind, int by);
+    void AddTargetsOf(const Node& sub, int sign);  // sub's counts, to this node and its parents
     void NotifyActivity(bool was_active);
     Vec2 AnchorShift() const;  // what Top and Bottom add to pos, in the parent's units
     Node* parent_ = nullptr;
@@ -390,7 +420,26 @@ private:
     std::vector<Behaviour*> active_below_;
     std::vector<Behaviour*> using_below_[3];  // the same, by FrameHook, those that use it
     bool active_stale_ = true;
-    void StaleUpward();
+    // Stale only in the part one child holds (its own lists changed, not
+    // which children are there or on): that part alone is put right.
+    // Null when stale in more or in its own children.
+    Node* stale_via_ = nullptr;
+    // Marks this node stale, by a change to the lists of its child `via`
+    // (null: by one of its own), and the ancestors through it.
+    void StaleUpward(Node* via = nullptr);
+    // What the parent's lists held of this node's part when it last built
+    // them (active_below_, then using_below_ by hook): its first behaviour
+    // and how many. Known only for a node that then had children.
+    struct HeldPart {
+        Behaviour* first = nullptr;
+        uint32_t size = 0;
+        void Take(const std::vector<Behaviour*>& part) {
+            first = part.empty() ? nullptr : part.front();
+            size = uint32_t(part.size());
+        }
+    };
+    HeldPart held_[4];
+    bool held_known_ = false;
     // A leaf's change where its parent's lists stand and the leaf's part of
     // them is easy to find: done in those lists, the parent's parents marked
     // (a busy layer gains and loses flying pieces every frame).
@@ -417,5 +466,11 @@ private:
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     std::map<std::string, Operation> operations_;
 };
+
+inline NodeTouch& NodeTouch::operator=(bool on) {
+    if (on != on_) owner_->CountTargets(0, on ? 1 : -1);
+    on_ = on;
+    return *this;
+}
 
 }  // namespace eng
