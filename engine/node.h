@@ -33,6 +33,7 @@ struct Rect {
 };
 
 class Node;
+class NodeShelf;
 class Scene;
 
 // A node's tag, read as a std::string. Every setting of a tag is counted
@@ -82,6 +83,7 @@ public:
     NodeName(const NodeName&) = delete;
     NodeName& operator=(const NodeName& o) { return *this = o.text_; }
     NodeName& operator=(std::string text) {
+        if (text == text_) return *this;  // a node from a shelf is named again
         Leave();
         text_ = std::move(text);
         Join();
@@ -242,6 +244,7 @@ public:
     Node& operator=(const Node&) = delete;
 
     // identity; the name is set before the node joins a tree
+    // (Node::Park puts every field below but the name and shelf back as a new node has them)
     NodeName name;
     NodeTag tag{this};
 
@@ -295,6 +298,11 @@ public:
         bool cut = false;     // the text did not fit even at its smallest size
     };
     Drawn drawn;
+
+    // Set on a leaf made many times a second (a chip of broken ground): when
+    // the end of a frame removes it, its scene keeps it on this shelf, out
+    // of every tree, instead of freeing it (engine/scene.h).
+    NodeShelf* shelf = nullptr;
 
     // touch: a node with touch=true takes presses inside its size box
     NodeTouch touch{this};
@@ -401,6 +409,11 @@ private:
     void CountTargets(unsigned kind, int by);
     void AddTargetsOf(const Node& sub, int sign);  // sub's counts, to this node and its parents
     void NotifyActivity(bool was_active);
+    // Cancels the timers and routines of the node and its behaviours.
+    void StopOwned();
+    // Out of its tree for good: back to a new node's fields, its name,
+    // behaviours and operations kept (created, they are not created again).
+    void Park();
     Vec2 AnchorShift() const;  // what Top and Bottom add to pos, in the parent's units
     Node* parent_ = nullptr;
     Scene* scene_ = nullptr;
