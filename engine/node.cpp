@@ -418,7 +418,9 @@ Node* Node::WalkForDescendant(const std::string& n) {
 void Node::FindAllWithTag(const std::string& t, std::vector<Node*>& out) {
     if (destroyed_) return;
     if (tag == t) out.push_back(this);
-    for (auto& c : children_) c->FindAllWithTag(t, out);
+    // A branch without a tagged node holds none with t (unless t is "").
+    for (auto& c : children_)
+        if (c->targets_[1] || t.empty()) c->FindAllWithTag(t, out);
 }
 
 void Node::FindAllNamed(const std::string& n, std::vector<Node*>& out) {

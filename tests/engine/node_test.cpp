@@ -472,7 +472,7 @@ TEST_F(Tree, KeptAnswersAlwaysMatchAWalkOfTheWholeTree) {
         out.push_back(&n);
         for (auto& c : n.children()) live(*c, out);
     };
-    // What the lookups by name must find: the first namesake in a walk, and all of them.
+    // What the lookups must find: the first namesake in a walk, all of them, all of a tag.
     std::function<Node*(Node&, const std::string&)> descendant = [&](Node& n, const std::string& name) -> Node* {
         for (auto& c : n.children()) {
             if (c->destroyed()) continue;
@@ -486,6 +486,12 @@ TEST_F(Tree, KeptAnswersAlwaysMatchAWalkOfTheWholeTree) {
         if (n.destroyed()) return;
         if (n.name == name) out.push_back(&n);
         for (auto& c : n.children()) named(*c, name, out);
+    };
+    std::function<void(Node&, const std::string&, std::vector<Node*>&)> tagged = [&](Node& n, const std::string& tag,
+                                                                                    std::vector<Node*>& out) {
+        if (n.destroyed()) return;
+        if (n.tag == tag) out.push_back(&n);
+        for (auto& c : n.children()) tagged(*c, tag, out);
     };
     const char* tags[] = {"", "x", "y"};
     const char* names[] = {"a", "b", "c"};
@@ -532,9 +538,16 @@ TEST_F(Tree, KeptAnswersAlwaysMatchAWalkOfTheWholeTree) {
         ExpectActiveListsMatchAWalk(scene, "step " + std::to_string(step));
         if (HasFatalFailure()) return;
         for (const char* t : {"x", "y"}) {
-            std::vector<Node*> tagged;
-            scene.root().FindAllWithTag(t, tagged);
-            ASSERT_EQ(scene.FindAllWithTag(t), tagged) << "step " << step << ", tag " << t;
+            std::vector<Node*> want, got;
+            tagged(scene.root(), t, want);
+            scene.root().FindAllWithTag(t, got);
+            ASSERT_EQ(got, want) << "step " << step << ", tag " << t;
+            ASSERT_EQ(scene.FindAllWithTag(t), want) << "step " << step << ", tag " << t;
+            want.clear();
+            got.clear();
+            tagged(*from, t, want);
+            from->FindAllWithTag(t, got);
+            ASSERT_EQ(got, want) << "step " << step << ", tag " << t;
         }
     }
 }
