@@ -224,7 +224,9 @@ void Node::SetActive(bool on) {
     const bool was = active_in_hierarchy();
     active_ = on;
     ++tree_version_;
-    if (parent_) parent_->StaleUpward();
+    // A leaf without behaviours has no part in its parent's lists (most
+    // that blink or flash are such).
+    if (parent_ && !(children_.empty() && behaviours_.empty())) parent_->StaleUpward();
     NotifyActivity(was);
 }
 
