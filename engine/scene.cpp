@@ -119,12 +119,13 @@ void Scene::FlushDestroyed() {
     flushed_marks_ = marks;
     std::vector<Node*> leaving;
     CollectMarked(*root_, leaving);
+    std::vector<Behaviour*> bs;
     for (Node* n : leaving) {
         if (n == root_.get() || n == world_ || n == canvas_) continue;  // the layers stay
         n->leaving_ = true;
         if (started_ && n->active_in_hierarchy()) {
             // Walk skips destroyed nodes, so the marked node itself is taken by hand.
-            std::vector<Behaviour*> bs;
+            bs.clear();
             for (auto& b : n->behaviours()) bs.push_back(b.get());
             for (auto& c : n->children())
                 Walk(*c, true, [&](Node& x) {
@@ -146,6 +147,7 @@ void Scene::FlushDestroyed() {
         size_t kept = 0;
         for (size_t i = 0; i < kids.size(); ++i) {
             if (kids[i]->leaving_) {
+                p->AddTargetsOf(*kids[i], -1);
                 kids[i]->parent_ = nullptr;
                 gone.push_back(std::move(kids[i]));
             } else {
@@ -157,11 +159,30 @@ void Scene::FlushDestroyed() {
     }
     for (Node* n : leaving) n->leaving_ = false;  // one a Hidden() took elsewhere stays as it is
     if (!gone.empty()) Node::Changed();
+    // A leaf of this scene's shelves waits there to be used again.
+    for (auto& g : gone) {
+        if (!g->shelf || g->shelf->owner_ != this || !g->children_.empty()) continue;
+        g->Park();
+        g->shelf->nodes_.push_back(std::move(g));
+    }
     gone.clear();
 }
 
 std::vector<Behaviour*>& Scene::List(Node& n, unsigned k) {
     return k == 0 ? n.active_below_ : n.using_below_[k - 1];
+}
+
+std::unique_ptr<Node> NodeShelf::Take() {
+    if (nodes_.empty()) return nullptr;
+    std::unique_ptr<Node> n = std::move(nodes_.back());
+    nodes_.pop_back();
+    return n;
+}
+
+NodeShelf& Scene::Shelf(const std::string& kind) {
+    std::unique_ptr<NodeShelf>& s = shelves_[kind];
+    if (!s) s.reset(new NodeShelf(this));
+    return *s;
 }
 
 const std::vector<Behaviour*>& Scene::ActiveBelow(Node& n) {

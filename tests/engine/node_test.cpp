@@ -482,4 +482,122 @@ TEST_F(Tree, SiblingsLeavingTogetherLeaveTheRestInOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"k1:Hidden", "k3:Hidden", "k4:Hidden"}));
 }
 
+// A removed leaf of the scene's shelf is parked there: gone from the tree
+// as a destroyed node is, with a new node's fields, its timers and routines
+// stopped, and its behaviours kept (created once, not created again when
+// it is added back).
+TEST_F(Tree, ShelvedLeafIsParkedOutOfSightAndComesBackAsNew) {
+    eng::NodeShelf& shelf = scene.Shelf("chip");
+    Node* chip = Child(scene.world(), "chip", &log);
+    eng::Behaviour* probe = chip->behaviours()[0].get();
+    chip->shelf = &shelf;
+    chip->tag = "t";
+    chip->pos = {1, 2, 3};
+    chip->scale = {2, 2};
+    chip->rotation = 30;
+    chip->sprite = "fx/chip";
+    chip->size = {4, 4};
+    chip->color = {1, 2, 3, 4};
+    chip->order = 40;
+    chip->lift = 2;
+    chip->text = "x";
+    chip->font_size = 12;
+    chip->touch = true;
+    chip->on_press = "a.B";
+    chip->anim_params["p"] = 1;
+    chip->drawn.frame = 7;
+    chip->set_space(eng::Space::Canvas);
+    scene.Start();
+    bool fired = false;
+    eng::Timers().Invoke(probe, "later", 0.1f, [&] { fired = true; });
+    eng::Timers().Invoke(chip, "later", 0.1f, [&] { fired = true; });
+    log.clear();
+
+    chip->Destroy();
+    scene.FlushDestroyed();
+    EXPECT_EQ(log, (std::vector<std::string>{"chip:Hidden"}));
+    EXPECT_TRUE(scene.world().children().empty());
+    EXPECT_EQ(scene.Find("chip"), nullptr);
+    EXPECT_TRUE(scene.FindAllWithTag("t").empty());
+    EXPECT_TRUE(eng::NodeLift::Lifted().empty());
+    EXPECT_TRUE(scene.ActiveBehaviours().empty());
+    eng::Timers().Advance(1);
+    EXPECT_FALSE(fired);
+    ASSERT_EQ(shelf.size(), 1u);
+
+    std::unique_ptr<Node> back = shelf.Take();
+    ASSERT_EQ(back.get(), chip);
+    EXPECT_EQ(shelf.Take(), nullptr);
+    const Node fresh;
+    EXPECT_EQ(back->name, "chip");
+    EXPECT_EQ(back->shelf, &shelf);
+    EXPECT_TRUE(back->tag.empty());
+    EXPECT_EQ(back->pos.x, fresh.pos.x);
+    EXPECT_EQ(back->pos.z, fresh.pos.z);
+    EXPECT_EQ(back->scale.x, fresh.scale.x);
+    EXPECT_EQ(back->rotation, fresh.rotation);
+    EXPECT_EQ(back->sprite, fresh.sprite);
+    EXPECT_EQ(back->size.x, fresh.size.x);
+    EXPECT_EQ(back->color, fresh.color);
+    EXPECT_EQ(back->order, fresh.order);
+    EXPECT_EQ(int(back->lift), 0);
+    EXPECT_EQ(back->text, fresh.text);
+    EXPECT_EQ(back->font_size, fresh.font_size);
+    EXPECT_EQ(back->touch, fresh.touch);
+    EXPECT_EQ(back->on_press, fresh.on_press);
+    EXPECT_TRUE(back->anim_params.empty());
+    EXPECT_EQ(back->drawn.frame, fresh.drawn.frame);
+    EXPECT_EQ(back->space(), eng::Space::World);
+    EXPECT_FALSE(back->destroyed());
+    EXPECT_TRUE(back->active_self());
+    ASSERT_EQ(back->behaviours().size(), 1u);
+    EXPECT_EQ(back->behaviours()[0].get(), probe);
+
+    back->sprite = "fx/again";
+    Node* again = scene.world().AddChild(std::move(back));
+    EXPECT_EQ(log, (std::vector<std::string>{"chip:Hidden"})) << "added back, it is not created or shown again";
+    EXPECT_EQ(scene.Find("chip"), again);
+    EXPECT_EQ(scene.ActiveBehaviours(), (std::vector<eng::Behaviour*>{probe}));
+    again->Destroy();
+    scene.FlushDestroyed();
+    EXPECT_EQ(shelf.size(), 1u) << "it parks again";
+}
+
+// Only a leaf of this scene's own shelves is parked; everything else that
+// is removed is freed as before.
+TEST_F(Tree, OnlyLeavesOfTheScenesOwnShelvesAreParked) {
+    Scene other("other");
+    struct Case {
+        const char* what;
+        eng::NodeShelf* shelf;
+        bool with_child;
+        bool parked;
+    };
+    const std::vector<Case> cases = {
+        {"a leaf of the scene's shelf", &scene.Shelf("k"), false, true},
+        {"a node with a child", &scene.Shelf("k"), true, false},
+        {"a leaf of another scene's shelf", &other.Shelf("k"), false, false},
+        {"a leaf of no shelf", nullptr, false, false},
+    };
+    scene.Start();
+    for (const Case& c : cases) {
+        struct Freed : eng::Behaviour {
+            bool* freed;
+            explicit Freed(bool* f) : freed(f) {}
+            ~Freed() override { *freed = true; }
+        };
+        bool freed = false;
+        Node* n = Child(scene.world(), "n");
+        n->Add<Freed>(&freed);
+        n->shelf = c.shelf;
+        if (c.with_child) Child(*n, "kid");
+        n->Destroy();
+        scene.FlushDestroyed();
+        EXPECT_TRUE(scene.world().children().empty()) << c.what;
+        EXPECT_EQ(freed, !c.parked) << c.what;
+        if (c.shelf) EXPECT_EQ(c.shelf->size(), c.parked ? 1u : 0u) << c.what;
+        if (c.shelf) c.shelf->Take();
+    }
+}
+
 }  // namespace
