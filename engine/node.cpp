@@ -225,6 +225,7 @@ std::unique_ptr<Node> Node::Detach() {
         parent_->AddTargetsOf(*this, -1);
         parent_ = nullptr;
         ++tree_version_;
+        deep_removal_ = ++removals_;  // it may come back under a leaf that left
         return me;
     }
     return nullptr;
@@ -235,6 +236,7 @@ void Node::Destroy() {
     destroyed_ = true;
     ++tree_marks_;
     ++tree_version_;
+    NoteRemoval();
     MarkUpward();
     if (in_place) {
         TakeFromParentLists();
@@ -329,6 +331,13 @@ void Node::StaleUpward(Node* via) {
     }
 }
 
+void Node::NoteRemoval() {
+    ++removals_;
+    if (!children_.empty()) deep_removal_ = removals_;
+    else
+        for (auto& b : behaviours_) b->left_at_ = removals_;
+}
+
 // Stops at the first node already marked: its ancestors are marked too.
 void Node::MarkUpward() {
     marked_below_ = true;
@@ -347,7 +356,10 @@ void Node::SetActive(bool on) {
     const bool was = active_in_hierarchy();
     active_ = on;
     ++tree_version_;
-    if (parent_) parent_->StaleUpward();
+    if (!on) NoteRemoval();
+    // A leaf without behaviours has no part in its parent's lists (most
+    // that blink or flash are such).
+    if (parent_ && !(children_.empty() && behaviours_.empty())) parent_->StaleUpward();
     NotifyActivity(was);
 }
 

@@ -196,6 +196,7 @@ private:
     friend class Scene;
     bool created_ = false;
     uint8_t unused_ = 0;
+    uint64_t left_at_ = 0;  // Node::Removals() when its node left as a leaf
 };
 
 namespace detail {
@@ -331,6 +332,14 @@ public:
     // it stands still, a walk over a tree finds what the last one found.
     static uint64_t Version() { return tree_version_; }
     static void Changed() { ++tree_version_; }
+    // Counts every Destroy(), Detach() and switching off. While it stands
+    // still since `since`, every behaviour that was on an active node in a
+    // tree still is; after, only one MayHaveLeft(since) can have gone (a
+    // leaf's going touches only its own).
+    static uint64_t Removals() { return removals_; }
+    static bool MayHaveLeft(const Behaviour& b, uint64_t since) {
+        return deep_removal_ > since || b.left_at_ > since;
+    }
     // Counts every behaviour added in the process: while it stands still, no
     // behaviour waits for its Created() on an active node of a started scene.
     static uint64_t Additions() { return additions_; }
@@ -474,6 +483,9 @@ private:
     Node* WalkForDescendant(const std::string& name);
     void WalkForNamed(const std::string& name, std::vector<Node*>& out);
     static inline uint64_t tree_version_ = 0;
+    static inline uint64_t removals_ = 0;
+    static inline uint64_t deep_removal_ = 0;  // removals_ at the last one of a node with children, or a Detach()
+    void NoteRemoval();
     std::optional<Space> space_;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;

@@ -411,6 +411,23 @@ TEST_F(Tree, APartPutRightAloneLeavesTheListsAsAWalkFindsThem) {
              after->Add<Ticker>();
              Child(*mover, "bare");
          }},
+        {"a bare leaf switched off gains a behaviour, then comes back", [&](Nodes& n) {
+             Node* bare = Child(*n.a, "bare");
+             n.Look();
+             bare->SetActive(false);
+             n.Look();
+             bare->Add<Ticker>();
+             n.Look();
+             bare->SetActive(true);
+         }},
+        {"a bare leaf switched off gains a child, then comes back", [&](Nodes& n) {
+             Node* bare = Child(*n.b0, "bare");
+             n.Look();
+             bare->SetActive(false);
+             ticker(*bare, "below");
+             n.Look();
+             bare->SetActive(true);
+         }},
         {"a child changes in the other layer", [&](Nodes& n) { ticker(*n.c, "new"); }},
         {"a switched off child changes and comes back", [&](Nodes& n) {
              n.a->SetActive(false);
