@@ -10,6 +10,7 @@
 // drawn before the canvas layer.
 #include <algorithm>
 #include <cstddef>
+#include <type_traits>
 #include <vector>
 
 #include "engine/node.h"
@@ -27,7 +28,11 @@ struct NoLeave {
 template <class Visit, class Leave>
 void WalkDrawOrder(Node& node, std::vector<Node*>& scratch, std::vector<Node*>& lifted, Visit& visit, Leave& leave) {
     if (!node.active_self() || node.destroyed()) return;
-    visit(node);
+    if constexpr (std::is_same_v<decltype(visit(node)), bool>) {
+        if (!visit(node)) return;
+    } else {
+        visit(node);
+    }
     if (node.children().empty()) return leave(node);
     // The node keeps its children sorted while they and their orders stand
     // (a busy layer: a thousand flying pieces with a few boxes among them);
@@ -54,7 +59,9 @@ void WalkDrawOrder(Node& node, std::vector<Node*>& scratch, std::vector<Node*>& 
 // without allocating once `scratch` has grown while siblings come in order
 // (the renderer and the ray cast walk the whole scene every frame).
 // `leave` is called for each visited node once its whole subtree is done
-// (its lifted parts aside, which are walked on their own later).
+// (its lifted parts aside, which are walked on their own later). A visit
+// that answers false passes by the rest of that node's subtree, lifted
+// parts and `leave` included.
 template <class Visit, class Leave = detail::NoLeave>
 void ForEachInDrawOrder(Node& layer, std::vector<Node*>& scratch, Visit&& visit, Leave&& leave = {}) {
     if (!layer.active_in_hierarchy()) return;

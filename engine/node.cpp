@@ -199,7 +199,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
     }
     if (raw->targets_[1]) raw->CountTagsBelow();
     children_.push_back(std::move(child));
-    KidsChanged();
+    KidJoined(raw);
     Scene* s = scene();
     if (s && s->started() && raw->active_in_hierarchy()) {
         std::vector<Behaviour*> fresh;  // none, most often: a node put back
@@ -221,7 +221,7 @@ std::unique_ptr<Node> Node::Detach() {
         std::unique_ptr<Node> me = std::move(*it);
         sib.erase(it);
         parent_->StaleUpward();
-        parent_->KidsChanged();
+        parent_->KidLeaving(this);
         parent_->AddTargetsOf(*this, -1);
         parent_ = nullptr;
         ++tree_version_;
@@ -283,16 +283,39 @@ void Node::TakeFromParentLists() {
     for (unsigned h = 0; h < 3; ++h) take(parent_->using_below_[h], 1u << h);
 }
 
+// Last among its equals, as a stable sort puts the last child.
+void Node::KidJoined(Node* kid) {
+    const bool kept = drawn_version_ == kids_version_;
+    KidsChanged();
+    if (!kept) return;
+    auto at = std::upper_bound(drawn_children_.begin(), drawn_children_.end(), int(kid->order),
+                               [](int order, const Node* n) { return order < n->order; });
+    drawn_children_.insert(at, kid);
+    drawn_version_ = kids_version_;
+}
+
+void Node::KidLeaving(const Node* kid) {
+    const bool kept = drawn_version_ == kids_version_;
+    KidsChanged();
+    if (!kept) return;
+    std::erase(drawn_children_, kid);
+    drawn_version_ = kids_version_;
+}
+
+void Node::KidsLeaving() {
+    const bool kept = drawn_version_ == kids_version_;
+    KidsChanged();
+    if (!kept) return;
+    std::erase_if(drawn_children_, [](const Node* n) { return n->leaving_; });
+    drawn_version_ = kids_version_;
+}
+
 const std::vector<Node*>& Node::ChildrenInDrawOrder() const {
-    bool same = drawn_version_ == kids_version_ && drawn_orders_.size() == children_.size();
-    for (size_t i = 0; same && i < children_.size(); ++i) same = children_[i]->order == drawn_orders_[i];
-    if (same) return drawn_children_;
-    drawn_orders_.clear();
+    if (drawn_version_ == kids_version_) return drawn_children_;
     drawn_children_.clear();
     bool sorted = true;
     for (const auto& c : children_) {
-        sorted = sorted && (drawn_orders_.empty() || drawn_orders_.back() <= c->order);
-        drawn_orders_.push_back(c->order);
+        sorted = sorted && (drawn_children_.empty() || drawn_children_.back()->order <= c->order);
         drawn_children_.push_back(c.get());
     }
     if (!sorted)
@@ -504,9 +527,13 @@ Vec2 Node::AnchorShift() const {
 
 Vec2 Node::ShownSize() const {
     if (anchor != Anchor::Cover || size.x <= 0 || size.y <= 0) return size;
+    return ShownSize(WorldScale());
+}
+
+Vec2 Node::ShownSize(Vec2 ws) const {
+    if (anchor != Anchor::Cover || size.x <= 0 || size.y <= 0) return size;
     const Scene* s = scene();
     if (!s || space() != Space::Canvas) return size;
-    const Vec2 ws = WorldScale();
     const float w = std::fabs(size.x * ws.x), h = std::fabs(size.y * ws.y);
     if (w <= 0 || h <= 0) return size;
     // A pixel to spare on every side, so rounding never shows a seam.
@@ -514,23 +541,61 @@ Vec2 Node::ShownSize() const {
     return {size.x * k, size.y * k};
 }
 
-Vec3 Node::WorldPos() const {
-    if (!parent_) return pos;
-    const Vec3 pp = parent_->WorldPos();
-    const Vec2 ps = parent_->WorldScale();
-    const Vec2 shift = AnchorShift();
-    const Vec2 local = Rotate({(pos.x + shift.x) * ps.x, (pos.y + shift.y) * ps.y}, parent_->WorldRotation());
-    return {pp.x + local.x, pp.y + local.y, pp.z + pos.z};
+// A scale of 1 and a rotation of 0 leave the parent's product and sum
+// exactly as they are; any other is multiplied and summed from this node
+// up, in the order WorldScale() and WorldRotation() use.
+inline void Node::Descend(World& w) const {
+    const Vec2 shift = anchor == Anchor::Top || anchor == Anchor::Bottom ? AnchorShift() : Vec2{};
+    Vec2 local{(pos.x + shift.x) * w.scale.x, (pos.y + shift.y) * w.scale.y};
+    if (w.rotation != 0) local = Rotate(local, w.rotation);
+    w.pos = {w.pos.x + local.x, w.pos.y + local.y, w.pos.z + pos.z};
+    if (scale.x != 1 || scale.y != 1) {
+        w.scale = w.plain_scale ? scale : WorldScale();
+        w.plain_scale = false;
+    }
+    if (rotation != 0) {
+        w.rotation = w.plain_rotation ? 0 + rotation : WorldRotation();
+        w.plain_rotation = false;
+    }
 }
+
+Node::World Node::WorldTransform() const {
+    // The parents, nearest first, as far as the room goes: deeper ones by recursion.
+    const Node* chain[32];
+    size_t n = 0;
+    const Node* top = this;
+    for (; top->parent_ && n < std::size(chain); top = top->parent_) chain[n++] = top;
+    World w;
+    if (top->parent_) {
+        w = top->WorldTransform();
+    } else {
+        w.pos = top->pos;
+        w.scale = top->scale;
+        w.rotation = 0 + top->rotation;
+        w.plain_scale = top->scale.x == 1 && top->scale.y == 1;
+        w.plain_rotation = top->rotation == 0;
+    }
+    while (n > 0) chain[--n]->Descend(w);
+    return w;
+}
+
+Node::World Node::WorldTransform(const World& parent) const {
+    World w = parent;
+    Descend(w);
+    return w;
+}
+
+Vec3 Node::WorldPos() const { return WorldTransform().pos; }
 
 void Node::SetWorldPos(Vec3 p) {
     if (!parent_) {
         pos = p;
         return;
     }
-    const Vec3 pp = parent_->WorldPos();
-    const Vec2 ps = parent_->WorldScale();
-    const Vec2 d = Rotate({p.x - pp.x, p.y - pp.y}, -parent_->WorldRotation());
+    const World w = parent_->WorldTransform();
+    const Vec3 pp = w.pos;
+    const Vec2 ps = w.scale;
+    const Vec2 d = Rotate({p.x - pp.x, p.y - pp.y}, -w.rotation);
     const Vec2 shift = AnchorShift();
     pos.x = (ps.x != 0 ? d.x / ps.x : 0) - shift.x;
     pos.y = (ps.y != 0 ? d.y / ps.y : 0) - shift.y;

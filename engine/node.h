@@ -146,6 +146,22 @@ private:
     int value_ = 0;
 };
 
+// A node's drawing order among its siblings (Node::order), read as an int.
+// Setting another tells the parent, whose children sorted for drawing then
+// stand until they or one of their orders change.
+class NodeOrder {
+public:
+    explicit NodeOrder(Node* owner) : owner_(owner) {}
+    NodeOrder(const NodeOrder&) = delete;
+    NodeOrder& operator=(const NodeOrder& o) { return *this = int(o); }
+    NodeOrder& operator=(int v);
+    operator int() const { return value_; }
+
+private:
+    Node* owner_;
+    int value_ = 0;
+};
+
 // The hooks the loop calls every frame (or physics step) on every active behaviour.
 enum class FrameHook : uint8_t { Update, LateUpdate, FixedUpdate };
 
@@ -259,7 +275,7 @@ public:
     Vec2 size;            // drawn size in local units; also the touch box
     Anchor anchor = Anchor::None;  // canvas nodes only
     Color color;          // multiplies the sprite; alpha fades text too
-    int order = 0;        // sorting order among siblings' subtrees
+    NodeOrder order{this};  // sorting order among siblings' subtrees
     // 0: drawn in its place among its siblings. Above 0 its subtree leaves
     // that place and is drawn after the rest of its layer, above everything
     // lifted lower, and so takes touches first too (engine/draw_order.h).
@@ -401,8 +417,23 @@ public:
     Vec3 WorldPos() const;
     Vec2 WorldScale() const;
     float WorldRotation() const;     // degrees, summed over the parents
+    // The three at once, in one climb to the root, to the last bit what the
+    // three give one by one; a walk down the tree gets each node's from its
+    // parent's.
+    struct World {
+        Vec3 pos;
+        Vec2 scale{1, 1};
+        float rotation = 0;
+        // This node's and all its parents' scales are 1, their rotations 0:
+        // a child's product or sum is then its own alone.
+        bool plain_scale = true, plain_rotation = true;
+    };
+    World WorldTransform() const;
+    // `parent` is this node's parent's WorldTransform().
+    World WorldTransform(const World& parent) const;
     // The size as drawn and touched: `size`, grown for an Anchor::Cover node.
     Vec2 ShownSize() const;
+    Vec2 ShownSize(Vec2 world_scale) const;  // the same, its WorldScale() known
     void SetWorldPos(Vec3 p);
 
     Scene* scene() const;
@@ -412,11 +443,13 @@ private:
     friend class Scene;
     friend class NodeTag;
     friend class NodeTouch;
+    friend class NodeOrder;
     // Touchable and tagged nodes of this subtree; changed for this node and
     // its parents whenever a node's touch or tag or the tree's shape changes.
     uint32_t targets_[2] = {0, 0};
     void CountTargets(unsigned kind, int by);
     void AddTargetsOf(const Node& sub, int sign);  // sub's counts, to this node and its parents
+    void Descend(World& w) const;  // from the parent's WorldTransform() to this node's
     void NotifyActivity(bool was_active);
     // Cancels the timers and routines of the node and its behaviours.
     void StopOwned();
@@ -468,13 +501,17 @@ private:
     bool ListsInPlace() const;  // this leaf's parent's lists stand and hold its part
     void BehaviourAdded(Behaviour* b);
     void TakeFromParentLists();
-    // What ChildrenInDrawOrder() last answered, the orders it was sorted by,
-    // and which state of children_ (kids_version_) it was for.
+    // What ChildrenInDrawOrder() last answered, and which state of children_
+    // and their orders (kids_version_) it was for. A child joining or leaving
+    // keeps it in step where it stands (a busy layer gains and loses pieces
+    // every frame); another order makes it sort again.
     mutable std::vector<Node*> drawn_children_;
-    mutable std::vector<int> drawn_orders_;
     mutable uint64_t drawn_version_ = 0;
     uint64_t kids_version_ = 0;
     void KidsChanged() { kids_version_ = ++kids_changes_; }
+    void KidJoined(Node* kid);  // after it was put last in children_
+    void KidLeaving(const Node* kid);
+    void KidsLeaving();  // those marked leaving_, taken out by the scene's end of frame
     static inline uint64_t kids_changes_ = 0;
     static inline uint64_t additions_ = 0;
     static inline uint64_t tree_marks_ = 0;
@@ -491,6 +528,12 @@ private:
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     std::map<std::string, Operation> operations_;
 };
+
+inline NodeOrder& NodeOrder::operator=(int v) {
+    if (v != value_ && owner_->parent_) owner_->parent_->KidsChanged();
+    value_ = v;
+    return *this;
+}
 
 inline NodeTouch& NodeTouch::operator=(bool on) {
     if (on != on_) owner_->CountTargets(0, on ? 1 : -1);

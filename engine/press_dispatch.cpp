@@ -82,9 +82,9 @@ void PressDispatcher::Dispatch(Scene& scene) {
     // A finger resting on a hold button in a list: it is a press from now on.
     for (auto h = held_.begin(); h != held_.end();) {
         const Held& d = h->second;
-        const bool hold = !d.dragging && d.hit && !d.hit->on_release.empty() &&
-                          FrameCount() >= d.began_frame + kHoldFrames && InTree(scene.root(), d.hit) &&
-                          !d.hit->destroyed();
+        // Looked at only once it is known to be still there.
+        const bool hold = !d.dragging && d.hit && FrameCount() >= d.began_frame + kHoldFrames &&
+                          InTree(scene.root(), d.hit) && !d.hit->destroyed() && !d.hit->on_release.empty();
         if (!hold) {
             ++h;
             continue;

@@ -12,6 +12,15 @@ bool Takes(const Node& n, RayTargets t) {
     return n.touch || (t == RayTargets::TouchableOrTagged && !n.tag.empty());
 }
 
+// Whether anything in the node's subtree could take the touch.
+bool HoldsTakers(const Node& n, RayTargets t) { return n.TargetsBelow(t == RayTargets::TouchableOrTagged) != 0; }
+
+bool InBox(const Node::World& w, const Node& n, Vec2 p) {
+    const Vec2 size = n.ShownSize(w.scale);
+    const float hw = std::fabs(size.x * w.scale.x) / 2, hh = std::fabs(size.y * w.scale.y) / 2;
+    return p.x >= w.pos.x - hw && p.x <= w.pos.x + hw && p.y >= w.pos.y - hh && p.y <= w.pos.y + hh;
+}
+
 // The last one drawn that takes the touch is the one on top.
 Node* LastHit(Node& layer, Vec2 p, RayTargets t) {
     static std::vector<Node*> scratch;
@@ -20,9 +29,11 @@ Node* LastHit(Node& layer, Vec2 p, RayTargets t) {
     ForEachInDrawOrder(
         layer, scratch,
         [&](Node& n) {
-            if (shut) return;
+            if (!HoldsTakers(n, t)) return false;
+            if (shut) return true;
             if (Takes(n, t) && BoxContains(n, p)) top = &n;
             if (n.clip && !BoxContains(n, p)) shut = &n;
+            return true;
         },
         [&](Node& n) {
             if (shut == &n) shut = nullptr;
@@ -30,19 +41,23 @@ Node* LastHit(Node& layer, Vec2 p, RayTargets t) {
     return top;
 }
 
+// Whether the node and its subtree are walked for the touch at all.
+bool Looked(const Node& n, RayTargets t) { return n.active_self() && !n.destroyed() && HoldsTakers(n, t); }
+
 // The same draw order walked front to back, while nothing is lifted: the
 // first node found that takes the touch is the one drawn last, and what lies
 // behind it is never looked at. A frame the point lies outside of hides
-// its whole subtree.
-Node* FrontHit(Node& n, Vec2 p, RayTargets t) {
-    if (!n.active_self() || n.destroyed() || !n.TargetsBelow(t == RayTargets::TouchableOrTagged)) return nullptr;
-    if (n.clip && !BoxContains(n, p)) return nullptr;
+// its whole subtree. `w` is the node's WorldTransform(): each child's comes
+// from it.
+Node* FrontHit(Node& n, const Node::World& w, Vec2 p, RayTargets t) {
+    if (n.clip && !InBox(w, n, p)) return nullptr;
     if (!n.children().empty()) {
         const std::vector<Node*>& kids = n.ChildrenInDrawOrder();
         for (size_t i = kids.size(); i-- > 0;)
-            if (Node* hit = FrontHit(*kids[i], p, t)) return hit;
+            if (Looked(*kids[i], t))
+                if (Node* hit = FrontHit(*kids[i], kids[i]->WorldTransform(w), p, t)) return hit;
     }
-    return Takes(n, t) && BoxContains(n, p) ? &n : nullptr;
+    return Takes(n, t) && InBox(w, n, p) ? &n : nullptr;
 }
 
 // Whether the walk of this active layer meets a lifted node: one inside it
@@ -62,18 +77,12 @@ bool MeetsLifted(const Node& layer) {
 Node* TopHit(Node& layer, Vec2 p, RayTargets t) {
     if (!layer.active_in_hierarchy()) return nullptr;
     if (MeetsLifted(layer)) return LastHit(layer, p, t);
-    return FrontHit(layer, p, t);
+    return Looked(layer, t) ? FrontHit(layer, layer.WorldTransform(), p, t) : nullptr;
 }
 
 }  // namespace
 
-bool BoxContains(const Node& n, Vec2 p) {
-    const Vec3 c = n.WorldPos();
-    const Vec2 s = n.WorldScale();
-    const Vec2 size = n.ShownSize();
-    const float hw = std::fabs(size.x * s.x) / 2, hh = std::fabs(size.y * s.y) / 2;
-    return p.x >= c.x - hw && p.x <= c.x + hw && p.y >= c.y - hh && p.y <= c.y + hh;
-}
+bool BoxContains(const Node& n, Vec2 p) { return InBox(n.WorldTransform(), n, p); }
 
 bool InsideClips(const Node& n, Vec2 p) {
     // A lifted node is drawn on its own, above every frame it lies in.

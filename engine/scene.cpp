@@ -143,7 +143,7 @@ void Scene::FlushDestroyed() {
         Node* p = n->leaving_ ? n->parent_ : nullptr;
         if (!p) continue;  // a layer, or already taken out with its siblings
         // Its lists left the destroyed out already (Node::Destroy).
-        p->KidsChanged();
+        p->KidsLeaving();
         auto& kids = p->children_;
         size_t kept = 0;
         for (size_t i = 0; i < kids.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,55 @@ TEST(DrawOrder, WalksBackToFrontAsThePainterWould) {
             EXPECT_EQ(eng::DrawOrder(*layer), want) << "seed " << start;
             EXPECT_GT(want.size(), 10u);
         }
+    }
+}
+
+// Each node keeps its children sorted between walks: every way their order
+// can change must show in the next walk.
+TEST(DrawOrder, FollowsEveryChangeSinceTheLastWalk) {
+    eng::Scene scene("again");
+    eng::Node& c = scene.canvas();
+    for (int i = 0; i < 5; ++i) {
+        eng::Node* k = c.AddChild(std::make_unique<eng::Node>("k" + std::to_string(i)));
+        k->order = i / 2;
+        for (int j = 0; j < 3; ++j) k->AddChild(std::make_unique<eng::Node>("g" + std::to_string(j)))->order = -j;
+    }
+    auto kid = [&c](size_t i) { return c.children()[i % c.children().size()].get(); };
+    struct Case {
+        const char* why;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"an order raised", [&] { kid(0)->order = 7; }},
+        {"an order lowered below the rest", [&] { kid(3)->order = -5; }},
+        {"an order set to what it was", [&] { kid(1)->order = int(kid(1)->order); }},
+        {"a grandchild's order", [&] { kid(2)->children().front()->order = 9; }},
+        {"a child added", [&] { c.AddChild(std::make_unique<eng::Node>("late"))->order = 0; }},
+        {"a child taken out", [&] { kid(1)->Detach(); }},
+        {"a child moved under another, then reordered",
+         [&] {
+             eng::Node* to = kid(0);
+             eng::Node* moved = to->AddChild(kid(1)->Detach());
+             moved->order = -3;
+         }},
+        {"a child destroyed and gone",
+         [&] {
+             kid(2)->Destroy();
+             scene.FlushDestroyed();
+         }},
+        {"a child reordered while out of the tree",
+         [&] {
+             std::unique_ptr<eng::Node> out = kid(0)->Detach();
+             out->order = 4;
+             c.AddChild(std::move(out));
+         }},
+    };
+    for (const Case& k : cases) {
+        eng::DrawOrder(c);  // a walk before the change
+        k.change();
+        std::vector<eng::Node*> want;
+        Model(c, want);
+        EXPECT_EQ(eng::DrawOrder(c), want) << k.why;
     }
 }
 

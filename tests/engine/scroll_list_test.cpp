@@ -206,6 +206,18 @@ TEST_F(ListTest, ATapPressesAndAHoldActsWhileHeldButADragOnEitherDoesNot) {
     EXPECT_TRUE(said.empty()) << said.front();
 }
 
+// The row under a resting finger may go (the list is built again): the
+// finger then holds nothing, and its node is never looked at again.
+TEST_F(ListTest, AHoldButtonThatGoesUnderTheFingerActsNever) {
+    Build();
+    const Vec2 hold = HoldOf(2);
+    Touch(hold, eng::TouchPhase::Began);
+    rows->Find("2/hold")->Destroy();
+    Frames(int(eng::PressDispatcher::kHoldFrames) + 2);
+    Touch(hold, eng::TouchPhase::Ended);
+    EXPECT_TRUE(said.empty()) << said.front();
+}
+
 TEST_F(ListTest, TheArrowsStepARowAndShowOnlyWhereThereIsMore) {
     Build();
     Node* up = frame->Find("scroll_up");
