@@ -160,7 +160,7 @@ void Scene::FlushDestroyed() {
     if (!gone.empty()) Node::Changed();
     // A leaf of this scene's shelves waits there to be used again.
     for (auto& g : gone) {
-        if (!g->shelf || g->shelf->owner_ != this || !g->children_.empty()) continue;
+        if (!g->shelf || !g->children_.empty() || !OwnsShelf(g->shelf)) continue;
         g->Park();
         g->shelf->nodes_.push_back(std::move(g));
     }
@@ -176,8 +176,15 @@ std::unique_ptr<Node> NodeShelf::Take() {
 
 NodeShelf& Scene::Shelf(const std::string& kind) {
     std::unique_ptr<NodeShelf>& s = shelves_[kind];
-    if (!s) s.reset(new NodeShelf(this));
+    if (!s) s.reset(new NodeShelf());
     return *s;
+}
+
+// A node brought over from another scene may name a shelf of one gone since.
+bool Scene::OwnsShelf(const NodeShelf* shelf) const {
+    for (const auto& [kind, s] : shelves_)
+        if (s.get() == shelf) return true;
+    return false;
 }
 
 const std::vector<Behaviour*>& Scene::ActiveBelow(Node& n) {
