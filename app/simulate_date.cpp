@@ -24,6 +24,7 @@ void SimDateServer::Cancel(eng::HttpRequestId id) {
 }
 
 void SimDateServer::Poll() {
+    if (pending_.empty()) return;  // every frame polls; a request comes a few times an hour
     auto ready = std::move(pending_);
     pending_.clear();  // a callback may ask again; that answer waits for the next poll
     const std::string date = HttpDateText(clock_.Now());

@@ -13,6 +13,7 @@
 #include "core/protected_prefs.h"
 #include "core/settings.h"
 #include "platform/pref_store_sqlite.h"
+#include "tools/save_torture/save_states.h"
 
 namespace {
 
@@ -39,11 +40,37 @@ struct FileStore {
     std::unique_ptr<platform::SqlitePrefStore> store;
 };
 
+// Nothing changed since the last save: only the time of the save is written.
 void BM_Save(benchmark::State& state) {
     FileStore fs;
     for (auto _ : state) GameVar::Save();
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The usual save during play: the coins and a few others changed.
+void BM_SaveCoinsChanged(benchmark::State& state) {
+    FileStore fs;
+    for (auto _ : state) {
+        GameVar::COIN += 1;
+        GameVar::current_ox -= 1;
+        GameVar::free_gacha_time += 0.5f;
+        GameVar::Save();
+    }
+}
+BENCHMARK(BM_SaveCoinsChanged)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Every field changed: what each save cost before saves kept to what changed.
+void BM_SaveEveryFieldChanged(benchmark::State& state) {
+    FileStore fs;
+    int seed = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        torture::FillSavedFields(seed = 3 - seed);
+        state.ResumeTiming();
+        GameVar::Save();
+    }
+}
+BENCHMARK(BM_SaveEveryFieldChanged)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_Load(benchmark::State& state) {
     FileStore fs;

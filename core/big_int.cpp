@@ -1,5 +1,6 @@
 #include "core/big_int.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -63,4 +64,13 @@ float BigInt::ToFloat() const {
     return v_.sign() < 0 ? -f : f;
 }
 
-std::string BigInt::ToString() const { return v_.str(); }
+std::string BigInt::ToString() const {
+    // Most amounts fit in 64 bits: written without the general conversion's
+    // divisions and stream (the counters and every save write them).
+    if (v_ >= std::numeric_limits<int64_t>::min() && v_ <= std::numeric_limits<int64_t>::max()) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, v_.convert_to<int64_t>()).ptr;
+        return std::string(digits, end);
+    }
+    return v_.str();
+}

@@ -5,6 +5,7 @@
 #include <compare>
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,9 +33,19 @@ public:
     BigInt& operator-=(const BigInt& o) { v_ -= o.v_; return *this; }
     BigInt& operator*=(const BigInt& o) { v_ *= o.v_; return *this; }
     // Truncates toward zero. Division by zero throws std::overflow_error.
-    BigInt& operator/=(const BigInt& o) { v_ /= o.v_; return *this; }
+    BigInt& operator/=(const BigInt& o) {
+        // Most amounts fit in 64 bits, where a plain division is much quicker
+        // and truncates the same way.
+        if (int64_t a, b; Fits(a) && o.Fits(b) && Plain(a, b)) v_ = a / b;
+        else v_ /= o.v_;
+        return *this;
+    }
     // Takes the sign of the dividend. A zero divisor throws std::overflow_error.
-    BigInt& operator%=(const BigInt& o) { v_ %= o.v_; return *this; }
+    BigInt& operator%=(const BigInt& o) {
+        if (int64_t a, b; Fits(a) && o.Fits(b) && Plain(a, b)) v_ = a % b;
+        else v_ %= o.v_;
+        return *this;
+    }
 
     friend BigInt operator+(BigInt a, const BigInt& b) { return a += b; }
     friend BigInt operator-(BigInt a, const BigInt& b) { return a -= b; }
@@ -68,6 +79,15 @@ public:
     const Raw& raw() const { return v_; }
 
 private:
+    // Whether the value fits in 64 bits; then `out` holds it.
+    bool Fits(int64_t& out) const {
+        if (v_ < std::numeric_limits<int64_t>::min() || v_ > std::numeric_limits<int64_t>::max()) return false;
+        out = v_.convert_to<int64_t>();
+        return true;
+    }
+    // A divisor of 0 is left to the big numbers, which throw; the one quotient
+    // past 64 bits too.
+    static bool Plain(int64_t a, int64_t b) { return b != 0 && !(b == -1 && a == std::numeric_limits<int64_t>::min()); }
     static std::strong_ordering Order(int c) {
         return c < 0 ? std::strong_ordering::less
                      : c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal;

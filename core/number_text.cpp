@@ -30,12 +30,11 @@ std::string_view StripZeros(std::string_view s) {
     return s;
 }
 
-// `digits`: decimal digits of a non-negative amount, no sign, no leading zeros
-// (the empty text stands for 0), at most kLargestDigits.
-std::string GroupsText(std::string_view digits, const std::vector<std::string>& units) {
+// Appends the groups of `digits`: decimal digits of a non-negative amount, no
+// sign, no leading zeros (the empty text stands for 0), at most kLargestDigits.
+void AppendGroups(std::string& text, std::string_view digits, const std::vector<std::string>& units) {
     const size_t groups = digits.empty() ? 1 : (digits.size() + kGroupDigits - 1) / kGroupDigits;
     const size_t lowest_kept = groups > kShownGroups ? groups - kShownGroups : 0;
-    std::string text;
     for (size_t g = groups; g-- > lowest_kept;) {
         // Group g covers the digits [end - 4, end) counted from the right.
         const size_t end = digits.size() - g * kGroupDigits;
@@ -45,6 +44,11 @@ std::string GroupsText(std::string_view digits, const std::vector<std::string>& 
         text.append(group);
         if (g < units.size()) text.append(units[g]);
     }
+}
+
+std::string GroupsText(std::string_view digits, const std::vector<std::string>& units) {
+    std::string text;
+    AppendGroups(text, digits, units);
     return text;
 }
 
@@ -116,7 +120,12 @@ std::string GameVar::Get_km(const BigInt& m) {
         const std::string km = sign + ThousandsText(k, style) + "km";
         return r == "000" ? km : km + " " + std::string(StripZeros(r)) + "m";
     }
-    const std::string km = sign + GroupsText(k, style.units) + "km";
-    if (t.size() > 15 || r == "000") return km;
-    return km + std::string(r) + "m";
+    // The depth counter writes it many times a second: one string, no temporaries.
+    std::string km;
+    km.reserve(64);
+    km.append(sign);
+    AppendGroups(km, k, style.units);
+    km.append("km");
+    if (t.size() <= 15 && r != "000") km.append(r).append("m");
+    return km;
 }

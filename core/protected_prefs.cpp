@@ -6,7 +6,6 @@
 #include <optional>
 #include <random>
 #include <stdexcept>
-#include <unordered_map>
 #include <variant>
 
 #include "engine/digest.h"
@@ -18,7 +17,6 @@ struct State {
     std::string private_key;
     std::vector<std::string> keys;
     ProtectedPrefs::IndexSource index_source;
-    std::unordered_map<std::string, std::string> hashes;  // hash input to its hash
 };
 
 State& S() {
@@ -75,14 +73,7 @@ std::string ProtectedPrefs::Hash(std::string_view type, int index, std::string_v
     input.reserve(64 + value_text.size());
     input.append(type).append("_").append(S().private_key).append("_");
     input.append(S().keys[static_cast<size_t>(index)]).append("_").append(value_text);
-    // A save writes every field again, most of them unchanged: each text is
-    // hashed once (the text holds the keys, so new keys never meet old hashes).
-    auto& memo = S().hashes;
-    if (auto it = memo.find(input); it != memo.end()) return it->second;
-    if (memo.size() >= 8192) memo.clear();
-    std::string hash = eng::Md5Hex(input);
-    memo.emplace(std::move(input), hash);
-    return hash;
+    return eng::Md5Hex(input);
 }
 
 std::string ProtectedPrefs::ValueText(int32_t value) { return std::to_string(value); }
@@ -96,15 +87,26 @@ std::string ProtectedPrefs::ValueText(float value) {
     return std::string(buf) == "-0" ? "0" : buf;
 }
 
+ProtectedPrefs::Keys::Keys(std::string key)
+    : value(std::move(key)), check(value + kCheckSuffix), used(value + kUsedKeySuffix) {}
+
 void ProtectedPrefs::SaveEncryption(const std::string& key, std::string_view type,
                                     std::string_view value_text) {
+    SaveEncryption(Keys(key), type, value_text);
+}
+
+void ProtectedPrefs::SaveEncryption(const Keys& keys, std::string_view type, std::string_view value_text) {
     eng::PrefStore* store = Store();
     if (!store) return;
     if (S().keys.empty() || S().private_key.empty())
         throw std::logic_error("ProtectedPrefs: hash keys not installed before a write");
     const int i = DrawIndex();
-    store->SetString(key + kCheckSuffix, Hash(type, i, value_text));
-    store->SetInt(key + kUsedKeySuffix, i);
+    store->SetString(keys.check, Hash(type, i, value_text));
+    store->SetInt(keys.used, i);
+}
+
+void ProtectedPrefs::DrawUnusedIndex() {
+    if (Store() && !S().keys.empty()) DrawIndex();
 }
 
 bool ProtectedPrefs::CheckEncryption(const std::string& key, std::string_view type,
@@ -117,22 +119,28 @@ bool ProtectedPrefs::CheckEncryption(const std::string& key, std::string_view ty
     return store->GetString(key + kCheckSuffix) == Hash(type, i, value_text);
 }
 
-void ProtectedPrefs::SetInt(const std::string& key, int32_t value) {
-    if (!Store()) return;
-    Store()->SetInt(key, value);
-    SaveEncryption(key, "int", ValueText(value));
-}
-
-void ProtectedPrefs::SetFloat(const std::string& key, float value) {
-    if (!Store()) return;
-    Store()->SetFloat(key, value);
-    SaveEncryption(key, "float", ValueText(value));
-}
-
+void ProtectedPrefs::SetInt(const std::string& key, int32_t value) { SetInt(Keys(key), value); }
+void ProtectedPrefs::SetFloat(const std::string& key, float value) { SetFloat(Keys(key), value); }
 void ProtectedPrefs::SetString(const std::string& key, const std::string& value) {
+    SetString(Keys(key), value);
+}
+
+void ProtectedPrefs::SetInt(const Keys& keys, int32_t value) {
     if (!Store()) return;
-    Store()->SetString(key, value);
-    SaveEncryption(key, "string", value);
+    Store()->SetInt(keys.value, value);
+    SaveEncryption(keys, "int", ValueText(value));
+}
+
+void ProtectedPrefs::SetFloat(const Keys& keys, float value) {
+    if (!Store()) return;
+    Store()->SetFloat(keys.value, value);
+    SaveEncryption(keys, "float", ValueText(value));
+}
+
+void ProtectedPrefs::SetString(const Keys& keys, const std::string& value) {
+    if (!Store()) return;
+    Store()->SetString(keys.value, value);
+    SaveEncryption(keys, "string", value);
 }
 
 namespace {

@@ -33,6 +33,21 @@ public:
     static void SetFloat(const std::string& key, float value);
     static void SetString(const std::string& key, const std::string& value);
 
+    // The three store keys of one entry, for an entry written again and again
+    // (a saved field): built once rather than at every write.
+    struct Keys {
+        explicit Keys(std::string key);
+        std::string value, check, used;
+    };
+    static void SetInt(const Keys& keys, int32_t value);
+    static void SetFloat(const Keys& keys, float value);
+    static void SetString(const Keys& keys, const std::string& value);
+    // In place of a write whose value the store already holds, with its hash
+    // and index: the index that write would have drawn is drawn all the same,
+    // since the index source may be the game's own random stream, which must
+    // not shift.
+    static void DrawUnusedIndex();
+
     static int32_t GetInt(const std::string& key) { return GetInt(key, 0); }
     static int32_t GetInt(const std::string& key, int32_t defaultValue);
     static float GetFloat(const std::string& key) { return GetFloat(key, 0.0f); }
@@ -57,6 +72,7 @@ public:
     // text, as made by ValueText.
     static void SaveEncryption(const std::string& key, std::string_view type,
                                std::string_view value_text);
+    static void SaveEncryption(const Keys& keys, std::string_view type, std::string_view value_text);
     static bool CheckEncryption(const std::string& key, std::string_view type,
                                 std::string_view value_text);
 

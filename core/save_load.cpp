@@ -1,5 +1,7 @@
 // GameVar.Save / GameVar.Load: every saved field under its own key through
 // ProtectedPrefs, in the order of the field table.
+#include <bit>
+#include <optional>
 #include <type_traits>
 
 #include "core/away_earnings.h"
@@ -46,6 +48,69 @@ void LoadField(const GameVarField& f) {
             }
         },
         f.ref);
+}
+
+// What each saved field last put into the store, so that a save writes only
+// the fields changed since; the store still holds the others' values, hashes
+// and indices. It is believed only while the store shows the revision it had
+// right after the save that left it: anything else that changed the store
+// since (a write or delete by anyone, a rollback, a failed commit, another
+// program, another store installed) moved it, and the save writes every field.
+class Written {
+public:
+    void Save(eng::PrefStore& store) {
+        if (slots_.empty())
+            for (const auto& f : GameVarFields()) {
+                if (!f.saved()) break;  // saved fields come first
+                slots_.push_back({ProtectedPrefs::Keys(f.save_key), std::nullopt});
+            }
+        const bool believed = revision_ == store.Revision();
+        revision_ = 0;
+        const auto& fields = GameVarFields();
+        for (size_t i = 0; i < slots_.size(); ++i)
+            std::visit([&](auto* p) { SaveField(slots_[i], *p, believed); }, fields[i].ref);
+    }
+    // Called once the save's transaction landed.
+    void Landed(const eng::PrefStore& store) { revision_ = store.Revision(); }
+
+private:
+    struct Slot {
+        ProtectedPrefs::Keys keys;
+        std::optional<GameVarValue> last;
+    };
+
+    // Floats by their bits: 0 and -0 are different stored values.
+    template <typename T>
+    static bool Same(const T& a, const T& b) {
+        if constexpr (std::is_same_v<T, float>) return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+        else return a == b;
+    }
+
+    template <typename T>
+    static void SaveField(Slot& s, const T& v, bool believed) {
+        if constexpr (std::is_const_v<T>) {
+            return;  // fixed tables are never saved
+        } else {
+            if (believed && s.last && Same(std::get<T>(*s.last), v)) {
+                ProtectedPrefs::DrawUnusedIndex();
+                return;
+            }
+            if constexpr (std::is_same_v<T, BigInt>) ProtectedPrefs::SetString(s.keys, v.ToString());
+            else if constexpr (std::is_same_v<T, bool>) ProtectedPrefs::SetInt(s.keys, v ? 1 : 0);
+            else if constexpr (std::is_same_v<T, int32_t>) ProtectedPrefs::SetInt(s.keys, v);
+            else if constexpr (std::is_same_v<T, float>) ProtectedPrefs::SetFloat(s.keys, v);
+            else ProtectedPrefs::SetString(s.keys, v);
+            s.last = v;
+        }
+    }
+
+    std::vector<Slot> slots_;  // one per saved field, in table order
+    uint64_t revision_ = 0;    // the store's after the last save landed; 0: none
+};
+
+Written& TheWritten() {
+    static Written written;
+    return written;
 }
 
 }  // namespace
@@ -98,13 +163,11 @@ bool GameVar::Save() {
     if (!g_load_missed) {
         eng::PrefTransaction tx(*store);
         if (tx.ok()) {
-            for (const auto& f : GameVarFields()) {
-                if (!f.saved()) break;  // saved fields come first
-                SaveGameVarField(f);
-            }
+            TheWritten().Save(*store);
             // Beside the fields, in the same transaction: when they were saved.
             store->SetString(away::kEndTimeKey, away::SaveTimeText());
             saved = tx.Commit();
+            if (saved) TheWritten().Landed(*store);
         }
     }
     if (saved) {

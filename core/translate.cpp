@@ -98,23 +98,21 @@ std::string GameVar::Translate(const std::string& s) { return Lookup(s); }
 
 std::string Tr(const std::string& korean, std::initializer_list<std::string> values) {
     const std::string& text = Lookup(korean);
-    const std::vector<const std::string*> fill = [&] {
-        std::vector<const std::string*> v;
-        for (const std::string& s : values) v.push_back(&s);
-        return v;
-    }();
-    // One pass, so a value that holds a mark is never filled in turn.
+    const std::string* fill = values.begin();
+    // One pass, so a value that holds a mark is never filled in turn; the
+    // text between marks is copied a run at a time (the counters call it often).
     std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '{' && i + 2 < text.size() && text[i + 2] == '}' && text[i + 1] >= '0' && text[i + 1] <= '9' &&
-            size_t(text[i + 1] - '0') < fill.size()) {
-            out += *fill[size_t(text[i + 1] - '0')];
+    out.reserve(text.size() + 24);
+    size_t run = 0;
+    for (size_t i = 0; i + 2 < text.size(); ++i) {
+        if (text[i] == '{' && text[i + 2] == '}' && text[i + 1] >= '0' && text[i + 1] <= '9' &&
+            size_t(text[i + 1] - '0') < values.size()) {
+            out.append(text, run, i - run).append(fill[text[i + 1] - '0']);
             i += 2;
-        } else {
-            out += text[i];
+            run = i + 1;
         }
     }
-    return out;
+    return out.append(text, run, std::string::npos);
 }
 
 void InstallTextLookup() { eng::SetTextLookup(&Lookup); }

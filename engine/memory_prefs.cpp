@@ -18,6 +18,7 @@ std::string MemoryPrefStore::GetString(const std::string& key, const std::string
 
 template <typename T>
 void MemoryPrefStore::Set(const std::string& key, T&& value) {
+    Changed();
     auto [it, fresh] = entries_.try_emplace(key);
     Entry& e = it->second;
     if (depth_ > 0 && (fresh || e.touched != transaction_)) {
@@ -47,6 +48,7 @@ bool MemoryPrefStore::HasKey(const std::string& key) const { return entries_.cou
 void MemoryPrefStore::DeleteKey(const std::string& key) {
     auto it = entries_.find(key);
     if (it == entries_.end()) return;
+    Changed();
     if (depth_ > 0) {
         Entry& e = it->second;
         if (e.touched != transaction_) {
@@ -76,6 +78,7 @@ bool MemoryPrefStore::Commit() {
 void MemoryPrefStore::Rollback() {
     if (depth_ == 0) return;
     depth_ = 0;
+    Changed();
     for (auto it = entries_.begin(); it != entries_.end();) {
         Entry& e = it->second;
         if (e.touched != transaction_) {

@@ -105,11 +105,14 @@ void Node::Park() {
     active_ = true;
     destroyed_ = leaving_ = marked_below_ = false;
     active_stale_ = true;
+    stale_via_ = nullptr;
 }
 
 Node* Node::AddChild(std::unique_ptr<Node> child) {
     Node* raw = child.get();
     raw->parent_ = this;
+    raw->held_known_ = false;  // what another parent held of it
+    AddTargetsOf(*raw, 1);
     ++tree_marks_;  // the subtree may hold a node destroyed while it was detached
     if (raw->marked_below_ || raw->destroyed_) raw->MarkUpward();
     ++tree_version_;
@@ -121,11 +124,11 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
                 if (!(b->unused_ & (1u << h))) using_below_[h].push_back(b.get());
         }
         raw->active_stale_ = false;  // a leaf keeps no lists of its own
-        if (parent_) parent_->StaleUpward();
+        if (parent_) parent_->StaleUpward(this);
     } else {
         StaleUpward();
     }
-    if (raw->HoldsTag()) ++tagged_changes_;
+    if (raw->targets_[1]) ++tagged_changes_;
     children_.push_back(std::move(child));
     KidsChanged();
     Scene* s = scene();
@@ -150,6 +153,7 @@ std::unique_ptr<Node> Node::Detach() {
         sib.erase(it);
         parent_->StaleUpward();
         parent_->KidsChanged();
+        parent_->AddTargetsOf(*this, -1);
         parent_ = nullptr;
         ++tree_version_;
         return me;
@@ -165,7 +169,7 @@ void Node::Destroy() {
     MarkUpward();
     if (in_place) {
         TakeFromParentLists();
-        if (parent_->parent_) parent_->parent_->StaleUpward();
+        if (parent_->parent_) parent_->parent_->StaleUpward(parent_);
     } else if (parent_) {
         parent_->StaleUpward();
     }
@@ -182,7 +186,7 @@ void Node::BehaviourAdded(Behaviour* b) {
         parent_->active_below_.push_back(b);
         for (unsigned h = 0; h < 3; ++h)
             if (!(b->unused_ & (1u << h))) parent_->using_below_[h].push_back(b);
-        if (parent_->parent_) parent_->parent_->StaleUpward();
+        if (parent_->parent_) parent_->parent_->StaleUpward(parent_);
         return;
     }
     StaleUpward();
@@ -227,15 +231,26 @@ const std::vector<Node*>& Node::ChildrenInDrawOrder() const {
     return drawn_children_;
 }
 
-bool Node::HoldsTag() const {
-    if (!tag.empty()) return true;
-    for (auto& c : children_)
-        if (c->HoldsTag()) return true;
-    return false;
+void Node::CountTargets(unsigned kind, int by) {
+    for (Node* n = this; n; n = n->parent_) n->targets_[kind] += uint32_t(by);
 }
 
-void Node::StaleUpward() {
-    for (Node* n = this; n && !n->active_stale_; n = n->parent_) n->active_stale_ = true;
+void Node::AddTargetsOf(const Node& sub, int sign) {
+    for (unsigned k = 0; k < 2; ++k)
+        if (sub.targets_[k]) CountTargets(k, sign * int(sub.targets_[k]));
+}
+
+// Each ancestor is stale through the child on the way up; one already stale
+// through another child (or its own change) is off in more than one part.
+void Node::StaleUpward(Node* via) {
+    for (Node* n = this; n; via = n, n = n->parent_) {
+        if (n->active_stale_) {
+            if (n->stale_via_ != via) n->stale_via_ = nullptr;
+            return;
+        }
+        n->active_stale_ = true;
+        n->stale_via_ = via;
+    }
 }
 
 // Stops at the first node already marked: its ancestors are marked too.

@@ -4,6 +4,7 @@
 // A key holds one value of one type. Reading it as another type returns the
 // caller's default, as a missing key does; HasKey is true whatever the type.
 // Writing a key with another type replaces the old value.
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@ using PrefValue = std::variant<int32_t, float, std::string>;
 
 class PrefStore {
 public:
+    PrefStore() { Changed(); }
     virtual ~PrefStore() = default;
 
     virtual int32_t GetInt(const std::string& key, int32_t def = 0) const = 0;
@@ -50,6 +52,22 @@ public:
     // False when the store could not be opened for writing at launch and runs
     // on the save read-only, or on nothing: every save fails this session.
     virtual bool Writable() const { return true; }
+
+    // Moves whenever what the store holds may have changed: any write or
+    // delete, a rollback, a failed commit, another program's commit. A number
+    // is never given out twice, in any store, so a caller that remembers what
+    // it wrote and the number then can tell whether the store holds just that.
+    uint64_t Revision() const { return revision_; }
+
+protected:
+    // Every store calls it wherever Revision says it must move.
+    void Changed() {
+        static std::atomic<uint64_t> last{0};
+        revision_ = last.fetch_add(1, std::memory_order_relaxed) + 1;
+    }
+
+private:
+    uint64_t revision_ = 0;
 };
 
 // Begins on construction; rolls back on destruction unless Commit was called,

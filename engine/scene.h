@@ -115,6 +115,12 @@ private:
     const std::vector<Node*>& Tagged(const std::string& tag);
     // n's active_below_, looked at again only down the stale paths.
     static const std::vector<Behaviour*>& ActiveBelow(Node& n);
+    static void Rebuild(Node& n);
+    // n's lists put right where only child c's part is off; false when
+    // that part cannot be found (then n is rebuilt).
+    static bool Splice(Node& n, Node& c);
+    // n's active_below_ (k = 0) and using_below_ by hook (k = 1 + hook).
+    static std::vector<Behaviour*>& List(Node& n, unsigned k);
     std::string name_;
     bool started_ = false;
     uint64_t flushed_marks_ = ~uint64_t(0);  // Node::TreeMarks() at the last walk

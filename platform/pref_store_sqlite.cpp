@@ -98,6 +98,7 @@ std::optional<eng::PrefValue> SqlitePrefStore::Raw(const std::string& key) const
 }
 
 void SqlitePrefStore::SetInt(const std::string& key, int32_t value) {
+    Changed();
     sqlite3_stmt* st = Prepared(Stmt::Put);
     // A store that runs read-only keeps the file as it is; a failed transaction writes no more.
     if (!st || mode_ != Mode::ReadWrite || tx_failed_) return;
@@ -109,6 +110,7 @@ void SqlitePrefStore::SetInt(const std::string& key, int32_t value) {
 }
 
 void SqlitePrefStore::SetFloat(const std::string& key, float value) {
+    Changed();
     sqlite3_stmt* st = Prepared(Stmt::Put);
     // A store that runs read-only keeps the file as it is; a failed transaction writes no more.
     if (!st || mode_ != Mode::ReadWrite || tx_failed_) return;
@@ -120,6 +122,7 @@ void SqlitePrefStore::SetFloat(const std::string& key, float value) {
 }
 
 void SqlitePrefStore::SetString(const std::string& key, const std::string& value) {
+    Changed();
     sqlite3_stmt* st = Prepared(Stmt::Put);
     // A store that runs read-only keeps the file as it is; a failed transaction writes no more.
     if (!st || mode_ != Mode::ReadWrite || tx_failed_) return;
@@ -140,6 +143,7 @@ bool SqlitePrefStore::HasKey(const std::string& key) const {
 }
 
 void SqlitePrefStore::DeleteKey(const std::string& key) {
+    Changed();
     sqlite3_stmt* st = Prepared(Stmt::Delete);
     if (!st || mode_ != Mode::ReadWrite || tx_failed_) return;
     Reset r{st};
@@ -167,6 +171,15 @@ bool SqlitePrefStore::Begin() {
         SaveFailed(Error());
         return false;
     }
+    // Another program may have saved since our last transaction.
+    sqlite3_stmt* version = Prepared(Stmt::DataVersion);
+    Reset rv{version};
+    if (sqlite3_step(version) != SQLITE_ROW) {
+        Changed();
+    } else if (const int64_t v = sqlite3_column_int64(version, 0); v != data_version_) {
+        data_version_ = v;
+        Changed();
+    }
     depth_ = 1;
     tx_failed_ = false;
     tx_error_.clear();
@@ -177,6 +190,7 @@ bool SqlitePrefStore::Commit() {
     if (depth_ == 0) return false;
     if (--depth_ > 0) return !tx_failed_;
     if (tx_failed_) {
+        Changed();
         Exec(Stmt::Rollback);
         tx_failed_ = false;
         SaveFailed(tx_error_);
@@ -185,6 +199,7 @@ bool SqlitePrefStore::Commit() {
     sqlite3_stmt* st = Prepared(Stmt::Commit);
     Reset r{st};
     if (sqlite3_step(st) != SQLITE_DONE) {
+        Changed();
         const std::string why = Error();
         if (!sqlite3_get_autocommit(db_)) Exec(Stmt::Rollback);
         SaveFailed(why);
@@ -197,6 +212,7 @@ void SqlitePrefStore::Rollback() {
     if (depth_ == 0) return;
     depth_ = 0;
     tx_failed_ = false;
+    Changed();
     Exec(Stmt::Rollback);
 }
 

@@ -73,7 +73,7 @@ public:
     static constexpr int kOpenWaitMs = 250;
 
 private:
-    enum class Stmt { Get, Put, Has, Delete, Begin, BeginRead, Touch, Commit, Rollback, Count };
+    enum class Stmt { Get, Put, Has, Delete, Begin, BeginRead, Touch, Commit, Rollback, DataVersion, Count };
     enum class Check { Ok, Damaged, Foreign, Unavailable };
 
     Check Open(const std::filesystem::path& file, bool read_only);
@@ -105,6 +105,7 @@ private:
     std::string tx_error_;
     int reading_ = 0;       // nesting of read views
     bool read_txn_ = false;  // the outer read view began its own transaction
+    int64_t data_version_ = -1;  // moves with every other connection's commit
 };
 
 }  // namespace platform

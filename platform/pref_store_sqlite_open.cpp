@@ -39,6 +39,7 @@ constexpr const char* kStatements[] = {
     "SELECT 1 FROM prefs LIMIT 1",
     "COMMIT",
     "ROLLBACK",
+    "PRAGMA data_version",
 };
 
 // Not a database, or one whose pages are broken: the only files moved aside.

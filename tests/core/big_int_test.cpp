@@ -19,6 +19,27 @@ TEST(BigInt, DivisionTruncatesTowardZeroAndRemainderFollowsDividend) {
         EXPECT_EQ(BigInt(c.a) % BigInt(c.b), c.rem) << c.a << "%" << c.b;
     }
     EXPECT_THROW(BigInt(1) / BigInt(0), std::overflow_error);
+    EXPECT_THROW(BigInt(1) % BigInt(0), std::overflow_error);
+    EXPECT_THROW(Big("123456789012345678901234567890") / BigInt(0), std::overflow_error);
+
+    // 64-bit operands divide as plain integers, larger ones as big numbers:
+    // both sides of that border, and the one 64-bit quotient that leaves it.
+    struct Wide { const char *a, *b, *quot, *rem; };
+    const Wide wide[] = {
+        {"-9223372036854775808", "-1", "9223372036854775808", "0"},
+        {"-9223372036854775808", "1", "-9223372036854775808", "0"},
+        {"-9223372036854775808", "7", "-1317624576693539401", "-1"},
+        {"9223372036854775807", "-2", "-4611686018427387903", "1"},
+        {"9223372036854775808", "2", "4611686018427387904", "0"},
+        {"-9223372036854775809", "-3", "3074457345618258603", "0"},
+        {"7", "9223372036854775808", "0", "7"},
+        {"-7", "-123456789012345678901234567890", "0", "-7"},
+        {"123456789012345678901234567890", "-1000000007", "-123456788148148161864", "197434842"},
+    };
+    for (const auto& c : wide) {
+        EXPECT_EQ((Big(c.a) / Big(c.b)).ToString(), c.quot) << c.a << "/" << c.b;
+        EXPECT_EQ((Big(c.a) % Big(c.b)).ToString(), c.rem) << c.a << "%" << c.b;
+    }
 }
 
 TEST(BigInt, ArithmeticBeyondSixtyFourBits) {
@@ -30,6 +51,17 @@ TEST(BigInt, ArithmeticBeyondSixtyFourBits) {
     EXPECT_LT(-a, INT64_MIN);
     EXPECT_LT(BigInt(5), BigInt(6));
     EXPECT_EQ(BigInt(int32_t{-3}), int64_t{-3});
+}
+
+// 64-bit values take a shorter way to their text than larger ones: both
+// sides of the border read alike.
+TEST(BigInt, ToStringIsPlainDecimalOnBothSidesOfSixtyFourBits) {
+    for (const char* text : {"0", "7", "-1", "1000000", "9223372036854775807", "-9223372036854775808",
+                             "9223372036854775808", "-9223372036854775809", "18446744073709551615",
+                             "18446744073709551616", "-18446744073709551616", "123456789012345678901234567890"})
+        EXPECT_EQ(Big(text).ToString(), text);
+    EXPECT_EQ(BigInt(INT64_MIN).ToString(), "-9223372036854775808");
+    EXPECT_EQ((BigInt(INT64_MAX) + 1 - 1).ToString(), "9223372036854775807");
 }
 
 TEST(BigInt, ParseAcceptsOnlySignAndDigits) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "core/game_var.h"
 #include "core/game_var_fields.h"
 #include "core/protected_prefs.h"
 #include "engine/memory_prefs.h"
+#include "platform/pref_store_sqlite.h"
 #include "test_support.h"
 
 namespace {
@@ -145,7 +149,13 @@ class CountingStore : public eng::MemoryPrefStore {
 public:
     bool Begin() override { ++begins; return MemoryPrefStore::Begin(); }
     bool Commit() override { ++commits; return MemoryPrefStore::Commit(); }
-    int begins = 0, commits = 0;
+    void SetInt(const std::string& k, int32_t v) override { ++writes; MemoryPrefStore::SetInt(k, v); }
+    void SetFloat(const std::string& k, float v) override { ++writes; MemoryPrefStore::SetFloat(k, v); }
+    void SetString(const std::string& k, const std::string& v) override {
+        ++writes;
+        MemoryPrefStore::SetString(k, v);
+    }
+    int begins = 0, commits = 0, writes = 0;
 };
 
 TEST_F(SaveLoad, SaveIsOneTransaction) {
@@ -182,6 +192,137 @@ TEST_F(SaveLoad, ALoadThatCouldNotReadTheStoreKeepsSavesFromWritingOverIt) {
     EXPECT_TRUE(GameVar::Load());
     EXPECT_NE(test::SavedSnapshot(), defaults);
     EXPECT_TRUE(GameVar::Save());
+}
+
+// A save leaves out the fields it wrote before and that did not change since;
+// the random stream the hash indices come from moves as before all the same.
+TEST_F(SaveLoad, ASaveWritesOnlyWhatChangedAndDrawsAnIndexForEveryField) {
+    CountingStore counting;
+    ProtectedPrefs::SetStore(&counting);
+    int draws = 0;
+    ProtectedPrefs::SetIndexSource([&](int, int) { return draws++ % 5; });
+    const int fields = static_cast<int>(test::SavedSnapshot().size());
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        int writes;  // the time of the save besides
+    } cases[] = {
+        {"the first save", [] {}, 3 * fields},
+        {"nothing changed", [] {}, 0},
+        {"one field", [] { GameVar::COIN += 1; }, 3},
+        {"a flag", [] { GameVar::COSTUME[2] = !GameVar::COSTUME[2]; }, 3},
+        {"zero to minus zero", [] { GameVar::DRILL_PLUS_PER_TAP = -0.0f; }, 3},
+        {"changed and changed back", [] { GameVar::STAR += 1; GameVar::STAR -= 1; }, 0},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        counting.writes = 0;
+        draws = 0;
+        ASSERT_TRUE(GameVar::Save()) << c.what;
+        EXPECT_EQ(counting.writes, c.writes + 1) << c.what;
+        EXPECT_EQ(draws, fields) << c.what;
+    }
+    ProtectedPrefs::SetIndexSource(nullptr);
+}
+
+// The store as a save of every field of the present state leaves it (one
+// hash index always, so the entries compare), the time of the save aside.
+std::map<std::string, eng::MemoryPrefStore::Value> FullSave() {
+    eng::PrefStore* was = ProtectedPrefs::Store();
+    eng::MemoryPrefStore full;
+    ProtectedPrefs::SetStore(&full);
+    GameVar::Save();
+    ProtectedPrefs::SetStore(was);
+    auto entries = full.Entries();
+    entries.erase("end_time");
+    return entries;
+}
+
+// Ways the store may stop holding what the last save wrote: the next save
+// must leave it as if it wrote every field.
+TEST_F(SaveLoad, ASaveAfterTheStoreChangedBehindItLeavesWhatAFullSaveWould) {
+    ProtectedPrefs::SetIndexSource([](int, int) { return 2; });
+    using Store = eng::MemoryPrefStore;
+    const struct {
+        const char* what;
+        std::function<void(Store&)> meanwhile;  // after a save of state 1
+    } cases[] = {
+        {"nothing", [](Store&) {}},
+        {"a value written behind the game's back", [](Store& s) { s.SetString("COIN", "5"); }},
+        {"a hash written behind its back", [](Store& s) { s.SetString("COIN_encryption_check", "0"); }},
+        {"an index written behind its back", [](Store& s) { s.SetInt("STAR_used_key", 4); }},
+        {"an entry deleted", [](Store&) { ProtectedPrefs::DeleteKey("STAR"); }},
+        {"a companion deleted", [](Store& s) { s.DeleteKey("BED_encryption_check"); }},
+        {"a field written alone, with its hash", [](Store&) { ProtectedPrefs::SetString("GOLD", "12"); }},
+        {"a tampered entry loaded", [](Store& s) { s.SetInt("KOK_MAN_NUM", 1); GameVar::Load(); }},
+        {"a save rolled back", [](Store& s) {
+             s.Begin();
+             test::FillSavedFields(2);
+             GameVar::Save();
+             s.Rollback();
+         }},
+        {"a save within a transaction rolled back", [](Store& s) {
+             s.Begin();
+             s.SetInt("TAKOYAKI", 1);
+             test::FillSavedFields(2);
+             GameVar::Save();
+             s.Rollback();
+         }},
+        {"a save into another store", [](Store& s) {
+             Store other;
+             ProtectedPrefs::SetStore(&other);
+             test::FillSavedFields(2);
+             GameVar::Save();
+             ProtectedPrefs::SetStore(&s);
+         }},
+        {"a new game", [](Store&) { GameVar::ResetToDefaults(); }},
+    };
+    for (const auto& c : cases) {
+        Store s;
+        ProtectedPrefs::SetStore(&s);
+        test::FillSavedFields(1);
+        ASSERT_TRUE(GameVar::Save());
+        c.meanwhile(s);
+        ASSERT_TRUE(GameVar::Save()) << c.what;
+        auto entries = s.Entries();
+        entries.erase("end_time");
+        entries.erase("TAKOYAKI");
+        EXPECT_EQ(entries, FullSave()) << c.what;
+        // And once more after one more change, the memory now put right.
+        GameVar::COIN += 1;
+        ASSERT_TRUE(GameVar::Save()) << c.what;
+        entries = s.Entries();
+        entries.erase("end_time");
+        entries.erase("TAKOYAKI");
+        EXPECT_EQ(entries, FullSave()) << c.what;
+    }
+    ProtectedPrefs::SetStore(&store);
+    ProtectedPrefs::SetIndexSource(nullptr);
+}
+
+// Another program's write between two of our saves changes the file under the game.
+TEST_F(SaveLoad, ASaveAfterAnotherProgramWroteTheFileWritesOverIt) {
+    test::TempDir dir;
+    const auto file = dir.path() / "prefs.sqlite3";
+    platform::SqlitePrefStore ours(file);
+    ProtectedPrefs::SetStore(&ours);
+    test::FillSavedFields(1);
+    ASSERT_TRUE(GameVar::Save());
+    const auto saved = test::SavedSnapshot();
+    {
+        platform::SqlitePrefStore other(file);
+        ProtectedPrefs::SetStore(&other);
+        ProtectedPrefs::SetString("COIN", "5");
+        other.SetInt("STAR_used_key", 4);
+    }
+    ProtectedPrefs::SetStore(&ours);
+    ASSERT_TRUE(GameVar::Save());
+    GameVar::ResetToDefaults();
+    platform::SqlitePrefStore reopened(file);
+    ProtectedPrefs::SetStore(&reopened);
+    ASSERT_TRUE(GameVar::Load());
+    EXPECT_EQ(test::SavedSnapshot(), saved);
+    ProtectedPrefs::SetStore(&store);
 }
 
 TEST_F(SaveLoad, ResetRestoresFirstUseValues) {

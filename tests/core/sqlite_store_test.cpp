@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "platform/pref_store_sqlite.h"
@@ -74,6 +75,40 @@ TEST_F(SqliteStore, RolledBackTransactionLeavesNoTrace) {
     }
     SqlitePrefStore reopened(File());
     EXPECT_EQ(reopened.GetInt("kept"), 4);
+}
+
+// A save trusts what it wrote before only while the revision stays; it must
+// move with every change, another connection's too, and stay for our own
+// reads and commits.
+TEST_F(SqliteStore, RevisionMovesWithEveryChangeToWhatItHolds) {
+    SqlitePrefStore store(File());
+    store.SetInt("k", 1);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"a write", [&] { store.SetInt("k", 2); }},
+        {"a delete", [&] { store.DeleteKey("k"); }},
+        {"a rolled back transaction", [&] { eng::PrefTransaction tx(store); store.SetInt("k", 3); }},
+        {"another connection's commit", [&] {
+             SqlitePrefStore other(File());
+             other.SetInt("k", 4);
+         }},
+    };
+    auto empty_save = [&] {
+        eng::PrefTransaction tx(store);
+        ASSERT_TRUE(tx.Commit());
+    };
+    for (const auto& c : cases) {
+        empty_save();
+        const uint64_t before = store.Revision();
+        (void)store.GetInt("k");
+        empty_save();
+        EXPECT_EQ(store.Revision(), before) << c.what << ": our reads and commits";
+        c.change();
+        empty_save();
+        EXPECT_NE(store.Revision(), before) << c.what;
+    }
 }
 
 TEST_F(SqliteStore, DamagedFileIsKeptAsideAndAnEmptyStoreStarts) {

@@ -100,6 +100,16 @@ TEST_F(Translate, TemplatesAreFilledAfterTranslating) {
     GameVar::lan = "eng";
     // A value that looks like a mark is not filled again.
     EXPECT_EQ(Tr("{0}\n{1}%증가", {"{1}", "30"}), "{1}\n+30%");
+    // Marks at the ends, side by side, beyond the values given, or unclosed.
+    GameVar::lan = "kor";
+    const struct {
+        const char* korean;
+        std::string want;
+    } marks[] = {
+        {"{0}", "a"}, {"{0}{1}", "ab"}, {"x{1}y{0}z", "xbyaz"}, {"{2}개", "{2}개"},
+        {"{0", "{0"}, {"끝{", "끝{"}, {"{a}{0}", "{a}a"}, {"", ""},
+    };
+    for (const auto& m : marks) EXPECT_EQ(Tr(m.korean, {"a", "b"}), m.want) << m.korean;
 }
 
 // Every Korean text the scene fragments and the story file write is a key, so

@@ -251,14 +251,154 @@ TEST_F(Tree, ActiveBehavioursSeeEveryChangeOfTheTree) {
     EXPECT_EQ(names(), (V{"a"}));
 }
 
+struct Ticker : eng::Behaviour {
+    void Update(float) override {}
+    void FixedUpdate(float) override {}
+};
+struct Late : eng::Behaviour {
+    void LateUpdate(float) override {}
+};
+
+// The scene's kept active behaviours, all and by hook, against a walk of
+// the whole tree.
+void ExpectActiveListsMatchAWalk(Scene& scene, const std::string& where) {
+    std::function<void(Node&, std::vector<eng::Behaviour*>&)> active = [&](Node& n, std::vector<eng::Behaviour*>& out) {
+        if (n.destroyed() || !n.active_self()) return;
+        for (auto& b : n.behaviours()) out.push_back(b.get());
+        for (auto& c : n.children()) active(*c, out);
+    };
+    std::vector<eng::Behaviour*> want;
+    active(scene.root(), want);
+    ASSERT_EQ(scene.ActiveBehaviours(), want) << where;
+    for (eng::FrameHook hook : {eng::FrameHook::Update, eng::FrameHook::LateUpdate, eng::FrameHook::FixedUpdate}) {
+        std::vector<eng::Behaviour*> using_it;
+        for (eng::Behaviour* b : want)
+            if (b->Uses(hook)) using_it.push_back(b);
+        ASSERT_EQ(scene.ActiveUsing(hook), using_it) << where << ", hook " << int(hook);
+    }
+}
+
+// A change inside one child's subtree puts right only that child's part of
+// its parents' lists. Every way that part can move, grow, shrink, empty,
+// lose the behaviour it is found by or be joined by a change elsewhere must
+// leave the lists as a walk finds them, right after the change and after
+// the end of the frame.
+TEST_F(Tree, APartPutRightAloneLeavesTheListsAsAWalkFindsThem) {
+    struct Nodes {
+        Node *a, *a0, *a2, *b, *b0, *deep, *deep0, *c, *leaf, *empty;
+        Scene* scene;
+        void Look() { scene->ActiveBehaviours(); }  // the lists stand again
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Nodes&)> change;
+    };
+    auto ticker = [](Node& parent, const std::string& name) {
+        Node* n = Child(parent, name);
+        n->Add<Ticker>();
+        return n;
+    };
+    const Case cases[] = {
+        {"a leaf joins a child in the middle", [&](Nodes& n) { ticker(*n.a, "new"); }},
+        {"its first leaf leaves", [](Nodes& n) { n.a0->Destroy(); }},
+        {"a middle leaf leaves", [](Nodes& n) { n.a2->Destroy(); }},
+        {"its last leaf gains a behaviour", [](Nodes& n) { n.b0->Add<Late>(); }},
+        {"every leaf of it leaves", [](Nodes& n) {
+             for (auto& k : n.a->children()) k->Destroy();
+         }},
+        {"a part empty of a hook gains one", [](Nodes& n) { Child(*n.empty, "late")->Add<Late>(); }},
+        {"a change three levels down", [&](Nodes& n) { ticker(*n.deep, "new"); }},
+        {"the deepest leaf leaves", [](Nodes& n) { n.deep0->Destroy(); }},
+        {"two children change", [&](Nodes& n) {
+             ticker(*n.a, "new");
+             n.b0->Destroy();
+         }},
+        {"the same child changes twice", [&](Nodes& n) {
+             ticker(*n.a, "new");
+             n.a0->Destroy();
+         }},
+        {"a child changes, then its parent's own children", [&](Nodes& n) {
+             ticker(*n.a, "new");
+             ticker(*n.a->parent(), "sibling");
+         }},
+        {"a child changes, then is switched off", [&](Nodes& n) {
+             ticker(*n.b, "new");
+             n.b->SetActive(false);
+         }},
+        {"a child changes, then leaves", [&](Nodes& n) {
+             ticker(*n.b, "new");
+             n.b->Destroy();
+         }},
+        {"a leaf child gains a child, then a grandchild", [&](Nodes& n) {
+             ticker(*n.leaf, "first");
+             ticker(*n.leaf, "second");
+         }},
+        // what its old parent held of it says nothing of its new one
+        {"a child emptied, moved as a leaf, then given a child", [&](Nodes& n) {
+             Node* mover = Child(*n.a->parent(), "mover");
+             mover->Add<Late>();
+             Child(*mover, "m0")->Add<Late>();
+             n.Look();
+             std::unique_ptr<Node> m0 = mover->children().front()->Detach();
+             std::unique_ptr<Node> moved = mover->Detach();
+             n.Look();
+             n.c->AddChild(std::move(moved));
+             Node* after = Child(*n.c, "after");
+             after->Add<Late>();
+             after->Add<Ticker>();
+             Child(*mover, "bare");
+         }},
+        {"a child changes in the other layer", [&](Nodes& n) { ticker(*n.c, "new"); }},
+        {"a switched off child changes and comes back", [&](Nodes& n) {
+             n.a->SetActive(false);
+             n.Look();
+             ticker(*n.a, "new");
+             n.Look();
+             n.a0->Destroy();
+             n.a->SetActive(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        ResetEngine();
+        Scene tree("test");
+        Nodes n;
+        n.scene = &tree;
+        Node& w = tree.world();
+        ticker(w, "first");
+        n.a = Child(w, "a");
+        n.a->Add<Late>();
+        n.a0 = ticker(*n.a, "a0");
+        Child(*n.a, "a1")->Add<Late>();
+        n.a2 = ticker(*n.a, "a2");
+        ticker(*n.a, "a3");
+        n.b = Child(w, "b");
+        n.deep = Child(*n.b, "deep");
+        n.deep0 = ticker(*Child(*n.deep, "mid"), "deep0");
+        ticker(*n.deep, "deep1");
+        n.b0 = ticker(*n.b, "b0");
+        n.empty = Child(w, "empty");
+        ticker(*n.empty, "e0");
+        n.leaf = ticker(w, "leaf");
+        ticker(w, "last");
+        n.c = Child(tree.canvas(), "c");
+        ticker(*n.c, "c0");
+        tree.Start();
+        ExpectActiveListsMatchAWalk(tree, std::string(c.what) + ", before");
+        c.change(n);
+        ExpectActiveListsMatchAWalk(tree, c.what);
+        tree.FlushDestroyed();
+        ExpectActiveListsMatchAWalk(tree, std::string(c.what) + ", flushed");
+        // what was put right stands for the next change
+        ticker(*n.a, "after");
+        n.c->Add<Late>();
+        ExpectActiveListsMatchAWalk(tree, std::string(c.what) + ", then more");
+    }
+}
+
 // The scene keeps its answers (active behaviours, by hook, by tag) between
 // changes and redoes only what changed: after every change of a long random
 // run of them, each answer must be what a walk over the whole tree finds.
 TEST_F(Tree, KeptAnswersAlwaysMatchAWalkOfTheWholeTree) {
-    struct Ticker : eng::Behaviour {
-        void Update(float) override {}
-        void FixedUpdate(float) override {}
-    };
     uint32_t seed = 11;
     auto next = [&seed](size_t n) {
         seed = seed * 1103515245u + 12345u;
@@ -268,11 +408,6 @@ TEST_F(Tree, KeptAnswersAlwaysMatchAWalkOfTheWholeTree) {
         if (n.destroyed()) return;
         out.push_back(&n);
         for (auto& c : n.children()) live(*c, out);
-    };
-    std::function<void(Node&, std::vector<eng::Behaviour*>&)> active = [&](Node& n, std::vector<eng::Behaviour*>& out) {
-        if (n.destroyed() || !n.active_self()) return;
-        for (auto& b : n.behaviours()) out.push_back(b.get());
-        for (auto& c : n.children()) active(*c, out);
     };
     const char* tags[] = {"", "x", "y"};
     scene.Start();
@@ -301,15 +436,8 @@ TEST_F(Tree, KeptAnswersAlwaysMatchAWalkOfTheWholeTree) {
                 default: scene.FlushDestroyed(); break;
             }
         }
-        std::vector<eng::Behaviour*> want;
-        active(scene.root(), want);
-        ASSERT_EQ(scene.ActiveBehaviours(), want) << "step " << step;
-        for (eng::FrameHook hook : {eng::FrameHook::Update, eng::FrameHook::LateUpdate, eng::FrameHook::FixedUpdate}) {
-            std::vector<eng::Behaviour*> using_it;
-            for (eng::Behaviour* b : want)
-                if (b->Uses(hook)) using_it.push_back(b);
-            ASSERT_EQ(scene.ActiveUsing(hook), using_it) << "step " << step << ", hook " << int(hook);
-        }
+        ExpectActiveListsMatchAWalk(scene, "step " + std::to_string(step));
+        if (HasFatalFailure()) return;
         for (const char* t : {"x", "y"}) {
             std::vector<Node*> tagged;
             scene.root().FindAllWithTag(t, tagged);
