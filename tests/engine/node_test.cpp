@@ -410,6 +410,13 @@ TEST_F(Tree, KeptAnswersAlwaysMatchAWalkOfTheWholeTree) {
         for (auto& c : n.children()) live(*c, out);
     };
     const char* tags[] = {"", "x", "y"};
+    std::function<bool(const Node&)> none_destroyed = [&](const Node& n) {
+        if (n.destroyed()) return false;
+        for (auto& c : n.children())
+            if (!none_destroyed(*c)) return false;
+        return true;
+    };
+    eng::NodeShelf& shelf = scene.Shelf("k");  // half the new nodes are parked when removed
     scene.Start();
     for (int step = 0; step < 3000; ++step) {
         for (size_t op = 0, ops = 1 + next(3); op < ops; ++op) {  // a few changes between looks
@@ -417,9 +424,9 @@ TEST_F(Tree, KeptAnswersAlwaysMatchAWalkOfTheWholeTree) {
             live(scene.root(), nodes);
             Node* n = nodes[next(nodes.size())];
             const bool layer = n == &scene.root() || n == &scene.world() || n == &scene.canvas();
-            switch (next(8)) {
-                case 0:
-                case 1: Child(*n, "k" + std::to_string(step), &log); break;
+            switch (next(9)) {
+                case 0: Child(*n, "k" + std::to_string(step), &log); break;
+                case 1: Child(*n, "k" + std::to_string(step), &log)->shelf = &shelf; break;
                 case 2: n->Add<Ticker>(); break;
                 case 3:
                     if (!layer) n->Destroy();
@@ -433,7 +440,13 @@ TEST_F(Tree, KeptAnswersAlwaysMatchAWalkOfTheWholeTree) {
                     break;
                 }
                 case 6: n->tag = tags[next(3)]; break;
-                default: scene.FlushDestroyed(); break;
+                case 7:
+                    if (std::unique_ptr<Node> back = shelf.Take()) n->AddChild(std::move(back));
+                    break;
+                default:
+                    scene.FlushDestroyed();
+                    ASSERT_TRUE(none_destroyed(scene.root())) << "step " << step;
+                    break;
             }
         }
         ExpectActiveListsMatchAWalk(scene, "step " + std::to_string(step));
