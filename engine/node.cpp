@@ -173,6 +173,7 @@ void Node::Park() {
     space_.reset();
     active_ = true;
     destroyed_ = leaving_ = marked_below_ = false;
+    marked_kids_ = leaving_kids_ = 0;
     active_stale_ = true;
     stale_via_ = nullptr;
 }
@@ -362,9 +363,14 @@ void Node::NoteRemoval() {
 }
 
 // Stops at the first node already marked: its ancestors are marked too.
+// A node marked again counts twice: too many only costs a longer look.
 void Node::MarkUpward() {
+    if (parent_) ++parent_->marked_kids_;
     marked_below_ = true;
-    for (Node* p = parent_; p && !p->marked_below_; p = p->parent_) p->marked_below_ = true;
+    for (Node* p = parent_; p && !p->marked_below_; p = p->parent_) {
+        p->marked_below_ = true;
+        if (p->parent_) ++p->parent_->marked_kids_;
+    }
 }
 
 

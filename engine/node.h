@@ -465,6 +465,10 @@ private:
     // This node or one below it may be marked for removal; set up to the root
     // by Destroy() and AddChild(), so the end of a frame walks only those paths.
     bool marked_below_ = false;
+    // Its children marked so, or more (never fewer): the end of a frame
+    // stops looking along the children once it has found them all.
+    uint32_t marked_kids_ = 0;
+    uint32_t leaving_kids_ = 0;  // of those being removed, while the end of a frame removes them
     void MarkUpward();
     // The behaviours of this node and its active descendants in tree order,
     // as the scene's last look found them; stale once anything below changed

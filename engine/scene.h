@@ -19,9 +19,9 @@ class Layout;
 
 // The parked nodes of one kind (Node::shelf): what the scene's end of frame
 // removed, out of every tree, with fresh fields (Node::Park) and their
-// behaviours kept, waiting to be set up again and added anew (as a node
-// moved from one parent to another, its behaviours are not created again). Made by its
-// scene (Scene::Shelf), which frees what it holds with it.
+// behaviours kept, waiting to be set up again and added anew (as for a node
+// moved to another parent, its behaviours are not created again). Made by
+// its scene (Scene::Shelf), which frees what it holds with it.
 class NodeShelf {
 public:
     // The latest parked, or null.
@@ -30,8 +30,7 @@ public:
 
 private:
     friend class Scene;
-    explicit NodeShelf(const Scene* owner) : owner_(owner) {}
-    const Scene* owner_;
+    NodeShelf() = default;
     std::vector<std::unique_ptr<Node>> nodes_;
 };
 
@@ -110,6 +109,7 @@ public:
 
 private:
     static void CollectMarked(Node& n, std::vector<Node*>& out);
+    bool OwnsShelf(const NodeShelf* shelf) const;  // one of this scene's, looked at by address only
     // Still in this scene's tree, neither it nor a parent destroyed.
     bool Holds(const Node* n) const;
     const std::vector<Node*>& Tagged(const std::string& tag);

@@ -512,6 +512,13 @@ TEST_F(Tree, KeptAnswersAlwaysMatchAWalkOfTheWholeTree) {
     };
     const char* tags[] = {"", "x", "y"};
     const char* names[] = {"a", "b", "c"};
+    std::function<bool(const Node&)> none_destroyed = [&](const Node& n) {
+        if (n.destroyed()) return false;
+        for (auto& c : n.children())
+            if (!none_destroyed(*c)) return false;
+        return true;
+    };
+    eng::NodeShelf& shelf = scene.Shelf("k");
     scene.Start();
     for (int step = 0; step < 3000; ++step) {
         for (size_t op = 0, ops = 1 + next(3); op < ops; ++op) {  // a few changes between looks
@@ -519,7 +526,7 @@ TEST_F(Tree, KeptAnswersAlwaysMatchAWalkOfTheWholeTree) {
             live(scene.root(), nodes);
             Node* n = nodes[next(nodes.size())];
             const bool layer = n == &scene.root() || n == &scene.world() || n == &scene.canvas();
-            switch (next(9)) {
+            switch (next(11)) {
                 case 0: Child(*n, "k" + std::to_string(step), &log); break;
                 case 1: Child(*n, names[next(3)], &log); break;
                 case 2: n->Add<Ticker>(); break;
@@ -538,7 +545,14 @@ TEST_F(Tree, KeptAnswersAlwaysMatchAWalkOfTheWholeTree) {
                 case 7:
                     if (!layer) n->name = names[next(3)];
                     break;
-                default: scene.FlushDestroyed(); break;
+                case 8: Child(*n, "k" + std::to_string(step), &log)->shelf = &shelf; break;  // parked when removed
+                case 9:
+                    if (std::unique_ptr<Node> back = shelf.Take()) n->AddChild(std::move(back));
+                    break;
+                default:
+                    scene.FlushDestroyed();
+                    ASSERT_TRUE(none_destroyed(scene.root())) << "step " << step;
+                    break;
             }
         }
         std::vector<Node*> nodes;
