@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <typeinfo>
 
 #include "engine/messages.h"
 
@@ -26,4 +27,17 @@ void FloatText::Update(float dt) {
     const float k = std::clamp((age_ - hold) / (life - hold), 0.0f, 1.0f);
     node->color.a = static_cast<uint8_t>(start_alpha_ * (1.0f - k));
     if (age_ >= life) node->Destroy();
+}
+
+bool FloatText::Renew(eng::Node& n) {
+    const auto& bs = n.behaviours();
+    if (bs.size() != 1 || typeid(*bs[0]) != typeid(FloatText) || n.operations().size() != 1) return false;
+    auto& t = static_cast<FloatText&>(*bs[0]);
+    const FloatText fresh;
+    t.life = fresh.life;
+    t.rise = fresh.rise;
+    t.age_ = fresh.age_;
+    t.start_alpha_ = fresh.start_alpha_;
+    t.started_ = fresh.started_;
+    return true;
 }

@@ -14,6 +14,9 @@ public:
     float life = 0.8f;     // seconds until gone
     float rise = 90.0f;    // units per second
     float age() const { return age_; }
+    // For eng::InstantiateShelved: a node that holds just its FloatText
+    // (and its "SetText") starts again as new.
+    static bool Renew(eng::Node& n);
 
 private:
     float age_ = 0;

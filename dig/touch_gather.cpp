@@ -8,6 +8,7 @@
 #include "core/gauge_fill.h"
 #include "core/hud_services.h"
 #include "core/stat_formulas.h"
+#include "dig/float_text.h"
 #include "dig/front_scene.h"
 #include "dig/kim_miner.h"
 #include "engine/animator.h"
@@ -345,8 +346,7 @@ void TouchGather::ShowFloatingText(const std::string& template_name, const std::
     if (!kim_canvas_t) return;
     eng::Scene* s = node->scene();
     if (!s || !s->layout || !s->layout->HasTemplate(template_name)) return;
-    eng::Node* n = s->layout->Instantiate(template_name, *kim_canvas_t);
-    if (!n) return;
+    eng::Node* n = eng::InstantiateShelved(template_name, *kim_canvas_t, FloatText::Renew);
     if (kim_earn_t) n->SetWorldPos(kim_earn_t->WorldPos());
     eng::Messages::Send(n, "SetText", text);
 }

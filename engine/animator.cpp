@@ -95,8 +95,15 @@ AnimClip ParseClip(const std::string& name, const json& j) {
     }
     if (j.contains("tracks")) {
         if (!j["tracks"].is_array()) Fail(where, "tracks must be a list");
-        for (size_t i = 0; i < j["tracks"].size(); ++i)
-            c.tracks.push_back(ParseTrack(j["tracks"][i], where + " track " + std::to_string(i)));
+        for (size_t i = 0; i < j["tracks"].size(); ++i) {
+            AnimTrack t = ParseTrack(j["tracks"][i], where + " track " + std::to_string(i));
+            for (size_t k = 0; k < c.tracks.size(); ++k)
+                if (c.tracks[k].path == t.path) {
+                    t.same_path_as = int(k);
+                    break;
+                }
+            c.tracks.push_back(std::move(t));
+        }
     }
     if (j.contains("events")) {
         if (!j["events"].is_array()) Fail(where, "events must be a list");
@@ -227,20 +234,17 @@ void Animator::SetController(std::shared_ptr<const AnimController> c) {
     controller_ = std::move(c);
     state_.clear();
     clip_.clear();
+    clip_ptr_ = nullptr;
     time_ = 0;
 }
 
 void Animator::OnEvent(const std::string& name, std::function<void()> fn) { handlers_[name] = std::move(fn); }
 
-const AnimClip* Animator::Clip() const {
-    if (!controller_) return nullptr;
-    auto it = controller_->clips.find(clip_);
-    return it == controller_->clips.end() ? nullptr : &it->second;
-}
-
 void Animator::Enter(const AnimState& s) {
     state_ = s.name;
     clip_ = s.clip;
+    auto it = controller_->clips.find(clip_);
+    clip_ptr_ = it == controller_->clips.end() ? nullptr : &it->second;
     time_ = 0;
     ++generation_;
 }
@@ -308,8 +312,14 @@ void Animator::Fire(const std::string& name) {
 }
 
 void Animator::Pose(const AnimClip& clip, float t) {
-    for (auto& tr : clip.tracks) {
-        Node* n = tr.path.empty() ? node : node->Find(tr.path);
+    // Posing changes no tree: a part found for one track stands for the next.
+    parts_.resize(clip.tracks.size());
+    for (size_t i = 0; i < clip.tracks.size(); ++i) {
+        const AnimTrack& tr = clip.tracks[i];
+        Node*& n = parts_[i];
+        const size_t same = size_t(tr.same_path_as);  // -1: none, and never below i
+        if (same < i && clip.tracks[same].path == tr.path) n = parts_[same];
+        else n = tr.path.empty() ? node : node->Find(tr.path);
         if (!n) continue;
         switch (tr.property) {
             case AnimProperty::X: n->pos.x = tr.ValueAt(t); break;

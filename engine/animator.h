@@ -74,6 +74,9 @@ struct AnimTrack {
     AnimProperty property = AnimProperty::X;
     AnimInterp interp = AnimInterp::Linear;
     std::vector<AnimKey> keys;  // sorted by time
+    // An earlier track of its clip with the same path, -1 for none: a
+    // figure's part is looked up once for all its tracks.
+    int same_path_as = -1;
     float ValueAt(float t) const;
     const std::string& SpriteAt(float t) const;
 };
@@ -140,12 +143,14 @@ private:
     void FireEvents(const AnimClip& clip, double from, double to);
     void Fire(const std::string& name);
     void Pose(const AnimClip& clip, float t);
-    const AnimClip* Clip() const;
+    const AnimClip* Clip() const { return clip_ptr_; }
 
     std::shared_ptr<const AnimController> controller_;
     std::map<std::string, std::function<void()>> handlers_;
     std::string state_;
     std::string clip_;
+    const AnimClip* clip_ptr_ = nullptr;  // clip_ in the controller, which never changes
+    std::vector<Node*> parts_;            // Pose's lookups, one per track
     double time_ = 0;  // double: a frame must start exactly where the last one ended
     uint64_t generation_ = 0;  // bumps on every state start
 };

@@ -223,6 +223,7 @@ std::shared_ptr<const Layout::Plan> Builder::Compile(const json& j, const std::s
             Choice<Space>(v, {{"world", Space::World}, {"canvas", Space::Canvas}}, where, key);
             continue;
         }
+        if (key == "behaviours") plan->behaviours_step = int(plan->steps.size());
         plan->steps.push_back(Field(key, v, where));
     }
     if (j.contains("children")) {
@@ -243,6 +244,15 @@ std::unique_ptr<Node> Make(const Layout::Plan& p) {
     for (const auto& c : p.children) n->AddChild(Make(*c));
     if (p.active) p.active(*n);
     return n;
+}
+
+bool Leaf(const Layout::Plan& p) { return p.children.empty() && (!p.base || Leaf(*p.base)); }
+
+void DressFields(const Layout::Plan& p, Node& n) {
+    if (p.base) DressFields(*p.base, n);
+    for (size_t i = 0; i < p.steps.size(); ++i)
+        if (int(i) != p.behaviours_step) p.steps[i](n);
+    if (p.active) p.active(n);
 }
 
 Space SpaceOf(const json& j) {
@@ -329,15 +339,29 @@ void Layout::BuildInto(Scene& scene) const {
     }
 }
 
-std::unique_ptr<Node> Layout::BuildTemplate(const std::string& name) const {
+const Layout::Plan* Layout::PlanOf(const std::string& name) const {
     auto planned = plans_.find(name);
     if (planned == plans_.end()) {
         auto it = templates_.find(name);
-        if (it == templates_.end()) throw LayoutError("layout: unknown template \"" + name + "\"");
+        if (it == templates_.end()) return nullptr;
         Builder b{templates_, true, {name}};
         planned = plans_.emplace(name, b.Compile(it->second, "template " + name, false)).first;
     }
-    return Make(*planned->second);
+    return planned->second.get();
+}
+
+std::unique_ptr<Node> Layout::BuildTemplate(const std::string& name) const {
+    const Plan* p = PlanOf(name);
+    if (!p) throw LayoutError("layout: unknown template \"" + name + "\"");
+    return Make(*p);
+}
+
+bool Layout::Dress(const std::string& name, Node& node) const {
+    if (node.parent()) return false;
+    const Plan* p = PlanOf(name);
+    if (!p || !Leaf(*p)) return false;
+    DressFields(*p, node);
+    return true;
 }
 
 Node* Layout::Instantiate(const std::string& name, Node& parent) const {
@@ -348,6 +372,17 @@ Node* Instantiate(const std::string& name, Node& parent) {
     Scene* s = parent.scene();
     if (!s || !s->layout) throw LayoutError("layout: no layout for template \"" + name + "\"");
     return s->layout->Instantiate(name, parent);
+}
+
+Node* InstantiateShelved(const std::string& name, Node& parent, const std::function<bool(Node&)>& renew) {
+    Scene* s = parent.scene();
+    if (!s || !s->layout) throw LayoutError("layout: no layout for template \"" + name + "\"");
+    NodeShelf& shelf = s->Shelf(name);
+    while (std::unique_ptr<Node> n = shelf.Take())
+        if (s->layout->Dress(name, *n) && renew(*n)) return parent.AddChild(std::move(n));
+    Node* n = s->layout->Instantiate(name, parent);
+    n->shelf = &shelf;
+    return n;
 }
 
 }  // namespace eng

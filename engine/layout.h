@@ -72,6 +72,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -99,25 +100,41 @@ public:
     // One copy of a template, added under parent (which then owns it).
     Node* Instantiate(const std::string& template_name, Node& parent) const;
     std::unique_ptr<Node> BuildTemplate(const std::string& template_name) const;
-    bool HasTemplate(const std::string& name) const { return templates_.count(name) > 0; }
+    // Sets a template's fields on a node out of every tree that has them as
+    // a new node has (one from a shelf, engine/scene.h), as BuildTemplate
+    // would, but attaches no behaviours: the node keeps its own. False, and
+    // the node unchanged, for an unknown template or one with children.
+    bool Dress(const std::string& template_name, Node& node) const;
+    bool HasTemplate(const std::string& name) const { return plans_.contains(name) || templates_.contains(name); }
 
     // A node read once into the steps that build it, so a template built
     // many times a second (a burst of debris) reads no JSON.
     struct Plan {
         std::shared_ptr<const Plan> base;                  // the template it starts from
         std::vector<std::function<void(Node&)>> steps;     // its fields, in the layout's order
+        int behaviours_step = -1;                          // the one that attaches behaviours
         std::vector<std::shared_ptr<const Plan>> children;
         std::function<void(Node&)> active;                 // set last, when given
     };
 
 private:
     Layout() = default;
+    const Plan* PlanOf(const std::string& template_name) const;  // null for an unknown one
     nlohmann::json doc_;
     std::map<std::string, nlohmann::json> templates_;
-    mutable std::map<std::string, std::shared_ptr<const Plan>> plans_;
+    // The templates built so far, looked up by a hash: some are built many times a second.
+    mutable std::unordered_map<std::string, std::shared_ptr<const Plan>> plans_;
 };
 
 // A template of the layout the parent's scene was built from.
 Node* Instantiate(const std::string& template_name, Node& parent);
+
+// The same for a template built many times a second (a chip of broken
+// ground, a floating coin text). A node of it that the scene parked on its
+// shelf of that name (engine/scene.h) is dressed again (Layout::Dress) and
+// added when `renew` takes it: when it holds just the behaviours the caller
+// gave it, which renew sets back as new. One renew refuses is freed. A node
+// built anew is put on that shelf for when it is removed.
+Node* InstantiateShelved(const std::string& template_name, Node& parent, const std::function<bool(Node&)>& renew);
 
 }  // namespace eng

@@ -23,10 +23,11 @@ Vec2 Rotate(Vec2 v, float degrees) {
 // never had it, then Shown() — for all of them, or only for the new ones.
 // The subtree's root is taken whatever its own flag: it may just have been
 // switched off.
-void CollectActive(Node& n, std::vector<Behaviour*>& out, bool root = true) {
+void CollectActive(Node& n, std::vector<Behaviour*>& out, bool root = true, bool fresh_only = false) {
     if (!root && !n.active_self()) return;
-    for (auto& b : n.behaviours()) out.push_back(b.get());
-    for (auto& c : n.children()) CollectActive(*c, out, false);
+    for (auto& b : n.behaviours())
+        if (!fresh_only || !b->created()) out.push_back(b.get());
+    for (auto& c : n.children()) CollectActive(*c, out, false, fresh_only);
 }
 
 // Never freed: nodes kept in statics may go after it at exit.
@@ -55,6 +56,10 @@ Node::~Node() {
     if (!tag.empty()) ++tagged_changes_;  // a scene may hold it among its answers
     // Children first, so that a parent's behaviours outlive their children's.
     children_.clear();
+    StopOwned();
+}
+
+void Node::StopOwned() {
     for (auto& b : behaviours_) {
         Timers().CancelAll(b.get());
         Routines().StopAll(b.get());
@@ -63,9 +68,51 @@ Node::~Node() {
     Routines().StopAll(this);
 }
 
+void Node::Park() {
+    StopOwned();
+    // Never freed: nodes kept in statics may go after it at exit.
+    static const Node* const fresh = new Node();
+    const Node& f = *fresh;
+    if (!tag.empty()) tag = std::string();
+    pos = f.pos;
+    scale = f.scale;
+    rotation = f.rotation;
+    sprite = f.sprite;
+    size = f.size;
+    anchor = f.anchor;
+    color = f.color;
+    order = f.order;
+    lift = 0;
+    flip_x = f.flip_x;
+    fill = f.fill;
+    fill_method = f.fill_method;
+    clip = f.clip;
+    text = f.text;
+    font_size = f.font_size;
+    bold = f.bold;
+    align = f.align;
+    wrap = f.wrap;
+    outline = f.outline;
+    box = f.box;
+    min_font_size = f.min_font_size;
+    drawn = f.drawn;
+    touch = f.touch;
+    on_press = f.on_press;
+    on_release = f.on_release;
+    anim_params.clear();
+    anim_speed = f.anim_speed;
+    space_.reset();
+    active_ = true;
+    destroyed_ = leaving_ = marked_below_ = false;
+    active_stale_ = true;
+    stale_via_ = nullptr;
+}
+
 Node* Node::AddChild(std::unique_ptr<Node> child) {
     Node* raw = child.get();
     raw->parent_ = this;
+    raw->held_known_ = false;  // what another parent held of it
+    AddTargetsOf(*raw, 1);
     ++tree_marks_;  // the subtree may hold a node destroyed while it was detached
     if (raw->marked_below_ || raw->destroyed_) raw->MarkUpward();
     ++tree_version_;
@@ -77,20 +124,17 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
                 if (!(b->unused_ & (1u << h))) using_below_[h].push_back(b.get());
         }
         raw->active_stale_ = false;  // a leaf keeps no lists of its own
-        if (parent_) parent_->StaleUpward();
+        if (parent_) parent_->StaleUpward(this);
     } else {
         StaleUpward();
     }
-    if (raw->HoldsTag()) ++tagged_changes_;
+    if (raw->targets_[1]) ++tagged_changes_;
     children_.push_back(std::move(child));
     KidsChanged();
     Scene* s = scene();
     if (s && s->started() && raw->active_in_hierarchy()) {
-        std::vector<Behaviour*> bs;
-        CollectActive(*raw, bs);
-        std::vector<Behaviour*> fresh;
-        for (auto* b : bs)
-            if (!b->created_) fresh.push_back(b);
+        std::vector<Behaviour*> fresh;  // none, most often: a node put back
+        CollectActive(*raw, fresh, true, true);
         for (auto* b : fresh) {
             b->created_ = true;
             b->Created();
@@ -109,6 +153,7 @@ std::unique_ptr<Node> Node::Detach() {
         sib.erase(it);
         parent_->StaleUpward();
         parent_->KidsChanged();
+        parent_->AddTargetsOf(*this, -1);
         parent_ = nullptr;
         ++tree_version_;
         return me;
@@ -124,7 +169,7 @@ void Node::Destroy() {
     MarkUpward();
     if (in_place) {
         TakeFromParentLists();
-        if (parent_->parent_) parent_->parent_->StaleUpward();
+        if (parent_->parent_) parent_->parent_->StaleUpward(parent_);
     } else if (parent_) {
         parent_->StaleUpward();
     }
@@ -141,7 +186,7 @@ void Node::BehaviourAdded(Behaviour* b) {
         parent_->active_below_.push_back(b);
         for (unsigned h = 0; h < 3; ++h)
             if (!(b->unused_ & (1u << h))) parent_->using_below_[h].push_back(b);
-        if (parent_->parent_) parent_->parent_->StaleUpward();
+        if (parent_->parent_) parent_->parent_->StaleUpward(parent_);
         return;
     }
     StaleUpward();
@@ -150,20 +195,21 @@ void Node::BehaviourAdded(Behaviour* b) {
 // This leaf's behaviours stand together in each of the parent's lists.
 void Node::TakeFromParentLists() {
     if (!active_ || behaviours_.empty()) return;
-    auto take = [](std::vector<Behaviour*>& list, const std::vector<Behaviour*>& part) {
-        if (part.empty()) return;
-        auto at = std::find(list.begin(), list.end(), part.front());
-        list.erase(at, at + std::ptrdiff_t(part.size()));
-    };
-    std::vector<Behaviour*> part;
-    for (auto& b : behaviours_) part.push_back(b.get());
-    take(parent_->active_below_, part);
-    for (unsigned h = 0; h < 3; ++h) {
-        part.clear();
+    // The part starts at its first behaviour in the list (one using the hook).
+    auto take = [this](std::vector<Behaviour*>& list, unsigned unused_bit) {
+        Behaviour* first = nullptr;
+        std::ptrdiff_t count = 0;
         for (auto& b : behaviours_)
-            if (!(b->unused_ & (1u << h))) part.push_back(b.get());
-        take(parent_->using_below_[h], part);
-    }
+            if (!(b->unused_ & unused_bit)) {
+                if (!first) first = b.get();
+                ++count;
+            }
+        if (!count) return;
+        auto at = std::find(list.begin(), list.end(), first);
+        list.erase(at, at + count);
+    };
+    take(parent_->active_below_, 0);
+    for (unsigned h = 0; h < 3; ++h) take(parent_->using_below_[h], 1u << h);
 }
 
 const std::vector<Node*>& Node::ChildrenInDrawOrder() const {
@@ -185,15 +231,26 @@ const std::vector<Node*>& Node::ChildrenInDrawOrder() const {
     return drawn_children_;
 }
 
-bool Node::HoldsTag() const {
-    if (!tag.empty()) return true;
-    for (auto& c : children_)
-        if (c->HoldsTag()) return true;
-    return false;
+void Node::CountTargets(unsigned kind, int by) {
+    for (Node* n = this; n; n = n->parent_) n->targets_[kind] += uint32_t(by);
 }
 
-void Node::StaleUpward() {
-    for (Node* n = this; n && !n->active_stale_; n = n->parent_) n->active_stale_ = true;
+void Node::AddTargetsOf(const Node& sub, int sign) {
+    for (unsigned k = 0; k < 2; ++k)
+        if (sub.targets_[k]) CountTargets(k, sign * int(sub.targets_[k]));
+}
+
+// Each ancestor is stale through the child on the way up; one already stale
+// through another child (or its own change) is off in more than one part.
+void Node::StaleUpward(Node* via) {
+    for (Node* n = this; n; via = n, n = n->parent_) {
+        if (n->active_stale_) {
+            if (n->stale_via_ != via) n->stale_via_ = nullptr;
+            return;
+        }
+        n->active_stale_ = true;
+        n->stale_via_ = via;
+    }
 }
 
 // Stops at the first node already marked: its ancestors are marked too.

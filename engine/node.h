@@ -33,21 +33,19 @@ struct Rect {
 };
 
 class Node;
+class NodeShelf;
 class Scene;
 
 // A node's tag, read as a std::string. Setting it is counted (with the tagged
 // nodes joining and leaving, Node::TaggedChanges), so the scenes' tag
-// lookups know when to look again.
+// lookups know when to look again; the tagged nodes of each subtree are
+// counted too (Node::TargetsBelow).
 class NodeTag {
 public:
-    NodeTag() = default;
+    explicit NodeTag(Node* owner) : owner_(owner) {}
     NodeTag(const NodeTag&) = delete;
     NodeTag& operator=(const NodeTag& o) { return *this = o.text_; }
-    NodeTag& operator=(std::string text) {
-        text_ = std::move(text);
-        ++changes_;
-        return *this;
-    }
+    NodeTag& operator=(std::string text);
     operator const std::string&() const { return text_; }
     const std::string& str() const { return text_; }
     bool empty() const { return text_.empty(); }
@@ -56,8 +54,25 @@ public:
 
 private:
     friend class Node;
+    Node* owner_;
     std::string text_;
     static inline uint64_t changes_ = 0;
+};
+
+// Whether a node takes touches (Node::touch), read as a bool. The nodes that
+// do are counted in every subtree, so the ray cast passes by whole branches
+// without one (Node::TargetsBelow).
+class NodeTouch {
+public:
+    explicit NodeTouch(Node* owner) : owner_(owner) {}
+    NodeTouch(const NodeTouch&) = delete;
+    NodeTouch& operator=(const NodeTouch& o) { return *this = bool(o); }
+    NodeTouch& operator=(bool on);
+    operator bool() const { return on_; }
+
+private:
+    Node* owner_;
+    bool on_ = false;
 };
 
 // A node's name, read as a std::string. The names of all living nodes are
@@ -70,6 +85,7 @@ public:
     NodeName(const NodeName&) = delete;
     NodeName& operator=(const NodeName& o) { return *this = o.text_; }
     NodeName& operator=(std::string text) {
+        if (text == text_) return *this;  // a node from a shelf is named again
         Count(text_, -1);
         text_ = std::move(text);
         Count(text_, 1);
@@ -223,8 +239,9 @@ public:
     Node& operator=(const Node&) = delete;
 
     // identity; the name is set before the node joins a tree
+    // (Node::Park puts every field below but the name and shelf back as a new node has them)
     NodeName name;
-    NodeTag tag;
+    NodeTag tag{this};
 
     // transform, relative to the parent (y up)
     Vec3 pos;
@@ -277,8 +294,13 @@ public:
     };
     Drawn drawn;
 
+    // Set on a leaf made many times a second (a chip of broken ground): when
+    // the end of a frame removes it, its scene keeps it on this shelf, out
+    // of every tree, instead of freeing it (engine/scene.h).
+    NodeShelf* shelf = nullptr;
+
     // touch: a node with touch=true takes presses inside its size box
-    bool touch = false;
+    NodeTouch touch{this};
     std::string on_press;    // "target.Operation[:arg]" sent through the dispatch
     std::string on_release;  // the same, sent when the finger that pressed lifts
 
@@ -311,6 +333,11 @@ public:
     // node and every tagged node deleted: while it stands still, no tree
     // gained a tagged node and none was freed.
     static uint64_t TaggedChanges() { return tagged_changes_ + NodeTag::changes_; }
+
+    // How many nodes of this subtree, this one included and whether active
+    // or not, take touches (touch), or take touches or have a tag (tagged_too):
+    // none, and no ray cast can hit anything in it.
+    uint32_t TargetsBelow(bool tagged_too) const { return targets_[0] + (tagged_too ? targets_[1] : 0); }
 
     // activity
     bool active_self() const { return active_; }
@@ -368,7 +395,19 @@ public:
 
 private:
     friend class Scene;
+    friend class NodeTag;
+    friend class NodeTouch;
+    // Touchable and tagged nodes of this subtree; changed for this node and
+    // its parents whenever a node's touch or tag or the tree's shape changes.
+    uint32_t targets_[2] = {0, 0};
+    void CountTargets(unsigned kind, int by);
+    void AddTargetsOf(const Node& sub, int sign);  // sub's counts, to this node and its parents
     void NotifyActivity(bool was_active);
+    // Cancels the timers and routines of the node and its behaviours.
+    void StopOwned();
+    // Out of its tree for good: back to a new node's fields, its name,
+    // behaviours and operations kept (created, they are not created again).
+    void Park();
     Vec2 AnchorShift() const;  // what Top and Bottom add to pos, in the parent's units
     Node* parent_ = nullptr;
     Scene* scene_ = nullptr;
@@ -388,7 +427,26 @@ private:
     std::vector<Behaviour*> active_below_;
     std::vector<Behaviour*> using_below_[3];  // the same, by FrameHook, those that use it
     bool active_stale_ = true;
-    void StaleUpward();
+    // Stale only in the part one child holds (its own lists changed, not
+    // which children are there or on): that part alone is put right.
+    // Null when stale in more or in its own children.
+    Node* stale_via_ = nullptr;
+    // Marks this node stale, by a change to the lists of its child `via`
+    // (null: by one of its own), and the ancestors through it.
+    void StaleUpward(Node* via = nullptr);
+    // What the parent's lists held of this node's part when it last built
+    // them (active_below_, then using_below_ by hook): its first behaviour
+    // and how many. Known only for a node that then had children.
+    struct HeldPart {
+        Behaviour* first = nullptr;
+        uint32_t size = 0;
+        void Take(const std::vector<Behaviour*>& part) {
+            first = part.empty() ? nullptr : part.front();
+            size = uint32_t(part.size());
+        }
+    };
+    HeldPart held_[4];
+    bool held_known_ = false;
     // A leaf's change where its parent's lists stand and the leaf's part of
     // them is easy to find: done in those lists, the parent's parents marked
     // (a busy layer gains and loses flying pieces every frame).
@@ -406,12 +464,25 @@ private:
     static inline uint64_t additions_ = 0;
     static inline uint64_t tree_marks_ = 0;
     static inline uint64_t tagged_changes_ = 0;
-    bool HoldsTag() const;  // this node or one below has a tag
     static inline uint64_t tree_version_ = 0;
     std::optional<Space> space_;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     std::map<std::string, Operation> operations_;
 };
+
+inline NodeTag& NodeTag::operator=(std::string text) {
+    const bool was = !text_.empty();
+    text_ = std::move(text);
+    ++changes_;
+    if (was != !text_.empty()) owner_->CountTargets(1, was ? -1 : 1);
+    return *this;
+}
+
+inline NodeTouch& NodeTouch::operator=(bool on) {
+    if (on != on_) owner_->CountTargets(0, on ? 1 : -1);
+    on_ = on;
+    return *this;
+}
 
 }  // namespace eng

@@ -35,7 +35,7 @@ Node* LastHit(Node& layer, Vec2 p, RayTargets t) {
 // behind it is never looked at. A frame the point lies outside of hides
 // its whole subtree.
 Node* FrontHit(Node& n, Vec2 p, RayTargets t) {
-    if (!n.active_self() || n.destroyed()) return nullptr;
+    if (!n.active_self() || n.destroyed() || !n.TargetsBelow(t == RayTargets::TouchableOrTagged)) return nullptr;
     if (n.clip && !BoxContains(n, p)) return nullptr;
     if (!n.children().empty()) {
         const std::vector<Node*>& kids = n.ChildrenInDrawOrder();

@@ -119,12 +119,13 @@ void Scene::FlushDestroyed() {
     flushed_marks_ = marks;
     std::vector<Node*> leaving;
     CollectMarked(*root_, leaving);
+    std::vector<Behaviour*> bs;
     for (Node* n : leaving) {
         if (n == root_.get() || n == world_ || n == canvas_) continue;  // the layers stay
         n->leaving_ = true;
         if (started_ && n->active_in_hierarchy()) {
             // Walk skips destroyed nodes, so the marked node itself is taken by hand.
-            std::vector<Behaviour*> bs;
+            bs.clear();
             for (auto& b : n->behaviours()) bs.push_back(b.get());
             for (auto& c : n->children())
                 Walk(*c, true, [&](Node& x) {
@@ -146,6 +147,7 @@ void Scene::FlushDestroyed() {
         size_t kept = 0;
         for (size_t i = 0; i < kids.size(); ++i) {
             if (kids[i]->leaving_) {
+                p->AddTargetsOf(*kids[i], -1);
                 kids[i]->parent_ = nullptr;
                 gone.push_back(std::move(kids[i]));
             } else {
@@ -157,36 +159,105 @@ void Scene::FlushDestroyed() {
     }
     for (Node* n : leaving) n->leaving_ = false;  // one a Hidden() took elsewhere stays as it is
     if (!gone.empty()) Node::Changed();
+    // A leaf of this scene's shelves waits there to be used again.
+    for (auto& g : gone) {
+        if (!g->shelf || g->shelf->owner_ != this || !g->children_.empty()) continue;
+        g->Park();
+        g->shelf->nodes_.push_back(std::move(g));
+    }
     gone.clear();
+}
+
+std::vector<Behaviour*>& Scene::List(Node& n, unsigned k) {
+    return k == 0 ? n.active_below_ : n.using_below_[k - 1];
+}
+
+std::unique_ptr<Node> NodeShelf::Take() {
+    if (nodes_.empty()) return nullptr;
+    std::unique_ptr<Node> n = std::move(nodes_.back());
+    nodes_.pop_back();
+    return n;
+}
+
+NodeShelf& Scene::Shelf(const std::string& kind) {
+    std::unique_ptr<NodeShelf>& s = shelves_[kind];
+    if (!s) s.reset(new NodeShelf(this));
+    return *s;
 }
 
 const std::vector<Behaviour*>& Scene::ActiveBelow(Node& n) {
     if (n.active_stale_) {
-        std::vector<Behaviour*>& out = n.active_below_;
-        out.clear();
-        for (auto& u : n.using_below_) u.clear();
-        auto take = [&n](Behaviour* b) {
-            n.active_below_.push_back(b);
-            for (unsigned h = 0; h < 3; ++h)
-                if (!(b->unused_ & (1u << h))) n.using_below_[h].push_back(b);
-        };
-        for (auto& b : n.behaviours_) take(b.get());
-        for (auto& c : n.children_) {
-            if (c->destroyed_ || !c->active_) continue;
-            if (c->children_.empty()) {  // most nodes: no lists of their own
-                for (auto& b : c->behaviours_) take(b.get());
-                c->active_stale_ = false;
-            } else {
-                ActiveBelow(*c);
-                out.insert(out.end(), c->active_below_.begin(), c->active_below_.end());
-                for (unsigned h = 0; h < 3; ++h)
-                    n.using_below_[h].insert(n.using_below_[h].end(), c->using_below_[h].begin(),
-                                             c->using_below_[h].end());
-            }
-        }
+        if (!n.stale_via_ || !Splice(n, *n.stale_via_)) Rebuild(n);
         n.active_stale_ = false;
+        n.stale_via_ = nullptr;
     }
     return n.active_below_;
+}
+
+void Scene::Rebuild(Node& n) {
+    std::vector<Behaviour*>& out = n.active_below_;
+    out.clear();
+    for (auto& u : n.using_below_) u.clear();
+    auto take = [&n](Behaviour* b) {
+        n.active_below_.push_back(b);
+        for (unsigned h = 0; h < 3; ++h)
+            if (!(b->unused_ & (1u << h))) n.using_below_[h].push_back(b);
+    };
+    for (auto& b : n.behaviours_) take(b.get());
+    for (auto& c : n.children_) {
+        if (c->destroyed_ || !c->active_) {
+            c->held_known_ = false;
+            continue;
+        }
+        if (c->children_.empty()) {  // most nodes: no lists of their own
+            for (auto& b : c->behaviours_) take(b.get());
+            c->active_stale_ = false;
+            c->held_known_ = false;
+        } else {
+            ActiveBelow(*c);
+            for (unsigned k = 0; k < 4; ++k) {
+                const std::vector<Behaviour*>& part = List(*c, k);
+                c->held_[k].Take(part);
+                List(n, k).insert(List(n, k).end(), part.begin(), part.end());
+            }
+            c->held_known_ = true;
+        }
+    }
+}
+
+// A part stands together in each list, found by its first behaviour; an
+// empty part has no place to find, so one that gains behaviours needs the
+// whole rebuild.
+bool Scene::Splice(Node& n, Node& c) {
+    if (!c.held_known_) return false;
+    ActiveBelow(c);
+    size_t at[4] = {};
+    for (unsigned k = 0; k < 4; ++k) {
+        const Node::HeldPart& old = c.held_[k];
+        if (old.size == 0) {
+            if (!List(c, k).empty()) return false;
+            continue;
+        }
+        const std::vector<Behaviour*>& list = List(n, k);
+        const auto it = std::find(list.begin(), list.end(), old.first);
+        if (size_t(list.end() - it) < old.size) return false;
+        at[k] = size_t(it - list.begin());
+    }
+    for (unsigned k = 0; k < 4; ++k) {
+        const size_t old_size = c.held_[k].size;
+        const std::vector<Behaviour*>& part = List(c, k);
+        if (old_size == 0 && part.empty()) continue;
+        std::vector<Behaviour*>& list = List(n, k);
+        const auto from = list.begin() + std::ptrdiff_t(at[k]);
+        // The rest of the list moves once, by the change in size.
+        if (part.size() > old_size)
+            list.insert(from + std::ptrdiff_t(old_size), part.size() - old_size, nullptr);
+        else if (part.size() < old_size)
+            list.erase(from + std::ptrdiff_t(part.size()), from + std::ptrdiff_t(old_size));
+        std::copy(part.begin(), part.end(), list.begin() + std::ptrdiff_t(at[k]));
+        c.held_[k].Take(part);
+    }
+    return true;
 }
 
 namespace {

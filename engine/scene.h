@@ -17,6 +17,24 @@ struct Camera {
 
 class Layout;
 
+// The parked nodes of one kind (Node::shelf): what the scene's end of frame
+// removed, out of every tree, with fresh fields (Node::Park) and their
+// behaviours kept, waiting to be set up again and added anew (as a node
+// moved from one parent to another, its behaviours are not created again). Made by its
+// scene (Scene::Shelf), which frees what it holds with it.
+class NodeShelf {
+public:
+    // The latest parked, or null.
+    std::unique_ptr<Node> Take();
+    size_t size() const { return nodes_.size(); }
+
+private:
+    friend class Scene;
+    explicit NodeShelf(const Scene* owner) : owner_(owner) {}
+    const Scene* owner_;
+    std::vector<std::unique_ptr<Node>> nodes_;
+};
+
 // The window the scene is shown in, in design units: the 640x960 design
 // fitted whole into it, with what is left over on one axis added to that
 // axis (a 9:20 phone is 640 x 1422, a landscape window 1707 x 960). Screen
@@ -67,6 +85,8 @@ public:
     // of every frame. Active ones are told Hidden() first. A frame in which
     // nothing was destroyed or added costs no walk of the tree.
     void FlushDestroyed();
+    // The shelf of this kind, made at the first ask; it lasts as long as the scene.
+    NodeShelf& Shelf(const std::string& kind);
 
     // Every behaviour of active nodes, in tree order (parents first, children
     // in sibling order, world before canvas). The list stands until the next
@@ -95,6 +115,12 @@ private:
     const std::vector<Node*>& Tagged(const std::string& tag);
     // n's active_below_, looked at again only down the stale paths.
     static const std::vector<Behaviour*>& ActiveBelow(Node& n);
+    static void Rebuild(Node& n);
+    // n's lists put right where only child c's part is off; false when
+    // that part cannot be found (then n is rebuilt).
+    static bool Splice(Node& n, Node& c);
+    // n's active_below_ (k = 0) and using_below_ by hook (k = 1 + hook).
+    static std::vector<Behaviour*>& List(Node& n, unsigned k);
     std::string name_;
     bool started_ = false;
     uint64_t flushed_marks_ = ~uint64_t(0);  // Node::TreeMarks() at the last walk
@@ -104,6 +130,7 @@ private:
     };
     std::unordered_map<std::string, TagAnswer> tagged_;
     uint64_t started_additions_ = ~uint64_t(0);  // Node::Additions() at the last look for new behaviours
+    std::unordered_map<std::string, std::unique_ptr<NodeShelf>> shelves_;
     std::unique_ptr<Node> root_;
     Node* world_;
     Node* canvas_;

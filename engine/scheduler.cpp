@@ -1,7 +1,6 @@
 #include "engine/scheduler.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace eng {
 namespace {
@@ -15,6 +14,9 @@ Scheduler& Timers() {
     return *s;
 }
 
+// The order of by_due_: by due time, then start order.
+bool Scheduler::Before(const Timer& t, const Slot& s) { return t.due < s.due || (t.due == s.due && t.seq < s.seq); }
+
 void Scheduler::Add(const void* owner, const std::string& name, double delay, double period,
                     Callback fn) {
     auto t = std::make_unique<Timer>();
@@ -25,17 +27,27 @@ void Scheduler::Add(const void* owner, const std::string& name, double delay, do
     t->seq = next_seq_++;
     t->born_pass = advancing_ ? pass_ : 0;
     t->fn = std::move(fn);
-    earliest_ = std::min(earliest_, t->due);
-    t->index = timers_.size();
-    dues_.push_back(t->due);
+    Place(*t);
     timers_.push_back(std::move(t));
     ++owners_[owner];
+}
+
+void Scheduler::Place(Timer& t) {
+    auto at = std::upper_bound(by_due_.begin(), by_due_.end(), t, Before);
+    by_due_.insert(at, Slot{t.due, t.seq, t.born_pass, &t});
+}
+
+// From the front: the timer that runs or is cancelled is most often the earliest.
+size_t Scheduler::SlotOf(const Timer& t) const {
+    size_t i = 0;
+    while (by_due_[i].timer != &t) ++i;
+    return i;
 }
 
 void Scheduler::Kill(Timer& t) {
     if (!t.alive) return;
     t.alive = false;
-    dues_[t.index] = std::numeric_limits<double>::infinity();
+    by_due_.erase(by_due_.begin() + std::ptrdiff_t(SlotOf(t)));
     dead_ = true;
     auto it = owners_.find(t.owner);
     if (it != owners_.end() && --it->second == 0) owners_.erase(it);
@@ -47,7 +59,8 @@ void Scheduler::Invoke(const void* owner, const std::string& name, float delay, 
 
 void Scheduler::InvokeRepeating(const void* owner, const std::string& name, float first,
                                 float period, Callback fn) {
-    Add(owner, name, first, std::max(period, kMinPeriod), std::move(fn));
+    // Not a number would fall due at every look, for ever.
+    Add(owner, name, first, period >= kMinPeriod ? period : kMinPeriod, std::move(fn));
 }
 
 bool Scheduler::InvokeUnlessPending(const void* owner, const std::string& name, float delay,
@@ -80,7 +93,7 @@ void Scheduler::CancelAll(const void* owner) {
 
 void Scheduler::Clear() {
     for (auto& t : timers_) t->alive = false;
-    std::fill(dues_.begin(), dues_.end(), std::numeric_limits<double>::infinity());
+    by_due_.clear();
     dead_ = true;
     owners_.clear();
     if (!advancing_) Compact();
@@ -97,27 +110,31 @@ size_t Scheduler::PendingCount() const {
     return std::count_if(timers_.begin(), timers_.end(), [](auto& t) { return t->alive; });
 }
 
+// Due times within the slack count as one: then the first started runs
+// first. In start order, a timer goes before those started earlier only
+// when it is due earlier by more than the slack. Only the earliest due ones
+// can come first: those up to the first gap of two slacks in the order by
+// due time (any later one is due after each of them by more than the
+// slack), and the rule is played out among them.
 Scheduler::Timer* Scheduler::NextDue(double until) {
-    if (earliest_ > until + kDueSlack) return nullptr;
-    Timer* best = nullptr;
-    double lowest = std::numeric_limits<double>::infinity();
-    const size_t n = dues_.size();
-    for (size_t i = 0; i < n; ++i) {
-        const double due = dues_[i];  // infinite for the dead
-        lowest = std::min(lowest, due);
-        if (due > until + kDueSlack) continue;
-        Timer* t = timers_[i].get();
+    const double limit = until + kDueSlack;
+    near_.clear();
+    for (const Slot& s : by_due_) {
+        if (s.due > limit) break;
         // started during this pass and already due: it waits for the next pass
-        if (t->born_pass == pass_ && t->due <= now_ + kDueSlack) continue;
-        // times within the slack count as one: then the first started runs first
-        if (!best || t->due < best->due - kDueSlack ||
-            (t->due <= best->due + kDueSlack && t->seq < best->seq))
-            best = t;
+        if (s.born_pass == pass_ && s.due <= now_ + kDueSlack) continue;
+        if (!near_.empty() && s.due > near_.back()->due + 2 * kDueSlack) break;
+        near_.push_back(&s);
     }
-    // None due: the lowest due time stands until a timer is added (a timer
-    // that runs only moves later).
-    if (!best) earliest_ = lowest;
-    return best;
+    if (near_.empty()) return nullptr;
+    if (near_.size() > 1) {
+        std::sort(near_.begin(), near_.end(), [](const Slot* a, const Slot* b) { return a->seq < b->seq; });
+        const Slot* best = near_.front();
+        for (const Slot* s : near_)
+            if (s->due < best->due - kDueSlack) best = s;
+        return best->timer;
+    }
+    return near_.front()->timer;
 }
 
 void Scheduler::RunOne(Timer& t) {
@@ -128,9 +145,13 @@ void Scheduler::RunOne(Timer& t) {
         fn();
         return;
     }
+    // Later in the order, the ones it now falls behind moved up one.
+    const auto from = by_due_.begin() + std::ptrdiff_t(SlotOf(t));
     t.due += t.period;
-    dues_[t.index] = t.due;
     t.born_pass = 0;
+    const auto at = std::upper_bound(from + 1, by_due_.end(), t, Before);
+    std::move(from + 1, at, from);
+    *(at - 1) = Slot{t.due, t.seq, t.born_pass, &t};
     // Safe to call in place: a timer cancelled from its callback is only
     // marked, and taken away after the pass.
     t.fn();
@@ -157,11 +178,6 @@ void Scheduler::Compact() {
     dead_ = false;
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](auto& t) { return !t->alive; }),
                   timers_.end());
-    dues_.resize(timers_.size());
-    for (size_t i = 0; i < timers_.size(); ++i) {
-        timers_[i]->index = i;
-        dues_[i] = timers_[i]->due;
-    }
 }
 
 }  // namespace eng

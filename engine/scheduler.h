@@ -60,25 +60,34 @@ private:
         uint64_t born_pass;  // pass in which it was started while running, else 0
         Callback fn;
         bool alive = true;
-        size_t index = 0;  // its place in timers_ and dues_
+    };
+    // A live timer's place in the order of due times: what the search for
+    // the next one reads, without a look at the timer itself.
+    struct Slot {
+        double due;
+        uint64_t seq;
+        uint64_t born_pass;
+        Timer* timer;
     };
     void Add(const void* owner, const std::string& name, double delay, double period, Callback fn);
     void Kill(Timer& t);
     bool Owns(const void* owner) const { return owners_.count(owner) != 0; }
     Timer* NextDue(double until);
+    static bool Before(const Timer& t, const Slot& s);
+    void Place(Timer& t);
+    size_t SlotOf(const Timer& t) const;
     void RunOne(Timer& t);
     void Compact();
 
+    // Every timer started, in start order (the dead until the next Compact).
     std::vector<std::unique_ptr<Timer>> timers_;
-    // timers_[i]'s due time, infinite once dead: the search for the next due
-    // timer reads one array, not every timer.
-    std::vector<double> dues_;
+    // The live ones by due time, then start order.
+    std::vector<Slot> by_due_;
+    std::vector<const Slot*> near_;  // NextDue's candidates, kept for its buffer
     // Live timers per owner: a node that dies owning none (most do) costs no
     // walk over every timer of the game.
     std::unordered_map<const void*, uint32_t> owners_;
     double now_ = 0;
-    // No live timer is due before this: a frame with nothing due looks at no timer.
-    double earliest_ = 0;
     bool dead_ = false;  // a timer was killed since the last Compact
     uint64_t next_seq_ = 1;
     uint64_t pass_ = 0;

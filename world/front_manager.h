@@ -134,6 +134,7 @@ private:
     eng::Routine Opening();
     void Burst(const std::string& template_name, eng::Node* at);
     void Fragment(const std::string& template_name, eng::Node* at, float fx, float fy);
+    void Fragment(const std::string& template_name, eng::Vec3 at, float fx, float fy);
     eng::Node* Child(const std::string& name) const;
     eng::Node* CurrentGum() const;
     // A crack picture at the size it is drawn (world/front_manager_blow.cpp).

@@ -37,6 +37,17 @@ int CurrentLayer() {
            int(GV::GROUND_LEVEL_5);
 }
 
+// "fx/debris_<layer>_<piece>", layer 1..5, piece 1..3: named once, a burst is seven.
+const std::string& DebrisSprite(int layer, int piece) {
+    static const auto names = [] {
+        std::array<std::array<std::string, 3>, 5> n;
+        for (int l = 0; l < 5; ++l)
+            for (int k = 0; k < 3; ++k) n[l][k] = "fx/debris_" + std::to_string(l + 1) + "_" + std::to_string(k + 1);
+        return n;
+    }();
+    return names[layer - 1][piece - 1];
+}
+
 // Drawn sizes of the crack pictures, so a bigger burst is drawn bigger.
 eng::Vec2 CrackSize(const std::string& name) {
     if (name == "none_ui") return {4, 4};
@@ -89,25 +100,28 @@ void FrontManager::CrushDummy() {
 }
 
 void FrontManager::Burst(const std::string& template_name, eng::Node* at) {
-    for (const eng::Vec2& f : kBurst) Fragment(template_name, at, f.x, f.y);
+    if (!at) return;
+    const eng::Vec3 p = at->WorldPos();  // the chips of a burst start together
+    for (const eng::Vec2& f : kBurst) Fragment(template_name, p, f.x, f.y);
 }
 
 void FrontManager::Fragment(const std::string& template_name, eng::Node* at, float fx, float fy) {
+    if (at) Fragment(template_name, at->WorldPos(), fx, fy);
+}
+
+void FrontManager::Fragment(const std::string& template_name, eng::Vec3 p, float fx, float fy) {
     eng::Scene* s = node->scene();
-    if (!at || !s || !s->layout || !s->layout->HasTemplate(template_name)) return;
-    eng::Node* f = s->layout->Instantiate(template_name, s->world());
-    const eng::Vec3 p = at->WorldPos();
+    if (!s || !s->layout || !s->layout->HasTemplate(template_name)) return;
+    eng::Body& body = Debris::Spawn(template_name, s->world());
+    eng::Node* f = body.node;
     f->pos = {p.x, p.y, p.z};
     f->order = 40;
     if (template_name != "pa_bisuk_pref" && f->sprite.rfind("fx/debris_", 0) == 0)
-        f->sprite = "fx/debris_" + std::to_string(CurrentLayer()) + "_" + std::to_string(eng::Random::Range(1, 4));
-    auto* body = f->Get<eng::Body>();
-    if (!body) body = f->Add<eng::Body>();
-    body->mass = kFragmentMass;
-    body->gravity_scale = kFragmentGravityScale;
-    body->angular_velocity = eng::Random::Range(-540.0f, 540.0f);
-    body->Push({fx, fy});
-    if (!f->Get<Debris>()) f->Add<Debris>()->life = kFragmentLife;
+        f->sprite = DebrisSprite(CurrentLayer(), eng::Random::Range(1, 4));
+    body.mass = kFragmentMass;
+    body.gravity_scale = kFragmentGravityScale;
+    body.angular_velocity = eng::Random::Range(-540.0f, 540.0f);
+    body.Push({fx, fy});
 }
 
 eng::Node* FrontManager::CurrentGum() const { return GV::GUL_SORT == 1 ? gum_sprite : gum_wide_sprite; }

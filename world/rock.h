@@ -4,6 +4,10 @@
 
 #include "engine/node.h"
 
+namespace eng {
+class Body;
+}
+
 class rock : public eng::Behaviour {
 public:
     static constexpr float kLife = 0.8f;
@@ -19,4 +23,9 @@ class Debris : public eng::Behaviour {
 public:
     void Update(float dt) override;
     float life = 1.5f;
+    // A fragment of the template added under parent: the eng::Body it
+    // falls with (its node is body.node). Bursts come several a second: one
+    // whose life ended before is used again, its Debris and Body as new
+    // (eng::InstantiateShelved).
+    static eng::Body& Spawn(const std::string& template_name, eng::Node& parent);
 };

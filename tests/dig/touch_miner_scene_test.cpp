@@ -141,4 +141,43 @@ TEST_F(MinerScene, EarningShowsARisingFadingCoinText) {
     EXPECT_LT(text->color.a, 255);
 }
 
+// A coin text that rose and faded waits on the scene's shelf and is the
+// next one shown: with the new amount, from the start, as a new one would be.
+TEST_F(MinerScene, ALaterCoinTextIsAnEarlierOneAgainAsNew) {
+    eng::Node* canvas = scene->Find("kim_ojb/Canvas");
+    auto rise = [&](eng::Node* text, int frames) {
+        for (int i = 0; i < frames; ++i)
+            for (eng::Behaviour* b : scene->ActiveBehaviours())
+                if (b->node == text) b->Update(1.0f / 60);
+    };
+    struct Look {
+        std::string text;
+        float y;
+        uint8_t alpha;
+        bool operator==(const Look&) const = default;
+    };
+    auto look = [](const eng::Node* n) { return Look{n->text, n->pos.y, n->color.a}; };
+
+    tg->EarnCoin();
+    eng::Node* first = canvas->Find("Earn_w");
+    ASSERT_NE(first, nullptr);
+    const Look start = look(first);
+    rise(first, 20);
+    const Look risen = look(first);
+    rise(first, 60);
+    ASSERT_TRUE(first->destroyed());
+    scene->FlushDestroyed();
+    EXPECT_EQ(canvas->Find("Earn_w"), nullptr);
+    EXPECT_EQ(scene->Shelf("Earn_w").size(), 1u);
+
+    GameVar::TOTAL_EARN_KIM = GameVar::TOTAL_EARN_KIM * 10;
+    tg->EarnCoin();
+    eng::Node* again = canvas->Find("Earn_w");
+    ASSERT_EQ(again, first) << "the same node, back from the shelf";
+    EXPECT_EQ(scene->Shelf("Earn_w").size(), 0u);
+    EXPECT_EQ(look(again), (Look{"+" + GameVar::GetGoldText(GameVar::TOTAL_EARN_KIM), start.y, start.alpha}));
+    rise(again, 20);
+    EXPECT_EQ(look(again), (Look{again->text, risen.y, risen.alpha}));
+}
+
 }  // namespace

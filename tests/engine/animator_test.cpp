@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/messages.h"
 #include "engine/scene.h"
@@ -79,6 +80,51 @@ TEST_F(Figure, PosesFollowTheKeys) {
     EXPECT_NEAR(arm->rotation, -90 + 90 * (0.05f / 0.3f), 1e-3);
     EXPECT_EQ(pick->sprite, "pick_down");
     EXPECT_EQ(kim->color.a, uint8_t(std::lround((1 - 0.5 * 0.35 / 0.6) * 255)));
+}
+
+// Tracks of one part pose it together, and each frame poses the part the
+// path names then: one put in its place, renamed or gone since.
+TEST_F(Figure, TracksOfOnePartPoseWhatThePathNamesNow) {
+    const json wave = json::parse(R"({
+      "clips": { "wave": { "length": 1.0, "tracks": [
+        { "path": "arm", "property": "rotation", "keys": [[0, 10], [1, 10]] },
+        { "path": "arm/pick", "property": "x", "keys": [[0, 5], [1, 5]] },
+        { "path": "arm", "property": "y", "keys": [[0, 7], [1, 7]] },
+        { "path": "arm/pick", "property": "scale", "keys": [[0, 2], [1, 2]] } ] } },
+      "states": [ { "name": "wave", "clip": "wave" } ]
+    })");
+    struct Case {
+        const char* what;
+        std::function<Node*()> change;  // returns the arm that must be posed now
+    };
+    const Case cases[] = {
+        {"the same arm", [this] { return arm; }},
+        {"another arm put in its place", [this] {
+             arm->Destroy();
+             Node* other = kim->AddChild(std::make_unique<Node>("arm"));
+             other->AddChild(std::make_unique<Node>("pick"));
+             return other;
+         }},
+        {"the arm renamed, a second one named so", [this] {
+             Node* second = kim->AddChild(std::make_unique<Node>("second"));
+             second->AddChild(std::make_unique<Node>("pick"));
+             arm->name = "old arm";
+             second->name = "arm";
+             return second;
+         }},
+    };
+    anim->SetController(AnimController::FromJson(wave));
+    for (const Case& c : cases) {
+        anim->Advance(0.1f);
+        Node* now = c.change();
+        anim->Advance(0.1f);
+        EXPECT_FLOAT_EQ(now->rotation, 10) << c.what;
+        EXPECT_FLOAT_EQ(now->pos.y, 7) << c.what;
+        Node* pick_now = now->Find("pick");
+        EXPECT_FLOAT_EQ(pick_now->pos.x, 5) << c.what;
+        EXPECT_FLOAT_EQ(pick_now->scale.x, 2) << c.what;
+        arm = now;
+    }
 }
 
 // Swings at the three tap speeds, stepped in chunks of every size: the hit

@@ -119,4 +119,89 @@ TEST_F(Layouts, UnknownBehaviourIsReportedWhenBuilt) {
     }
 }
 
+// Dressing a node that has a new node's fields gives it what building the
+// template gives, in the same order, its base template's first and "active"
+// last, but no behaviours: it keeps its own.
+TEST_F(Layouts, DressGivesATemplatesFieldsWithoutItsBehaviours) {
+    eng::BehaviourRegistry::Register<Marker>("Marker");
+    auto layout = Layout::FromText(R"({"templates": {
+        "base": {"sprite": "rock", "size": [40, 40], "order": 2, "behaviours": ["Marker"]},
+        "chip": {"template": "base", "color": "#FF000080", "tag": "t", "active": false, "behaviours": ["Marker"]},
+        "with_child": {"children": [{"name": "dust"}]},
+        "from_with_child": {"template": "with_child", "sprite": "rock"}
+    }})");
+    const std::unique_ptr<Node> built = layout->BuildTemplate("chip");
+    Node dressed;
+    ASSERT_TRUE(layout->Dress("chip", dressed));
+    EXPECT_EQ(dressed.name.str(), built->name.str());
+    EXPECT_EQ(dressed.sprite, built->sprite);
+    EXPECT_EQ(dressed.size.x, built->size.x);
+    EXPECT_EQ(dressed.order, built->order);
+    EXPECT_EQ(dressed.color, built->color);
+    EXPECT_EQ(dressed.tag.str(), built->tag.str());
+    EXPECT_EQ(dressed.active_self(), built->active_self());
+    EXPECT_EQ(built->behaviours().size(), 2u);
+    EXPECT_TRUE(dressed.behaviours().empty());
+
+    struct Refused {
+        const char* name;
+        bool in_a_tree;
+    };
+    eng::Scene scene("s");
+    for (const Refused& r : std::vector<Refused>{{"nope", false}, {"with_child", false}, {"from_with_child", false},
+                                                 {"chip", true}}) {
+        auto loose = std::make_unique<Node>("n");
+        Node* n = r.in_a_tree ? scene.world().AddChild(std::move(loose)) : loose.get();
+        EXPECT_FALSE(layout->Dress(r.name, *n)) << r.name;
+        EXPECT_TRUE(n->sprite.empty()) << r.name;
+        EXPECT_EQ(n->name, "n") << r.name;
+    }
+}
+
+// A template built from the shelf: a node parked there comes back dressed
+// when renew takes it; one renew refuses is freed and a new one built.
+TEST_F(Layouts, InstantiateShelvedUsesWhatRenewTakes) {
+    struct Spark : eng::Behaviour {
+        int uses = 0;
+    };
+    eng::BehaviourRegistry::Register<Spark>("Spark");
+    eng::Scene scene("s");
+    Layout::FromText(R"({"templates": {"spark": {"sprite": "fx/spark", "order": 3, "behaviours": ["Spark"]}}})")
+        ->BuildInto(scene);
+    scene.Start();
+    bool take = true;
+    int asked = 0;
+    auto renew = [&](Node& n) {
+        ++asked;
+        if (!take) return false;
+        ++n.Get<Spark>()->uses;
+        return true;
+    };
+    Node* first = eng::InstantiateShelved("spark", scene.world(), renew);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(first->shelf, &scene.Shelf("spark"));
+    first->sprite = "fx/changed";
+    first->Destroy();
+    scene.FlushDestroyed();
+    ASSERT_EQ(scene.Shelf("spark").size(), 1u);
+
+    Node* again = eng::InstantiateShelved("spark", scene.world(), renew);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(again->sprite, "fx/spark");
+    EXPECT_EQ(again->order, 3);
+    ASSERT_EQ(again->behaviours().size(), 1u);
+    EXPECT_EQ(again->Get<Spark>()->uses, 1);
+    EXPECT_EQ(again->parent(), &scene.world());
+
+    again->Destroy();
+    scene.FlushDestroyed();
+    take = false;
+    Node* built = eng::InstantiateShelved("spark", scene.world(), renew);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(scene.Shelf("spark").size(), 0u) << "the refused one is freed";
+    EXPECT_EQ(built->Get<Spark>()->uses, 0);
+    EXPECT_EQ(built->sprite, "fx/spark");
+}
+
 }  // namespace

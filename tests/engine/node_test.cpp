@@ -251,14 +251,154 @@ TEST_F(Tree, ActiveBehavioursSeeEveryChangeOfTheTree) {
     EXPECT_EQ(names(), (V{"a"}));
 }
 
+struct Ticker : eng::Behaviour {
+    void Update(float) override {}
+    void FixedUpdate(float) override {}
+};
+struct Late : eng::Behaviour {
+    void LateUpdate(float) override {}
+};
+
+// The scene's kept active behaviours, all and by hook, against a walk of
+// the whole tree.
+void ExpectActiveListsMatchAWalk(Scene& scene, const std::string& where) {
+    std::function<void(Node&, std::vector<eng::Behaviour*>&)> active = [&](Node& n, std::vector<eng::Behaviour*>& out) {
+        if (n.destroyed() || !n.active_self()) return;
+        for (auto& b : n.behaviours()) out.push_back(b.get());
+        for (auto& c : n.children()) active(*c, out);
+    };
+    std::vector<eng::Behaviour*> want;
+    active(scene.root(), want);
+    ASSERT_EQ(scene.ActiveBehaviours(), want) << where;
+    for (eng::FrameHook hook : {eng::FrameHook::Update, eng::FrameHook::LateUpdate, eng::FrameHook::FixedUpdate}) {
+        std::vector<eng::Behaviour*> using_it;
+        for (eng::Behaviour* b : want)
+            if (b->Uses(hook)) using_it.push_back(b);
+        ASSERT_EQ(scene.ActiveUsing(hook), using_it) << where << ", hook " << int(hook);
+    }
+}
+
+// A change inside one child's subtree puts right only that child's part of
+// its parents' lists. Every way that part can move, grow, shrink, empty,
+// lose the behaviour it is found by or be joined by a change elsewhere must
+// leave the lists as a walk finds them, right after the change and after
+// the end of the frame.
+TEST_F(Tree, APartPutRightAloneLeavesTheListsAsAWalkFindsThem) {
+    struct Nodes {
+        Node *a, *a0, *a2, *b, *b0, *deep, *deep0, *c, *leaf, *empty;
+        Scene* scene;
+        void Look() { scene->ActiveBehaviours(); }  // the lists stand again
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Nodes&)> change;
+    };
+    auto ticker = [](Node& parent, const std::string& name) {
+        Node* n = Child(parent, name);
+        n->Add<Ticker>();
+        return n;
+    };
+    const Case cases[] = {
+        {"a leaf joins a child in the middle", [&](Nodes& n) { ticker(*n.a, "new"); }},
+        {"its first leaf leaves", [](Nodes& n) { n.a0->Destroy(); }},
+        {"a middle leaf leaves", [](Nodes& n) { n.a2->Destroy(); }},
+        {"its last leaf gains a behaviour", [](Nodes& n) { n.b0->Add<Late>(); }},
+        {"every leaf of it leaves", [](Nodes& n) {
+             for (auto& k : n.a->children()) k->Destroy();
+         }},
+        {"a part empty of a hook gains one", [](Nodes& n) { Child(*n.empty, "late")->Add<Late>(); }},
+        {"a change three levels down", [&](Nodes& n) { ticker(*n.deep, "new"); }},
+        {"the deepest leaf leaves", [](Nodes& n) { n.deep0->Destroy(); }},
+        {"two children change", [&](Nodes& n) {
+             ticker(*n.a, "new");
+             n.b0->Destroy();
+         }},
+        {"the same child changes twice", [&](Nodes& n) {
+             ticker(*n.a, "new");
+             n.a0->Destroy();
+         }},
+        {"a child changes, then its parent's own children", [&](Nodes& n) {
+             ticker(*n.a, "new");
+             ticker(*n.a->parent(), "sibling");
+         }},
+        {"a child changes, then is switched off", [&](Nodes& n) {
+             ticker(*n.b, "new");
+             n.b->SetActive(false);
+         }},
+        {"a child changes, then leaves", [&](Nodes& n) {
+             ticker(*n.b, "new");
+             n.b->Destroy();
+         }},
+        {"a leaf child gains a child, then a grandchild", [&](Nodes& n) {
+             ticker(*n.leaf, "first");
+             ticker(*n.leaf, "second");
+         }},
+        // what its old parent held of it says nothing of its new one
+        {"a child emptied, moved as a leaf, then given a child", [&](Nodes& n) {
+             Node* mover = Child(*n.a->parent(), "mover");
+             mover->Add<Late>();
+             Child(*mover, "m0")->Add<Late>();
+             n.Look();
+             std::unique_ptr<Node> m0 = mover->children().front()->Detach();
+             std::unique_ptr<Node> moved = mover->Detach();
+             n.Look();
+             n.c->AddChild(std::move(moved));
+             Node* after = Child(*n.c, "after");
+             after->Add<Late>();
+             after->Add<Ticker>();
+             Child(*mover, "bare");
+         }},
+        {"a child changes in the other layer", [&](Nodes& n) { ticker(*n.c, "new"); }},
+        {"a switched off child changes and comes back", [&](Nodes& n) {
+             n.a->SetActive(false);
+             n.Look();
+             ticker(*n.a, "new");
+             n.Look();
+             n.a0->Destroy();
+             n.a->SetActive(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        ResetEngine();
+        Scene tree("test");
+        Nodes n;
+        n.scene = &tree;
+        Node& w = tree.world();
+        ticker(w, "first");
+        n.a = Child(w, "a");
+        n.a->Add<Late>();
+        n.a0 = ticker(*n.a, "a0");
+        Child(*n.a, "a1")->Add<Late>();
+        n.a2 = ticker(*n.a, "a2");
+        ticker(*n.a, "a3");
+        n.b = Child(w, "b");
+        n.deep = Child(*n.b, "deep");
+        n.deep0 = ticker(*Child(*n.deep, "mid"), "deep0");
+        ticker(*n.deep, "deep1");
+        n.b0 = ticker(*n.b, "b0");
+        n.empty = Child(w, "empty");
+        ticker(*n.empty, "e0");
+        n.leaf = ticker(w, "leaf");
+        ticker(w, "last");
+        n.c = Child(tree.canvas(), "c");
+        ticker(*n.c, "c0");
+        tree.Start();
+        ExpectActiveListsMatchAWalk(tree, std::string(c.what) + ", before");
+        c.change(n);
+        ExpectActiveListsMatchAWalk(tree, c.what);
+        tree.FlushDestroyed();
+        ExpectActiveListsMatchAWalk(tree, std::string(c.what) + ", flushed");
+        // what was put right stands for the next change
+        ticker(*n.a, "after");
+        n.c->Add<Late>();
+        ExpectActiveListsMatchAWalk(tree, std::string(c.what) + ", then more");
+    }
+}
+
 // The scene keeps its answers (active behaviours, by hook, by tag) between
 // changes and redoes only what changed: after every change of a long random
 // run of them, each answer must be what a walk over the whole tree finds.
 TEST_F(Tree, KeptAnswersAlwaysMatchAWalkOfTheWholeTree) {
-    struct Ticker : eng::Behaviour {
-        void Update(float) override {}
-        void FixedUpdate(float) override {}
-    };
     uint32_t seed = 11;
     auto next = [&seed](size_t n) {
         seed = seed * 1103515245u + 12345u;
@@ -268,11 +408,6 @@ TEST_F(Tree, KeptAnswersAlwaysMatchAWalkOfTheWholeTree) {
         if (n.destroyed()) return;
         out.push_back(&n);
         for (auto& c : n.children()) live(*c, out);
-    };
-    std::function<void(Node&, std::vector<eng::Behaviour*>&)> active = [&](Node& n, std::vector<eng::Behaviour*>& out) {
-        if (n.destroyed() || !n.active_self()) return;
-        for (auto& b : n.behaviours()) out.push_back(b.get());
-        for (auto& c : n.children()) active(*c, out);
     };
     const char* tags[] = {"", "x", "y"};
     scene.Start();
@@ -301,15 +436,8 @@ TEST_F(Tree, KeptAnswersAlwaysMatchAWalkOfTheWholeTree) {
                 default: scene.FlushDestroyed(); break;
             }
         }
-        std::vector<eng::Behaviour*> want;
-        active(scene.root(), want);
-        ASSERT_EQ(scene.ActiveBehaviours(), want) << "step " << step;
-        for (eng::FrameHook hook : {eng::FrameHook::Update, eng::FrameHook::LateUpdate, eng::FrameHook::FixedUpdate}) {
-            std::vector<eng::Behaviour*> using_it;
-            for (eng::Behaviour* b : want)
-                if (b->Uses(hook)) using_it.push_back(b);
-            ASSERT_EQ(scene.ActiveUsing(hook), using_it) << "step " << step << ", hook " << int(hook);
-        }
+        ExpectActiveListsMatchAWalk(scene, "step " + std::to_string(step));
+        if (HasFatalFailure()) return;
         for (const char* t : {"x", "y"}) {
             std::vector<Node*> tagged;
             scene.root().FindAllWithTag(t, tagged);
@@ -335,6 +463,124 @@ TEST_F(Tree, SiblingsLeavingTogetherLeaveTheRestInOrder) {
     for (auto& c : scene.world().children()) left.push_back(c->name);
     EXPECT_EQ(left, (std::vector<std::string>{"k0", "k2", "k5"}));
     EXPECT_EQ(log, (std::vector<std::string>{"k1:Hidden", "k3:Hidden", "k4:Hidden"}));
+}
+
+// A removed leaf of the scene's shelf is parked there: gone from the tree
+// as a destroyed node is, with a new node's fields, its timers and routines
+// stopped, and its behaviours kept (created once, not created again when
+// it is added back).
+TEST_F(Tree, ShelvedLeafIsParkedOutOfSightAndComesBackAsNew) {
+    eng::NodeShelf& shelf = scene.Shelf("chip");
+    Node* chip = Child(scene.world(), "chip", &log);
+    eng::Behaviour* probe = chip->behaviours()[0].get();
+    chip->shelf = &shelf;
+    chip->tag = "t";
+    chip->pos = {1, 2, 3};
+    chip->scale = {2, 2};
+    chip->rotation = 30;
+    chip->sprite = "fx/chip";
+    chip->size = {4, 4};
+    chip->color = {1, 2, 3, 4};
+    chip->order = 40;
+    chip->lift = 2;
+    chip->text = "x";
+    chip->font_size = 12;
+    chip->touch = true;
+    chip->on_press = "a.B";
+    chip->anim_params["p"] = 1;
+    chip->drawn.frame = 7;
+    chip->set_space(eng::Space::Canvas);
+    scene.Start();
+    bool fired = false;
+    eng::Timers().Invoke(probe, "later", 0.1f, [&] { fired = true; });
+    eng::Timers().Invoke(chip, "later", 0.1f, [&] { fired = true; });
+    log.clear();
+
+    chip->Destroy();
+    scene.FlushDestroyed();
+    EXPECT_EQ(log, (std::vector<std::string>{"chip:Hidden"}));
+    EXPECT_TRUE(scene.world().children().empty());
+    EXPECT_EQ(scene.Find("chip"), nullptr);
+    EXPECT_TRUE(scene.FindAllWithTag("t").empty());
+    EXPECT_TRUE(eng::NodeLift::Lifted().empty());
+    EXPECT_TRUE(scene.ActiveBehaviours().empty());
+    eng::Timers().Advance(1);
+    EXPECT_FALSE(fired);
+    ASSERT_EQ(shelf.size(), 1u);
+
+    std::unique_ptr<Node> back = shelf.Take();
+    ASSERT_EQ(back.get(), chip);
+    EXPECT_EQ(shelf.Take(), nullptr);
+    const Node fresh;
+    EXPECT_EQ(back->name, "chip");
+    EXPECT_EQ(back->shelf, &shelf);
+    EXPECT_TRUE(back->tag.empty());
+    EXPECT_EQ(back->pos.x, fresh.pos.x);
+    EXPECT_EQ(back->pos.z, fresh.pos.z);
+    EXPECT_EQ(back->scale.x, fresh.scale.x);
+    EXPECT_EQ(back->rotation, fresh.rotation);
+    EXPECT_EQ(back->sprite, fresh.sprite);
+    EXPECT_EQ(back->size.x, fresh.size.x);
+    EXPECT_EQ(back->color, fresh.color);
+    EXPECT_EQ(back->order, fresh.order);
+    EXPECT_EQ(int(back->lift), 0);
+    EXPECT_EQ(back->text, fresh.text);
+    EXPECT_EQ(back->font_size, fresh.font_size);
+    EXPECT_EQ(back->touch, fresh.touch);
+    EXPECT_EQ(back->on_press, fresh.on_press);
+    EXPECT_TRUE(back->anim_params.empty());
+    EXPECT_EQ(back->drawn.frame, fresh.drawn.frame);
+    EXPECT_EQ(back->space(), eng::Space::World);
+    EXPECT_FALSE(back->destroyed());
+    EXPECT_TRUE(back->active_self());
+    ASSERT_EQ(back->behaviours().size(), 1u);
+    EXPECT_EQ(back->behaviours()[0].get(), probe);
+
+    back->sprite = "fx/again";
+    Node* again = scene.world().AddChild(std::move(back));
+    EXPECT_EQ(log, (std::vector<std::string>{"chip:Hidden"})) << "added back, it is not created or shown again";
+    EXPECT_EQ(scene.Find("chip"), again);
+    EXPECT_EQ(scene.ActiveBehaviours(), (std::vector<eng::Behaviour*>{probe}));
+    again->Destroy();
+    scene.FlushDestroyed();
+    EXPECT_EQ(shelf.size(), 1u) << "it parks again";
+}
+
+// Only a leaf of this scene's own shelves is parked; everything else that
+// is removed is freed as before.
+TEST_F(Tree, OnlyLeavesOfTheScenesOwnShelvesAreParked) {
+    Scene other("other");
+    struct Case {
+        const char* what;
+        eng::NodeShelf* shelf;
+        bool with_child;
+        bool parked;
+    };
+    const std::vector<Case> cases = {
+        {"a leaf of the scene's shelf", &scene.Shelf("k"), false, true},
+        {"a node with a child", &scene.Shelf("k"), true, false},
+        {"a leaf of another scene's shelf", &other.Shelf("k"), false, false},
+        {"a leaf of no shelf", nullptr, false, false},
+    };
+    scene.Start();
+    for (const Case& c : cases) {
+        struct Freed : eng::Behaviour {
+            bool* freed;
+            explicit Freed(bool* f) : freed(f) {}
+            ~Freed() override { *freed = true; }
+        };
+        bool freed = false;
+        Node* n = Child(scene.world(), "n");
+        n->Add<Freed>(&freed);
+        n->shelf = c.shelf;
+        if (c.with_child) Child(*n, "kid");
+        n->Destroy();
+        scene.FlushDestroyed();
+        EXPECT_TRUE(scene.world().children().empty()) << c.what;
+        EXPECT_EQ(freed, !c.parked) << c.what;
+        if (c.shelf) EXPECT_EQ(c.shelf->size(), c.parked ? 1u : 0u) << c.what;
+        if (c.shelf) c.shelf->Take();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/draw_order.h"
 #include "engine/input.h"
 #include "engine/messages.h"
@@ -111,6 +113,8 @@ TEST_F(Picking, ThePickIsTheLastTakerOfTheDrawOrder) {
             if (k % 3 == 0) n->order = next(4) - 1;
             if (k % 3 == 1) nodes.push_back(Box(*n, "late", {0, 0}, {30, 30}));
             if (k % 3 == 2 && !n->IsAncestorOf(nodes[0])) tree.canvas().AddChild(n->Detach());
+            if (k % 5 == 4) n->touch = !n->touch;
+            if (k % 7 == 3) n->tag = n->tag.empty() ? "t" : "";
             if ((round == 2 || round == 3) && k % 10 == 0) {
                 n->lift = 1 + next(3);
                 lifted.push_back(n);
@@ -125,12 +129,96 @@ TEST_F(Picking, ThePickIsTheLastTakerOfTheDrawOrder) {
         for (int x = -40; x <= 40; x += 8)
             for (int y = -40; y <= 40; y += 8) {
                 const Vec2 canvas{float(x), float(y)};
-                Node* want = nullptr;
-                for (Node* n : eng::DrawOrder(tree.canvas()))
-                    if (n->touch && eng::BoxContains(*n, canvas) && eng::InsideClips(*n, canvas)) want = n;
+                Node *want = nullptr, *want_tagged = nullptr;
+                for (Node* n : eng::DrawOrder(tree.canvas())) {
+                    if (!eng::BoxContains(*n, canvas) || !eng::InsideClips(*n, canvas)) continue;
+                    if (n->touch) want = n;
+                    if (n->touch || !n->tag.empty()) want_tagged = n;
+                }
                 const eng::RayHit hit = eng::Raycast(tree, tree.CanvasToScreen(canvas));
                 EXPECT_EQ(hit.node, want) << "round " << round << " at " << x << ", " << y;
+                const eng::RayHit tagged =
+                    eng::Raycast(tree, tree.CanvasToScreen(canvas), eng::RayTargets::TouchableOrTagged);
+                EXPECT_EQ(tagged.node, want_tagged) << "round " << round << " at " << x << ", " << y;
             }
+    }
+}
+
+uint32_t Takers(const Node& n, bool tagged_too) {
+    uint32_t count = n.touch || (tagged_too && !n.tag.empty());
+    for (auto& c : n.children()) count += Takers(*c, tagged_too);
+    return count;
+}
+
+// The cast passes by branches that hold nothing to take: every way a
+// branch gains or loses a taker must be seen by the next cast.
+TEST_F(Picking, BranchesGainingOrLosingTakersAreSeen) {
+    const Vec2 at{120, 80};  // on the coin, inside the bar
+    struct Case {
+        std::string why;
+        std::function<void(eng::Scene&, Node& hud, Node& coin)> change;
+        eng::RayTargets targets;
+        std::string want;  // empty: nothing
+    };
+    auto bare = [](Node& hud, Node& coin) {  // nothing under the point takes it
+        hud.touch = false;
+        coin.touch = false;
+    };
+    const std::vector<Case> cases = {
+        {"the coin switched back on", [&](eng::Scene&, Node& h, Node& c) { bare(h, c), c.touch = true; },
+         eng::RayTargets::Touchable, "coin"},
+        {"a tag set", [&](eng::Scene&, Node& h, Node& c) { bare(h, c), c.tag = "UI"; },
+         eng::RayTargets::TouchableOrTagged, "coin"},
+        {"a tag cleared again",
+         [&](eng::Scene&, Node& h, Node& c) {
+             bare(h, c);
+             c.tag = "UI";
+             c.tag = "";
+         },
+         eng::RayTargets::TouchableOrTagged, ""},
+        {"a branch with a button added below",
+         [&](eng::Scene&, Node& h, Node& c) {
+             bare(h, c);
+             auto branch = std::make_unique<Node>("branch");
+             Box(*branch, "late", {0, 0}, {20, 20});
+             c.AddChild(std::move(branch));
+         },
+         eng::RayTargets::Touchable, "late"},
+        {"a button moved in from another layer",
+         [&](eng::Scene& s, Node& h, Node& c) {
+             bare(h, c);
+             Node* far = Box(s.world(), "far", {0, 0}, {20, 20});
+             c.AddChild(far->Detach());
+         },
+         eng::RayTargets::Touchable, "far"},
+        {"the only button taken out", [&](eng::Scene&, Node& h, Node& c) { h.touch = false, c.Detach(); },
+         eng::RayTargets::Touchable, ""},
+        {"the only button destroyed and gone",
+         [&](eng::Scene& s, Node& h, Node& c) {
+             h.touch = false;
+             c.Destroy();
+             s.FlushDestroyed();
+         },
+         eng::RayTargets::Touchable, ""},
+        {"a button under a destroyed one's sibling stays",
+         [&](eng::Scene& s, Node& h, Node& c) {
+             h.touch = false;
+             Box(h, "twin", {-200, 0}, {100, 60});
+             c.Destroy();
+             s.FlushDestroyed();
+         },
+         eng::RayTargets::Touchable, "twin"},
+    };
+    for (const auto& c : cases) {
+        eng::Scene s{"branches"};
+        Node* h = Box(s.canvas(), "hud", {0, 400}, {640, 160});
+        Node* coin = Box(*h, "coin", {-200, 0}, {100, 60});
+        Raycast(s, at);  // a first cast before the change
+        c.change(s, *h, *coin);
+        const eng::RayHit hit = eng::Raycast(s, at, c.targets);
+        EXPECT_EQ(hit ? hit.node->name.str() : "", c.want) << c.why;
+        for (bool tagged : {false, true})
+            EXPECT_EQ(s.root().TargetsBelow(tagged), Takers(s.root(), tagged)) << c.why;
     }
 }
 

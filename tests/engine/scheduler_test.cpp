@@ -62,6 +62,34 @@ TEST(Scheduler, BigStepCatchesUpInTimeOrderAcrossTimers) {
     for (size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(t.at[i], want[i], 1e-6);
 }
 
+// Due times closer than the slack count as one (the first started runs
+// first); a timer earlier by more runs first, however late it was started.
+TEST(Scheduler, DueTimesWithinTheSlackGoByStartOrder) {
+    struct Case {
+        const char* what;
+        std::vector<float> delays;  // timer i is called "0" + i, started in this order
+        std::string order;
+    };
+    const Case cases[] = {
+        {"a tie a hair apart", {0.3f + 5e-7f, 0.3f}, "01"},
+        {"apart by more than the slack", {0.3f + 3e-6f, 0.3f}, "10"},
+        {"started in any order", {0.5f, 0.1f, 0.3f, 0.1f, 0.0f}, "41320"},
+        // each within the slack of the next, the ends not: the earliest
+        // against the first started goes first, then the first started
+        {"a chain of near ties", {0.3f + 1.8e-6f, 0.3f + 0.9e-6f, 0.3f}, "201"},
+        {"a near tie behind a plain one", {0.2f, 0.3f + 0.9e-6f, 0.3f, 0.3f + 1.8e-6f}, "0123"},
+    };
+    for (const Case& c : cases) {
+        TimerLog t;
+        for (size_t i = 0; i < c.delays.size(); ++i)
+            t.s.Invoke(&kA, "t" + std::to_string(i), c.delays[i], t.Note(std::to_string(i)));
+        t.s.Advance(1.0);
+        std::string got;
+        for (auto& l : t.log) got += l;
+        EXPECT_EQ(got, c.order) << c.what;
+    }
+}
+
 TEST(Scheduler, OneBigStepAndManySmallStepsAgree) {
     auto run = [](double step) {
         TimerLog t;

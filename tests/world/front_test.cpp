@@ -1,9 +1,15 @@
 // The front scene: its own scroll and the hand-over, cracks, debris, the
 // tombstone, the ball boosts and the reset at the surface.
+#include <set>
+#include <string>
+#include <vector>
+
 #include "engine/body.h"
+#include "engine/random.h"
 #include "tests/world/world_fixture.h"
 #include "world/bisuk_message.h"
 #include "world/ground.h"
+#include "world/rock.h"
 
 using namespace world_test;
 using GV = GameVar;
@@ -149,6 +155,58 @@ TEST_F(WorldScene, BurstsFlyAsFallingBodiesAndAreGoneWithinASecondAndAHalf) {
     EXPECT_LT(highest, start.y + 400) << "but not off the top of the screen";
     Seconds(1.5f);
     EXPECT_EQ(count(), 0);
+}
+
+// The chips of a burst whose life ended wait on the scene's shelf and are
+// used again by the next burst, each set out as a new one would be: the
+// same draws give the same chips. One that was changed meanwhile is freed.
+TEST_F(WorldScene, LaterBurstsReuseTheChipsOfEarlierOnesAsNew) {
+    struct Extra : eng::Behaviour {};
+    struct Chip {
+        std::string sprite;
+        float x, y, rotation, size, vx, vy, spin, mass, gravity_scale, life;
+        int order;
+        size_t behaviours;
+        bool operator==(const Chip&) const = default;
+    };
+    auto chips = [&] {
+        std::vector<Chip> out;
+        for (auto& c : scene->world().children()) {
+            auto* b = c->Get<eng::Body>();
+            if (!b || c->destroyed()) continue;
+            out.push_back({c->sprite, c->pos.x, c->pos.y, c->rotation, c->size.x, b->velocity.x, b->velocity.y,
+                           b->angular_velocity, b->mass, b->gravity_scale, c->Get<Debris>()->life, c->order,
+                           c->behaviours().size()});
+        }
+        return out;
+    };
+    auto nodes = [&] {
+        std::set<eng::Node*> out;
+        for (auto& c : scene->world().children())
+            if (c->Get<eng::Body>() && !c->destroyed()) out.insert(c.get());
+        return out;
+    };
+    GV::GROUND_LEVEL_2 = true;  // chips of the second layer
+    eng::Random::Seed(7);
+    front->CrushDummy();
+    const std::vector<Chip> fresh = chips();
+    ASSERT_EQ(fresh.size(), 7u);
+    const std::set<eng::Node*> first = nodes();
+    Seconds(1.6f);
+    EXPECT_TRUE(nodes().empty());
+
+    eng::Random::Seed(7);
+    front->CrushDummy();
+    EXPECT_EQ(chips(), fresh);
+    EXPECT_EQ(nodes(), first) << "the same nodes, back from the shelf";
+    (*first.begin())->Add<Extra>();
+    Seconds(1.6f);
+
+    eng::Random::Seed(7);
+    front->CrushDummy();
+    EXPECT_EQ(chips(), fresh) << "the changed chip is built anew";
+    Seconds(0.25f);
+    for (const Chip& c : chips()) EXPECT_NE(c.y, fresh[0].y) << "and they fly";
 }
 
 TEST_F(WorldScene, DestroyingATombstoneGrantsItsFlagAndShowsItsMessage) {
