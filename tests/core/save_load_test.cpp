@@ -276,6 +276,9 @@ TEST_F(SaveLoad, ASaveAfterTheStoreChangedBehindItLeavesWhatAFullSaveWould) {
              ProtectedPrefs::SetStore(&s);
          }},
         {"a new game", [](Store&) { GameVar::ResetToDefaults(); }},
+        {"other hash keys", [](Store&) {
+             ProtectedPrefs::SetEncryptedKey({"aaaaaaaa", "bbbbbbbb", "cccccccc", "dddddddd", "eeeeeeee"});
+         }},
     };
     for (const auto& c : cases) {
         Store s;
@@ -297,7 +300,7 @@ TEST_F(SaveLoad, ASaveAfterTheStoreChangedBehindItLeavesWhatAFullSaveWould) {
         EXPECT_EQ(entries, FullSave()) << c.what;
     }
     ProtectedPrefs::SetStore(&store);
-    ProtectedPrefs::SetIndexSource(nullptr);
+    test::InstallShippedKeys();
 }
 
 // Another program's write between two of our saves changes the file under the game.
