@@ -286,18 +286,18 @@ TEST_F(SaveLoad, ASaveAfterTheStoreChangedBehindItLeavesWhatAFullSaveWould) {
         test::FillSavedFields(1);
         ASSERT_TRUE(GameVar::Save());
         c.meanwhile(s);
+        auto saved = [&s] {
+            auto entries = s.Entries();
+            entries.erase("end_time");
+            entries.erase("TAKOYAKI");
+            return entries;
+        };
         ASSERT_TRUE(GameVar::Save()) << c.what;
-        auto entries = s.Entries();
-        entries.erase("end_time");
-        entries.erase("TAKOYAKI");
-        EXPECT_EQ(entries, FullSave()) << c.what;
+        EXPECT_EQ(saved(), FullSave()) << c.what;
         // And once more after one more change, the memory now put right.
         GameVar::COIN += 1;
         ASSERT_TRUE(GameVar::Save()) << c.what;
-        entries = s.Entries();
-        entries.erase("end_time");
-        entries.erase("TAKOYAKI");
-        EXPECT_EQ(entries, FullSave()) << c.what;
+        EXPECT_EQ(saved(), FullSave()) << c.what;
     }
     ProtectedPrefs::SetStore(&store);
     test::InstallShippedKeys();
