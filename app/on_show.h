@@ -6,10 +6,20 @@
 // the hour benchmark read the screen through this one list.
 #include <functional>
 #include <string>
+#include <vector>
 
 struct OnShow {
     std::string reading;  // empty: nothing waits for an answer
     std::string button;
 };
+
+// One thing the screen may wait on: its button shown (and, for a popup that
+// opened by itself, the popup too, looked at first) means it waits.
+struct AnswerLook {
+    OnShow answer;
+    std::string popup;  // empty for a plain button
+};
+// Every look, in the order they are tried; the first that holds answers.
+const std::vector<AnswerLook>& AnswerLooks();
 
 OnShow WaitingAnswer(const std::function<bool(const std::string&)>& shown);

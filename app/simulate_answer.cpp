@@ -16,12 +16,15 @@ using namespace sim;
 
 bool SimPlayer::Answer() {
     std::string reading, button;
-    // Only the topmost popup takes a finger: a dialogue with a popup opened
-    // over it (the breakthrough reward at a new layer) waits for that one.
-    const PopupStack* stack = PopupStack::Of(&app_->scene()->root());
-    const eng::Node* top = stack ? stack->Top() : nullptr;
-    const bool video = o_.videos && Shown("AdStandIn");
-    const bool dialogue = !video && Shown("ConPop") && (!top || top == Node("ConPop"));
+    const bool video = o_.videos && Shown(ad_stand_in_);
+    bool dialogue = false;
+    if (!video && Shown(con_pop_)) {
+        // Only the topmost popup takes a finger: a dialogue with a popup opened
+        // over it (the breakthrough reward at a new layer) waits for that one.
+        const PopupStack* stack = PopupStack::Of(&app_->scene()->root());
+        const eng::Node* top = stack ? stack->Top() : nullptr;
+        dialogue = !top || top == Node(con_pop_);
+    }
     if (video) {
         // The stand-in counts down; its close pays once the countdown is over.
         reading = "video";
@@ -38,12 +41,12 @@ bool SimPlayer::Answer() {
             button = "ConPop/bg/ok";
         }
     }
-    if (!video && !dialogue && o_.videos && !away_video_asked_ && Shown("AwayPop/btn_video")) {
+    if (!video && !dialogue && o_.videos && !away_video_asked_ && Shown(away_video_)) {
         // With videos he doubles the coins of the time away, once a start.
         reading = "away video";
         button = "AwayPop/btn_video";
     } else if (!video && !dialogue) {
-        const OnShow on = WaitingAnswer([this](const std::string& n) { return Shown(n); });
+        const OnShow on = WaitingAnswer();
         reading = on.reading;
         button = on.button;
     }
@@ -62,15 +65,28 @@ bool SimPlayer::Answer() {
     return true;
 }
 
+// The screen's looks (on_show.h) through spots of their own.
+OnShow SimPlayer::WaitingAnswer() {
+    const std::vector<AnswerLook>& looks = AnswerLooks();
+    if (look_buttons_.empty())
+        for (const AnswerLook& l : looks) {
+            look_popups_.push_back({l.popup});
+            look_buttons_.push_back({l.answer.button});
+        }
+    for (size_t i = 0; i < looks.size(); ++i)
+        if ((looks[i].popup.empty() || Shown(look_popups_[i])) && Shown(look_buttons_[i])) return looks[i].answer;
+    return {};
+}
+
 bool SimPlayer::Title() {
-    if (Shown("TitleObj") && Shown("title_bg") && GV::INIT_SETTING && now_ > 2) {
+    if (Shown(title_) && Shown("title_bg") && GV::INIT_SETTING && now_ > 2) {
         if (title_since_ < 0) title_since_ = now_;
         if (now_ - title_since_ < kReadSeconds) return false;
         title_since_ = -1;
         return Press("title_bg");
     }
     // The first tombstone is read by touching it at the surface.
-    if (!GV::FIRST_BISUK_READ && !Held() && !Shown("ConPop") && Shown("bisuk_front")) return Press("bisuk_front");
+    if (!GV::FIRST_BISUK_READ && !Held() && !Shown(con_pop_) && Shown("bisuk_front")) return Press("bisuk_front");
     return false;
 }
 
@@ -98,7 +114,7 @@ bool SimPlayer::Family() {
 
     for (double until = now_ + 60; now_ < until;) {
         if (!Answer()) Frame(FrameInput{});
-        if (!Shown("ConPop") && reading_.empty() && now_ > until - 55) break;
+        if (!Shown(con_pop_) && reading_.empty() && now_ > until - 55) break;
     }
     Run(0.5);
     for (int i = 0; i < 5 && GV::WHICH == 1; ++i) {
@@ -111,7 +127,7 @@ bool SimPlayer::Family() {
 // ---------------------------------------------------------------- digging
 
 bool SimPlayer::Dig() {
-    if (Held() || Shown("TitleObj")) return false;
+    if (Held() || Shown(title_)) return false;
     if (GV::WHICH == 2) {
         // In the egg dungeon every blow counts: he taps as fast as he can.
         Tap(kFastTap);

@@ -47,6 +47,7 @@ void SimPlayer::StartGame() {
     session_start_ = played_;
     cached_scene_ = nullptr;
     cached_.clear();
+    ++epoch_;
     finger_down_ = false;
     reading_.clear();
     title_since_ = -1;
@@ -76,6 +77,7 @@ eng::Node* SimPlayer::Node(const std::string& name) {
     eng::Scene* s = app_->scene();
     if (s != cached_scene_) {
         cached_.clear();
+        ++epoch_;
         cached_scene_ = s;
     }
     if (!s) return nullptr;
@@ -89,6 +91,19 @@ eng::Node* SimPlayer::Node(const std::string& name) {
 
 bool SimPlayer::Shown(const std::string& name) {
     eng::Node* n = Node(name);
+    return n && n->active_in_hierarchy();
+}
+
+// What Node(spot.name) answers: a found node while the cache keeps it, else a look.
+eng::Node* SimPlayer::Node(Spot& spot) {
+    if (spot.node && spot.epoch == epoch_ && app_->scene() == cached_scene_) return spot.node;
+    spot.node = Node(spot.name);
+    spot.epoch = epoch_;
+    return spot.node;
+}
+
+bool SimPlayer::Shown(Spot& spot) {
+    eng::Node* n = Node(spot);
     return n && n->active_in_hierarchy();
 }
 
@@ -112,7 +127,7 @@ bool SimPlayer::Press(const std::string& name) {
 bool SimPlayer::Press(const eng::Node& n) {
     // The coins of the time away come first: with their popup in front, what
     // he meant to press next waits (a finger there would land on its buttons).
-    if (eng::Node* away = Node("AwayPop"); away && away->active_in_hierarchy() && !away->IsAncestorOf(&n))
+    if (eng::Node* away = Node(away_pop_); away && away->active_in_hierarchy() && !away->IsAncestorOf(&n))
         return false;
     auto p = app_->ScreenPointOf(n);
     if (!p) return false;
@@ -138,7 +153,7 @@ void SimPlayer::Tap(double every) {
 }
 
 bool SimPlayer::Idle() {
-    return OnSurface() && !Held() && reading_.empty() && GV::STORY_SEE && !GV::READY_TIME && !Shown("TitleObj");
+    return OnSurface() && !Held() && reading_.empty() && GV::STORY_SEE && !GV::READY_TIME && !Shown(title_);
 }
 
 // A popup is closed with its own closer, and the gate given time to open.
@@ -190,27 +205,37 @@ void SimPlayer::Watch() {
         last_bought_ = bought_;
         last_progress_ = played_;
     }
+    // What is recorded stays recorded: each is asked of the record only once.
     const bool blessings[3] = {GV::BISUK_1_DESTROY, GV::BISUK_2_DESTROY, GV::BISUK_3_DESTROY};
     for (int i = 0; i < 3; ++i)
-        if (blessings[i] && !record_.Has("blessing " + std::to_string(i + 1))) {
-            record_.Milestone(now_, "blessing " + std::to_string(i + 1));
-            last_progress_ = played_;
+        if (blessings[i] && !blessing_recorded_[i]) {
+            blessing_recorded_[i] = true;
+            if (!record_.Has("blessing " + std::to_string(i + 1))) {
+                record_.Milestone(now_, "blessing " + std::to_string(i + 1));
+                last_progress_ = played_;
+            }
         }
     while (best_kok_ < GV::kok_index) {
         record_.Milestone(now_, "pickaxe " + std::to_string(++best_kok_));
         last_progress_ = played_;
     }
     while (dolpa_ < GV::DOLPA_INDEX) record_.Milestone(now_, "breakthrough " + std::to_string(++dolpa_));
-    if (GV::WIFE_OUT) record_.Milestone(now_, "family wife");
-    if (GV::SUN_OUT) record_.Milestone(now_, "family son");
-    if (GV::DDAL_OUT) record_.Milestone(now_, "family daughter");
-    if (GV::STORY_SEE) record_.Milestone(now_, "opening story");
-    if (GV::END) record_.Milestone(now_, "water ending");
-    if (GV::cur_meter >= Economy().water_depth) record_.Milestone(now_, "water depth");
+    Once(GV::WIFE_OUT, wife_recorded_, "family wife");
+    Once(GV::SUN_OUT, son_recorded_, "family son");
+    Once(GV::DDAL_OUT, daughter_recorded_, "family daughter");
+    Once(GV::STORY_SEE, story_recorded_, "opening story");
+    Once(GV::END, ending_recorded_, "water ending");
+    Once(!water_recorded_ && GV::cur_meter >= Economy().water_depth, water_recorded_, "water depth");
     if (GV::END && GV::cur_meter >= Economy().oil_depth) {
         record_.Milestone(now_, "oil ending");
         oil_ = true;
     }
+}
+
+void SimPlayer::Once(bool now, bool& recorded, const char* what) {
+    if (!now || recorded) return;
+    recorded = true;
+    record_.Milestone(now_, what);
 }
 
 std::string SimPlayer::Situation() const {

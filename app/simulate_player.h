@@ -8,8 +8,10 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "app/game_app.h"
+#include "app/on_show.h"
 #include "app/simulate.h"
 #include "app/simulate_date.h"
 #include "app/simulate_record.h"
@@ -45,8 +47,17 @@ public:
     std::string AwayShare() const;
 
 private:
+    // A name asked for every frame, with what Node(name) found for it kept
+    // at hand: no lookup while the scene stands.
+    struct Spot {
+        std::string name;
+        eng::Node* node = nullptr;
+        uint64_t epoch = 0;  // the cache's epoch_ when it was found
+    };
     eng::Node* Node(const std::string& name);
     bool Shown(const std::string& name);
+    eng::Node* Node(Spot& spot);
+    bool Shown(Spot& spot);
     void Frame(const FrameInput& in);
     void Run(double seconds);
     bool Press(const std::string& name);
@@ -58,6 +69,7 @@ private:
     void StartGame();
     void LeaveGame();  // closes the game and lets the clock run to the next session
 
+    OnShow WaitingAnswer();
     bool Answer();       // dialogues, tombstones, breakthroughs, popups that opened themselves, videos
     bool Title();
     bool Dig();
@@ -75,6 +87,8 @@ private:
     bool Coupon();
     bool Balls();
     void Watch();        // milestones and progress
+    // Records a milestone that comes once, when `now` first holds.
+    void Once(bool now, bool& recorded, const char* what);
 
     struct Buy {
         std::string where;  // "upgrade" or "store"
@@ -147,4 +161,11 @@ private:
     std::string last_refusal_;
     eng::Scene* cached_scene_ = nullptr;
     std::unordered_map<std::string, eng::Node*> cached_;  // asked for many times a frame
+    uint64_t epoch_ = 1;  // moves on whenever cached_ is emptied, so the spots forget too
+    Spot title_{"TitleObj"}, con_pop_{"ConPop"}, ad_stand_in_{"AdStandIn"}, away_pop_{"AwayPop"},
+        away_video_{"AwayPop/btn_video"};
+    std::vector<Spot> look_popups_, look_buttons_;  // one each for every AnswerLooks() entry
+    // The milestones of Watch() that come once, already recorded.
+    bool blessing_recorded_[3] = {}, wife_recorded_ = false, son_recorded_ = false, daughter_recorded_ = false,
+         story_recorded_ = false, ending_recorded_ = false, water_recorded_ = false;
 };

@@ -108,7 +108,7 @@ bool SimPlayer::Shop() {
         shopped_this_surface_ = false;
         return false;
     }
-    if (shopped_this_surface_ || !Idle() || Shown("TitleObj")) return false;
+    if (shopped_this_surface_ || !Idle() || Shown(title_)) return false;
     shopped_this_surface_ = true;
     eng::Messages::Send("ui_manager", "Btn_Upgrade_Icon");
     Frame(FrameInput{});
@@ -126,7 +126,7 @@ bool SimPlayer::Shop() {
 // the draw's ancient chance, a pill when the next egg needs one, and keeps
 // the rest for the boxes that bring the stars.
 bool SimPlayer::RubyShop() {
-    if (!Idle() || Shown("TitleObj")) return false;
+    if (!Idle() || Shown(title_)) return false;
     const char* op = nullptr;
     const char* where = "store";
     const EconomyTable::Store& shop = Economy().store;

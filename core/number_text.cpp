@@ -120,10 +120,9 @@ std::string GameVar::Get_km(const BigInt& m) {
         const std::string km = sign + ThousandsText(k, style) + "km";
         return r == "000" ? km : km + " " + std::string(StripZeros(r)) + "m";
     }
-    // The depth counter writes it many times a second: one string, no temporaries.
-    std::string km;
-    km.reserve(64);
-    km.append(sign);
+    // The depth counter writes it many times a second: one string, no
+    // temporaries (and short depths stay within the string itself).
+    std::string km = sign;
     AppendGroups(km, k, style.units);
     km.append("km");
     if (t.size() <= 15 && r != "000") km.append(r).append("m");

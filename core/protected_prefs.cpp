@@ -16,6 +16,7 @@ struct State {
     eng::PrefStore* store = nullptr;
     std::string private_key;
     std::vector<std::string> keys;
+    uint64_t keys_changed = 0;  // counts changes of the two above
     ProtectedPrefs::IndexSource index_source;
 };
 
@@ -47,6 +48,7 @@ eng::PrefStore* ProtectedPrefs::Store() { return S().store; }
 void ProtectedPrefs::SetPrivateKey(std::string private_key) {
     if (private_key.size() != 21 || !AllLetters(private_key))
         throw std::invalid_argument("ProtectedPrefs: private key must be 21 ASCII letters");
+    if (private_key != S().private_key) ++S().keys_changed;
     S().private_key = std::move(private_key);
 }
 
@@ -57,8 +59,11 @@ void ProtectedPrefs::SetEncryptedKey(std::vector<std::string> keys) {
         if (k.size() != 8 || !LowerOrDigits(k))
             throw std::invalid_argument("ProtectedPrefs: hash key \"" + k +
                                         "\" is not 8 characters of a-z, 0-9");
+    if (keys != S().keys) ++S().keys_changed;
     S().keys = std::move(keys);
 }
+
+uint64_t ProtectedPrefs::KeysChanged() { return S().keys_changed; }
 
 void ProtectedPrefs::SetIndexSource(IndexSource source) { S().index_source = std::move(source); }
 
@@ -106,7 +111,7 @@ void ProtectedPrefs::SaveEncryption(const Keys& keys, std::string_view type, std
 }
 
 void ProtectedPrefs::DrawUnusedIndex() {
-    if (Store() && !S().keys.empty()) DrawIndex();
+    if (Store() && !S().keys.empty() && !S().private_key.empty()) DrawIndex();
 }
 
 bool ProtectedPrefs::CheckEncryption(const std::string& key, std::string_view type,

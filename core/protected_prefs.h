@@ -26,6 +26,9 @@ public:
     static void SetPrivateKey(std::string private_key);
     // Exactly five texts of 8 characters [a-z0-9]; throws std::invalid_argument otherwise.
     static void SetEncryptedKey(std::vector<std::string> keys);
+    // Moves whenever either of the two above installs other keys: the hashes
+    // stored before then no longer check.
+    static uint64_t KeysChanged();
     // nullptr restores the default std::mt19937 source.
     static void SetIndexSource(IndexSource source);
 

@@ -53,9 +53,10 @@ void LoadField(const GameVarField& f) {
 // What each saved field last put into the store, so that a save writes only
 // the fields changed since; the store still holds the others' values, hashes
 // and indices. It is believed only while the store shows the revision it had
-// right after the save that left it: anything else that changed the store
-// since (a write or delete by anyone, a rollback, a failed commit, another
-// program, another store installed) moved it, and the save writes every field.
+// right after the save that left it and the hash keys are those it hashed
+// with: anything else that changed the store since (a write or delete by
+// anyone, a rollback, a failed commit, another program, another store
+// installed) moved the revision, and the save writes every field.
 class Written {
 public:
     void Save(eng::PrefStore& store) {
@@ -64,14 +65,17 @@ public:
                 if (!f.saved()) break;  // saved fields come first
                 slots_.push_back({ProtectedPrefs::Keys(f.save_key), std::nullopt});
             }
-        const bool believed = revision_ == store.Revision();
+        const bool believed = revision_ == store.Revision() && keys_ == ProtectedPrefs::KeysChanged();
         revision_ = 0;
         const auto& fields = GameVarFields();
         for (size_t i = 0; i < slots_.size(); ++i)
             std::visit([&](auto* p) { SaveField(slots_[i], *p, believed); }, fields[i].ref);
     }
     // Called once the save's transaction landed.
-    void Landed(const eng::PrefStore& store) { revision_ = store.Revision(); }
+    void Landed(const eng::PrefStore& store) {
+        revision_ = store.Revision();
+        keys_ = ProtectedPrefs::KeysChanged();
+    }
 
 private:
     struct Slot {
@@ -106,6 +110,7 @@ private:
 
     std::vector<Slot> slots_;  // one per saved field, in table order
     uint64_t revision_ = 0;    // the store's after the last save landed; 0: none
+    uint64_t keys_ = 0;        // ProtectedPrefs::KeysChanged() then
 };
 
 Written& TheWritten() {

@@ -31,7 +31,9 @@ void FloatText::Update(float dt) {
 
 bool FloatText::Renew(eng::Node& n) {
     const auto& bs = n.behaviours();
-    if (bs.size() != 1 || typeid(*bs[0]) != typeid(FloatText) || n.operations().size() != 1) return false;
+    if (bs.size() != 1 || typeid(*bs[0]) != typeid(FloatText) || n.operations().size() != 1 ||
+        !n.FindOperation("SetText"))
+        return false;
     auto& t = static_cast<FloatText&>(*bs[0]);
     const FloatText fresh;
     t.life = fresh.life;

@@ -157,7 +157,16 @@ BigInt TouchGather::get_ox_somo() {
     BigInt somo = BigInt(1) + GV::cur_meter / BigInt(d.oxygen_per_meters);
     if (somo >= d.oxygen_max) somo = BigInt(d.oxygen_max);
     GV::current_ox_somo = somo;
-    SetText(deep_ox_somo_txt, Tr("산소소모 {0}", {somo.ToString()}));
+    // Ten times a second, mostly the same: formed again only when the value or
+    // the language changed, or the node was given another text meanwhile.
+    auto& shown = somo_shown_;
+    if (deep_ox_somo_txt &&
+        (somo != shown.somo || GV::lan != shown.lan || deep_ox_somo_txt->text != shown.text)) {
+        shown.somo = somo;
+        shown.lan = GV::lan;
+        shown.text = Tr("산소소모 {0}", {somo.ToString()});
+        deep_ox_somo_txt->text = shown.text;
+    }
     if (!GV::FIRST_NOTICE_OX_SOMO && somo >= 2) {
         GV::READY_TIME = true;
         kim_stop();

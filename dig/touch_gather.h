@@ -140,6 +140,11 @@ private:
     std::string hp_fill_sprite_, hp_icon_sprite_;  // the gauge's own pictures, back after a rest
     int rest_told_ = -1;                           // rests explained so far; -1 until read
     float ox_fill_ = 0;
+    // The oxygen use text as last formed, for the value and language it was formed for.
+    struct {
+        BigInt somo = -1;
+        std::string lan, text;
+    } somo_shown_;
     float drill_fill_ = 0;
     float skill_fill_ = 0.2f;
 };

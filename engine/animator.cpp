@@ -150,16 +150,26 @@ float Ease(float u) { return u * u * (3 - 2 * u); }
 }  // namespace
 
 float AnimTrack::ValueAt(float t) const {
+    size_t from = 0;
+    return ValueAt(t, from);
+}
+
+float AnimTrack::ValueAt(float t, size_t& from) const {
     if (keys.empty()) return 0;
-    if (t <= keys.front().time) return keys.front().value;
+    if (!(t > keys.front().time)) return keys.front().value;
     if (t >= keys.back().time) return keys.back().value;
-    auto hi = std::upper_bound(keys.begin(), keys.end(), t, [](float x, const AnimKey& k) { return x < k.time; });
-    auto lo = hi - 1;
-    if (interp == AnimInterp::Step) return lo->value;
-    const float span = hi->time - lo->time;
-    float u = span > 0 ? (t - lo->time) / span : 1;
+    // The last key at or before t; time moves on, so it is looked for from
+    // the one found the frame before.
+    size_t lo = from < keys.size() - 1 && keys[from].time <= t ? from : 0;
+    while (keys[lo + 1].time <= t) ++lo;
+    from = lo;
+    const AnimKey& a = keys[lo];
+    const AnimKey& b = keys[lo + 1];
+    if (interp == AnimInterp::Step) return a.value;
+    const float span = b.time - a.time;
+    float u = span > 0 ? (t - a.time) / span : 1;
     if (interp == AnimInterp::Ease) u = Ease(u);
-    return lo->value + (hi->value - lo->value) * u;
+    return a.value + (b.value - a.value) * u;
 }
 
 const std::string& AnimTrack::SpriteAt(float t) const {
@@ -313,23 +323,24 @@ void Animator::Fire(const std::string& name) {
 
 void Animator::Pose(const AnimClip& clip, float t) {
     // Posing changes no tree: a part found for one track stands for the next.
-    parts_.resize(clip.tracks.size());
+    tracks_.resize(clip.tracks.size());
     for (size_t i = 0; i < clip.tracks.size(); ++i) {
         const AnimTrack& tr = clip.tracks[i];
-        Node*& n = parts_[i];
+        Node*& n = tracks_[i].part;
         const size_t same = size_t(tr.same_path_as);  // -1: none, and never below i
-        if (same < i && clip.tracks[same].path == tr.path) n = parts_[same];
+        if (same < i && clip.tracks[same].path == tr.path) n = tracks_[same].part;
         else n = tr.path.empty() ? node : node->Find(tr.path);
         if (!n) continue;
+        size_t& key = tracks_[i].key;
         switch (tr.property) {
-            case AnimProperty::X: n->pos.x = tr.ValueAt(t); break;
-            case AnimProperty::Y: n->pos.y = tr.ValueAt(t); break;
-            case AnimProperty::Rotation: n->rotation = tr.ValueAt(t); break;
-            case AnimProperty::Scale: n->scale.x = n->scale.y = tr.ValueAt(t); break;
-            case AnimProperty::ScaleX: n->scale.x = tr.ValueAt(t); break;
-            case AnimProperty::ScaleY: n->scale.y = tr.ValueAt(t); break;
+            case AnimProperty::X: n->pos.x = tr.ValueAt(t, key); break;
+            case AnimProperty::Y: n->pos.y = tr.ValueAt(t, key); break;
+            case AnimProperty::Rotation: n->rotation = tr.ValueAt(t, key); break;
+            case AnimProperty::Scale: n->scale.x = n->scale.y = tr.ValueAt(t, key); break;
+            case AnimProperty::ScaleX: n->scale.x = tr.ValueAt(t, key); break;
+            case AnimProperty::ScaleY: n->scale.y = tr.ValueAt(t, key); break;
             case AnimProperty::Alpha:
-                n->color.a = uint8_t(std::lround(std::clamp(tr.ValueAt(t), 0.0f, 1.0f) * 255));
+                n->color.a = uint8_t(std::lround(std::clamp(tr.ValueAt(t, key), 0.0f, 1.0f) * 255));
                 break;
             case AnimProperty::Sprite: n->sprite = tr.SpriteAt(t); break;
         }

@@ -78,6 +78,9 @@ struct AnimTrack {
     // figure's part is looked up once for all its tracks.
     int same_path_as = -1;
     float ValueAt(float t) const;
+    // The same, the search for t's key starting at `from`, which is left
+    // at the key found (any value will do).
+    float ValueAt(float t, size_t& from) const;
     const std::string& SpriteAt(float t) const;
 };
 
@@ -150,7 +153,11 @@ private:
     std::string state_;
     std::string clip_;
     const AnimClip* clip_ptr_ = nullptr;  // clip_ in the controller, which never changes
-    std::vector<Node*> parts_;            // Pose's lookups, one per track
+    struct TrackAt {
+        Node* part = nullptr;  // what Pose found for the track
+        size_t key = 0;        // and the key it posed from
+    };
+    std::vector<TrackAt> tracks_;  // by track of the clip
     double time_ = 0;  // double: a frame must start exactly where the last one ended
     uint64_t generation_ = 0;  // bumps on every state start
 };

@@ -1,19 +1,23 @@
 #include "engine/behaviour_registry.h"
 
-#include <map>
+#include <algorithm>
+#include <unordered_map>
 
 #include "engine/scroll_list.h"
 
 namespace eng {
 namespace {
 // The engine's own behaviours are always known, whatever a game registers or clears.
-void AddEngineOwn(std::map<std::string, BehaviourRegistry::Attach>& m) {
+// Hashed: every instantiated node asks for its behaviours by name.
+using AttachMap = std::unordered_map<std::string, BehaviourRegistry::Attach>;
+
+void AddEngineOwn(AttachMap& m) {
     m["ScrollList"] = [](Node& n) { ScrollList::Join(n); };
 }
 
-std::map<std::string, BehaviourRegistry::Attach>& Map() {
+AttachMap& Map() {
     static auto* m = [] {
-        auto* made = new std::map<std::string, BehaviourRegistry::Attach>();
+        auto* made = new AttachMap();
         AddEngineOwn(*made);
         return made;
     }();
@@ -27,7 +31,7 @@ bool BehaviourRegistry::Has(const std::string& name) { return Map().count(name) 
 bool BehaviourRegistry::AttachTo(const std::string& name, Node& node) {
     auto it = Map().find(name);
     if (it == Map().end()) return false;
-    Attach fn = it->second;
+    Attach fn = it->second;  // a registration while it runs may replace it
     fn(node);
     return true;
 }
@@ -35,6 +39,7 @@ bool BehaviourRegistry::AttachTo(const std::string& name, Node& node) {
 std::vector<std::string> BehaviourRegistry::Names() {
     std::vector<std::string> out;
     for (auto& [n, f] : Map()) out.push_back(n);
+    std::sort(out.begin(), out.end());
     return out;
 }
 

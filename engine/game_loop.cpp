@@ -37,10 +37,10 @@ void ForActive(Scene& scene, FrameHook hook, Fn fn) {
         Level() { ++g_depth; }
         ~Level() { --g_depth; }
     } level;
-    // Until a tree changes, every behaviour of the list is still live.
-    const uint64_t version = Node::Version();
+    // Until a node goes, every behaviour of the list is still live.
+    const uint64_t since = Node::Removals();
     for (Behaviour* b : list)
-        if (Node::Version() == version || Live(b->node)) fn(*b);
+        if (Node::Removals() == since || !Node::MayHaveLeft(*b, since) || Live(b->node)) fn(*b);
 }
 }  // namespace
 

@@ -103,7 +103,8 @@ public:
     // Sets a template's fields on a node out of every tree that has them as
     // a new node has (one from a shelf, engine/scene.h), as BuildTemplate
     // would, but attaches no behaviours: the node keeps its own. False, and
-    // the node unchanged, for an unknown template or one with children.
+    // the node unchanged, for an unknown template, one with children, or a
+    // node in a tree.
     bool Dress(const std::string& template_name, Node& node) const;
     bool HasTemplate(const std::string& name) const { return plans_.contains(name) || templates_.contains(name); }
 

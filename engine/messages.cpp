@@ -100,7 +100,7 @@ SendResult Messages::Send(Scene& scene, const std::string& target, const std::st
     std::vector<Node*> nodes;
     if (target.find('/') != std::string::npos) {
         if (Node* n = scene.Find(target)) nodes.push_back(n);
-    } else if (NodeName::Taken(target)) {
+    } else {
         scene.root().FindAllNamed(target, nodes);
     }
     if (nodes.empty()) nodes = scene.FindAllWithTag(target);

@@ -31,29 +31,98 @@ void CollectActive(Node& n, std::vector<Behaviour*>& out, bool root = true, bool
 }
 
 // Never freed: nodes kept in statics may go after it at exit.
-std::unordered_map<std::string, int64_t>& NameCounts() {
-    static auto* counts = new std::unordered_map<std::string, int64_t>();
+std::unordered_map<std::string, std::vector<Node*>>& NameLists() {
+    static auto* lists = new std::unordered_map<std::string, std::vector<Node*>>();
+    return *lists;
+}
+std::unordered_map<std::string, uint64_t>& TagCounts() {
+    static auto* counts = new std::unordered_map<std::string, uint64_t>();
     return *counts;
+}
+void CountTag(const std::string& tag) {
+    if (!tag.empty()) ++TagCounts()[tag];
+}
+
+// More nodes of one name than this and a lookup walks the tree instead:
+// the names every row or popup repeats ("bg", "text").
+constexpr size_t kFewNamed = 32;
+
+// Whether n lies in top's subtree (top itself too) with none of the nodes
+// from n up to top destroyed; top's own mark counts only when asked.
+bool Reaches(const Node* top, const Node* n, bool top_counts) {
+    for (; n != top; n = n->parent())
+        if (!n || n->destroyed()) return false;
+    return !(top_counts && top->destroyed());
+}
+
+size_t Depth(const Node* n) {
+    size_t d = 0;
+    for (; n->parent(); n = n->parent()) ++d;
+    return d;
+}
+
+// Whether a comes before b in a depth-first walk of their tree (a parent
+// before its children, children in sibling order).
+bool Before(const Node* a, const Node* b) {
+    if (a == b) return false;
+    size_t da = Depth(a), db = Depth(b);
+    const Node *x = a, *y = b;
+    for (; da > db; --da) x = x->parent();
+    for (; db > da; --db) y = y->parent();
+    if (x == b) return false;  // b is above a
+    if (x == y) return true;   // a is above b
+    while (x->parent() != y->parent()) {
+        x = x->parent();
+        y = y->parent();
+    }
+    for (const auto& c : x->parent()->children()) {
+        if (c.get() == x) return true;
+        if (c.get() == y) return false;
+    }
+    return false;
 }
 
 }  // namespace
 
-void NodeName::Count(const std::string& text, int by) {
-    if (text.empty()) return;
-    auto& counts = NameCounts();
-    if (by > 0) {
-        ++counts[text];
-    } else if (auto it = counts.find(text); it != counts.end() && --it->second <= 0) {
-        counts.erase(it);
-    }
+const std::vector<Node*>* NodeName::Named(const std::string& text) {
+    auto& lists = NameLists();
+    auto it = lists.find(text);
+    return it == lists.end() || it->second.empty() ? nullptr : &it->second;
 }
 
-bool NodeName::Taken(const std::string& text) { return NameCounts().contains(text); }
+// A name's list stays when its last node goes: the names are the layouts'.
+void NodeName::Join() {
+    if (text_.empty()) return;
+    list_ = &NameLists()[text_];
+    slot_ = list_->size();
+    list_->push_back(owner_);
+}
 
-Node::Node(std::string n) : name(std::move(n)) {}
+// The last of the list takes this one's place.
+void NodeName::Leave() {
+    if (!list_) return;
+    std::vector<Node*>& list = *list_;
+    list[slot_] = list.back();
+    list[slot_]->name.slot_ = slot_;
+    list.pop_back();
+    list_ = nullptr;
+}
+
+NodeTag& NodeTag::operator=(std::string text) {
+    const bool was = !text_.empty();
+    CountTag(text_);
+    text_ = std::move(text);
+    CountTag(text_);
+    if (was != !text_.empty()) owner_->CountTargets(1, was ? -1 : 1);
+    return *this;
+}
+
+const uint64_t& Node::TagChanges(const std::string& tag) { return TagCounts()[tag]; }
+
+Node::Node(std::string n) : name(this, std::move(n)) {}
 
 Node::~Node() {
-    if (!tag.empty()) ++tagged_changes_;  // a scene may hold it among its answers
+    CountTag(tag);  // a scene may hold it among its answers
     // Children first, so that a parent's behaviours outlive their children's.
     children_.clear();
     StopOwned();
@@ -104,6 +173,7 @@ void Node::Park() {
     space_.reset();
     active_ = true;
     destroyed_ = leaving_ = marked_below_ = false;
+    marked_kids_ = leaving_kids_ = 0;
     active_stale_ = true;
     stale_via_ = nullptr;
 }
@@ -128,7 +198,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
     } else {
         StaleUpward();
     }
-    if (raw->targets_[1]) ++tagged_changes_;
+    if (raw->targets_[1]) raw->CountTagsBelow();
     children_.push_back(std::move(child));
     KidJoined(raw);
     Scene* s = scene();
@@ -156,6 +226,7 @@ std::unique_ptr<Node> Node::Detach() {
         parent_->AddTargetsOf(*this, -1);
         parent_ = nullptr;
         ++tree_version_;
+        deep_removal_ = ++removals_;  // it may come back under a leaf that left
         return me;
     }
     return nullptr;
@@ -166,6 +237,7 @@ void Node::Destroy() {
     destroyed_ = true;
     ++tree_marks_;
     ++tree_version_;
+    NoteRemoval();
     MarkUpward();
     if (in_place) {
         TakeFromParentLists();
@@ -254,6 +326,13 @@ const std::vector<Node*>& Node::ChildrenInDrawOrder() const {
     return drawn_children_;
 }
 
+// Only down the branches that hold a tag (targets_[1] counts them).
+void Node::CountTagsBelow() const {
+    CountTag(tag);
+    for (auto& c : children_)
+        if (c->targets_[1]) c->CountTagsBelow();
+}
+
 void Node::CountTargets(unsigned kind, int by) {
     for (Node* n = this; n; n = n->parent_) n->targets_[kind] += uint32_t(by);
 }
@@ -276,10 +355,22 @@ void Node::StaleUpward(Node* via) {
     }
 }
 
+void Node::NoteRemoval() {
+    ++removals_;
+    if (!children_.empty()) deep_removal_ = removals_;
+    else
+        for (auto& b : behaviours_) b->left_at_ = removals_;
+}
+
 // Stops at the first node already marked: its ancestors are marked too.
+// A node marked again counts twice: too many only costs a longer look.
 void Node::MarkUpward() {
+    if (parent_) ++parent_->marked_kids_;
     marked_below_ = true;
-    for (Node* p = parent_; p && !p->marked_below_; p = p->parent_) p->marked_below_ = true;
+    for (Node* p = parent_; p && !p->marked_below_; p = p->parent_) {
+        p->marked_below_ = true;
+        if (p->parent_) ++p->parent_->marked_kids_;
+    }
 }
 
 
@@ -294,7 +385,10 @@ void Node::SetActive(bool on) {
     const bool was = active_in_hierarchy();
     active_ = on;
     ++tree_version_;
-    if (parent_) parent_->StaleUpward();
+    if (!on) NoteRemoval();
+    // A leaf without behaviours has no part in its parent's lists (most
+    // that blink or flash are such).
+    if (parent_ && !(children_.empty() && behaviours_.empty())) parent_->StaleUpward();
     NotifyActivity(was);
 }
 
@@ -344,10 +438,20 @@ Node* Node::Find(const std::string& path) {
 }
 
 Node* Node::FindDescendant(const std::string& n) {
+    const std::vector<Node*>* named = NodeName::Named(n);
+    if (!named) return nullptr;
+    if (named->size() > kFewNamed) return WalkForDescendant(n);
+    Node* first = nullptr;
+    for (Node* c : *named)
+        if (c != this && Reaches(this, c, false) && (!first || Before(c, first))) first = c;
+    return first;
+}
+
+Node* Node::WalkForDescendant(const std::string& n) {
     for (auto& c : children_) {
         if (c->destroyed_) continue;
         if (c->name == n) return c.get();
-        if (Node* deep = c->FindDescendant(n)) return deep;
+        if (Node* deep = c->WalkForDescendant(n)) return deep;
     }
     return nullptr;
 }
@@ -355,13 +459,28 @@ Node* Node::FindDescendant(const std::string& n) {
 void Node::FindAllWithTag(const std::string& t, std::vector<Node*>& out) {
     if (destroyed_) return;
     if (tag == t) out.push_back(this);
-    for (auto& c : children_) c->FindAllWithTag(t, out);
+    // A branch without a tagged node holds none with t (unless t is "").
+    for (auto& c : children_)
+        if (c->targets_[1] || t.empty()) c->FindAllWithTag(t, out);
 }
 
 void Node::FindAllNamed(const std::string& n, std::vector<Node*>& out) {
+    const std::vector<Node*>* named = NodeName::Named(n);
+    if (!named) return;
+    if (named->size() > kFewNamed) {
+        WalkForNamed(n, out);
+        return;
+    }
+    const size_t from = out.size();
+    for (Node* c : *named)
+        if (Reaches(this, c, true)) out.push_back(c);
+    std::sort(out.begin() + std::ptrdiff_t(from), out.end(), Before);
+}
+
+void Node::WalkForNamed(const std::string& n, std::vector<Node*>& out) {
     if (destroyed_) return;
     if (name == n) out.push_back(this);
-    for (auto& c : children_) c->FindAllNamed(n, out);
+    for (auto& c : children_) c->WalkForNamed(n, out);
 }
 
 bool Node::IsAncestorOf(const Node* other) const {

@@ -36,10 +36,10 @@ class Node;
 class NodeShelf;
 class Scene;
 
-// A node's tag, read as a std::string. Setting it is counted (with the tagged
-// nodes joining and leaving, Node::TaggedChanges), so the scenes' tag
-// lookups know when to look again; the tagged nodes of each subtree are
-// counted too (Node::TargetsBelow).
+// A node's tag, read as a std::string. Every setting of a tag is counted
+// for the tag it had and the one it gets (with the tagged nodes joining and
+// leaving, Node::TagChanges), so the scenes' tag lookups know when to look
+// again; the tagged nodes of each subtree are counted too (Node::TargetsBelow).
 class NodeTag {
 public:
     explicit NodeTag(Node* owner) : owner_(owner) {}
@@ -53,10 +53,8 @@ public:
     bool operator==(const char* o) const { return text_ == o; }
 
 private:
-    friend class Node;
     Node* owner_;
     std::string text_;
-    static inline uint64_t changes_ = 0;
 };
 
 // Whether a node takes touches (Node::touch), read as a bool. The nodes that
@@ -75,20 +73,20 @@ private:
     bool on_ = false;
 };
 
-// A node's name, read as a std::string. The names of all living nodes are
-// counted, so a lookup by a name no node has (a message sent to a tag, say)
-// needs no walk of the tree.
+// A node's name, read as a std::string. The living nodes are listed by name,
+// so a lookup by name looks only at the nodes so called (and one by a name
+// no node has, a message sent to a tag say, at none).
 class NodeName {
 public:
-    NodeName(std::string text = {}) : text_(std::move(text)) { Count(text_, 1); }
-    ~NodeName() { Count(text_, -1); }
+    NodeName(Node* owner, std::string text) : owner_(owner), text_(std::move(text)) { Join(); }
+    ~NodeName() { Leave(); }
     NodeName(const NodeName&) = delete;
     NodeName& operator=(const NodeName& o) { return *this = o.text_; }
     NodeName& operator=(std::string text) {
         if (text == text_) return *this;  // a node from a shelf is named again
-        Count(text_, -1);
+        Leave();
         text_ = std::move(text);
-        Count(text_, 1);
+        Join();
         return *this;
     }
     operator const std::string&() const { return text_; }
@@ -102,11 +100,18 @@ public:
     friend std::string operator+(const NodeName& a, const char* b) { return a.text_ + b; }
     friend std::string operator+(const char* a, const NodeName& b) { return a + b.text_; }
     // Whether a living node, in a tree or not, is called `text`.
-    static bool Taken(const std::string& text);
+    static bool Taken(const std::string& text) { return Named(text) != nullptr; }
+    // The living nodes called `text`, in trees or not, in no particular
+    // order; null when there are none. Valid until a node is made, renamed or freed.
+    static const std::vector<Node*>* Named(const std::string& text);
 
 private:
-    static void Count(const std::string& text, int by);
+    void Join();
+    void Leave();
+    Node* owner_;
     std::string text_;
+    std::vector<Node*>* list_ = nullptr;  // the list of its name, null for no name
+    size_t slot_ = 0;                     // where owner_ stands in it
 };
 
 // A node's lift (Node::lift), read as an int. The nodes lifted above 0 are
@@ -207,6 +212,7 @@ private:
     friend class Scene;
     bool created_ = false;
     uint8_t unused_ = 0;
+    uint64_t left_at_ = 0;  // Node::Removals() when its node left as a leaf
 };
 
 namespace detail {
@@ -342,13 +348,22 @@ public:
     // it stands still, a walk over a tree finds what the last one found.
     static uint64_t Version() { return tree_version_; }
     static void Changed() { ++tree_version_; }
+    // Counts every Destroy(), Detach() and switching off. While it stands
+    // still since `since`, every behaviour that was on an active node in a
+    // tree still is; after, only one MayHaveLeft(since) can have gone (a
+    // leaf's going touches only its own).
+    static uint64_t Removals() { return removals_; }
+    static bool MayHaveLeft(const Behaviour& b, uint64_t since) {
+        return deep_removal_ > since || b.left_at_ > since;
+    }
     // Counts every behaviour added in the process: while it stands still, no
     // behaviour waits for its Created() on an active node of a started scene.
     static uint64_t Additions() { return additions_; }
-    // Counts every tag set, every AddChild() of a subtree holding a tagged
-    // node and every tagged node deleted: while it stands still, no tree
-    // gained a tagged node and none was freed.
-    static uint64_t TaggedChanges() { return tagged_changes_ + NodeTag::changes_; }
+    // Counts, for one tag, every setting of a tag from or to it, every
+    // AddChild() of a subtree holding a node with it and every node with it
+    // deleted: while it stands still, no tree gained a node with that tag and
+    // none was freed. The count stays where it is for the process's life.
+    static const uint64_t& TagChanges(const std::string& tag);
 
     // How many nodes of this subtree, this one included and whether active
     // or not, take touches (touch), or take touches or have a tag (tagged_too):
@@ -450,6 +465,10 @@ private:
     // This node or one below it may be marked for removal; set up to the root
     // by Destroy() and AddChild(), so the end of a frame walks only those paths.
     bool marked_below_ = false;
+    // Its children marked so, or more (never fewer): the end of a frame
+    // stops looking along the children once it has found them all.
+    uint32_t marked_kids_ = 0;
+    uint32_t leaving_kids_ = 0;  // of those being removed, while the end of a frame removes them
     void MarkUpward();
     // The behaviours of this node and its active descendants in tree order,
     // as the scene's last look found them; stale once anything below changed
@@ -500,21 +519,19 @@ private:
     static inline uint64_t kids_changes_ = 0;
     static inline uint64_t additions_ = 0;
     static inline uint64_t tree_marks_ = 0;
-    static inline uint64_t tagged_changes_ = 0;
+    void CountTagsBelow() const;  // TagChanges of every tag in this subtree
+    // The lookups by name as walks of the subtree, for names many nodes share.
+    Node* WalkForDescendant(const std::string& name);
+    void WalkForNamed(const std::string& name, std::vector<Node*>& out);
     static inline uint64_t tree_version_ = 0;
+    static inline uint64_t removals_ = 0;
+    static inline uint64_t deep_removal_ = 0;  // removals_ at the last one of a node with children, or a Detach()
+    void NoteRemoval();
     std::optional<Space> space_;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     std::map<std::string, Operation> operations_;
 };
-
-inline NodeTag& NodeTag::operator=(std::string text) {
-    const bool was = !text_.empty();
-    text_ = std::move(text);
-    ++changes_;
-    if (was != !text_.empty()) owner_->CountTargets(1, was ? -1 : 1);
-    return *this;
-}
 
 inline NodeOrder& NodeOrder::operator=(int v) {
     if (v != value_ && owner_->parent_) owner_->parent_->KidsChanged();

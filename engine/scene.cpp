@@ -21,11 +21,19 @@ void Walk(Node& n, bool active_only, Fn&& fn) {
 void Scene::CollectMarked(Node& n, std::vector<Node*>& out) {
     if (!n.marked_below_) return;
     n.marked_below_ = false;
+    uint32_t marked = n.marked_kids_;
+    n.marked_kids_ = 0;
     if (n.destroyed()) {
         out.push_back(&n);
         return;
     }
-    for (auto& c : n.children()) CollectMarked(*c, out);
+    // A busy layer's spent chips are its oldest: the young ones are not looked at.
+    for (auto& c : n.children()) {
+        if (marked == 0) break;
+        if (!c->marked_below_) continue;
+        --marked;
+        CollectMarked(*c, out);
+    }
 }
 
 namespace {
@@ -72,10 +80,11 @@ bool Scene::Holds(const Node* n) const {
 const std::vector<Node*>& Scene::Tagged(const std::string& tag) {
     auto [it, fresh] = tagged_.try_emplace(tag);
     TagAnswer& a = it->second;
-    if (fresh || a.changes != Node::TaggedChanges()) {
+    if (fresh) a.changes_now = &Node::TagChanges(tag);
+    if (fresh || a.changes != *a.changes_now) {
         a.nodes.clear();
         root_->FindAllWithTag(tag, a.nodes);
-        a.changes = Node::TaggedChanges();
+        a.changes = *a.changes_now;
     } else {
         // Destroyed or taken out since: gone from the answer, the rest in order.
         std::erase_if(a.nodes, [this](const Node* n) { return !Holds(n); });
@@ -138,6 +147,8 @@ void Scene::FlushDestroyed() {
     // Out of their parents in one pass per parent (a busy layer loses dozens
     // of a thousand children a frame), then deleted.
     std::vector<std::unique_ptr<Node>> gone;
+    for (Node* n : leaving)
+        if (n->leaving_ && n->parent_) ++n->parent_->leaving_kids_;
     for (Node* n : leaving) {
         Node* p = n->leaving_ ? n->parent_ : nullptr;
         if (!p) continue;  // a layer, or already taken out with its siblings
@@ -145,8 +156,11 @@ void Scene::FlushDestroyed() {
         p->KidsLeaving();
         auto& kids = p->children_;
         size_t kept = 0;
+        uint32_t left = p->leaving_kids_;  // past the last of them the rest only move up
+        p->leaving_kids_ = 0;
         for (size_t i = 0; i < kids.size(); ++i) {
-            if (kids[i]->leaving_) {
+            if (left > 0 && kids[i]->leaving_) {
+                --left;
                 p->AddTargetsOf(*kids[i], -1);
                 kids[i]->parent_ = nullptr;
                 gone.push_back(std::move(kids[i]));
@@ -161,7 +175,7 @@ void Scene::FlushDestroyed() {
     if (!gone.empty()) Node::Changed();
     // A leaf of this scene's shelves waits there to be used again.
     for (auto& g : gone) {
-        if (!g->shelf || g->shelf->owner_ != this || !g->children_.empty()) continue;
+        if (!g->shelf || !g->children_.empty() || !OwnsShelf(g->shelf)) continue;
         g->Park();
         g->shelf->nodes_.push_back(std::move(g));
     }
@@ -181,8 +195,15 @@ std::unique_ptr<Node> NodeShelf::Take() {
 
 NodeShelf& Scene::Shelf(const std::string& kind) {
     std::unique_ptr<NodeShelf>& s = shelves_[kind];
-    if (!s) s.reset(new NodeShelf(this));
+    if (!s) s.reset(new NodeShelf());
     return *s;
+}
+
+// A node brought over from another scene may name a shelf of one gone since.
+bool Scene::OwnsShelf(const NodeShelf* shelf) const {
+    for (const auto& [kind, s] : shelves_)
+        if (s.get() == shelf) return true;
+    return false;
 }
 
 const std::vector<Behaviour*>& Scene::ActiveBelow(Node& n) {

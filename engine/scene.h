@@ -19,9 +19,9 @@ class Layout;
 
 // The parked nodes of one kind (Node::shelf): what the scene's end of frame
 // removed, out of every tree, with fresh fields (Node::Park) and their
-// behaviours kept, waiting to be set up again and added anew (as a node
-// moved from one parent to another, its behaviours are not created again). Made by its
-// scene (Scene::Shelf), which frees what it holds with it.
+// behaviours kept, waiting to be set up again and added anew (as for a node
+// moved to another parent, its behaviours are not created again). Made by
+// its scene (Scene::Shelf), which frees what it holds with it.
 class NodeShelf {
 public:
     // The latest parked, or null.
@@ -30,8 +30,7 @@ public:
 
 private:
     friend class Scene;
-    explicit NodeShelf(const Scene* owner) : owner_(owner) {}
-    const Scene* owner_;
+    NodeShelf() = default;
     std::vector<std::unique_ptr<Node>> nodes_;
 };
 
@@ -69,7 +68,7 @@ public:
     Node* Find(const std::string& name_or_path);
     // The nodes with a tag, in tree order, destroyed ones left out. Rooms ask
     // for their managers by tag every frame: the answer is kept until a
-    // tagged node joins a tree or is freed (Node::TaggedChanges), less those
+    // node with that tag joins a tree or is freed (Node::TagChanges), less those
     // destroyed or taken out since.
     Node* FindWithTag(const std::string& tag);
     std::vector<Node*> FindAllWithTag(const std::string& tag);
@@ -110,6 +109,7 @@ public:
 
 private:
     static void CollectMarked(Node& n, std::vector<Node*>& out);
+    bool OwnsShelf(const NodeShelf* shelf) const;  // one of this scene's, looked at by address only
     // Still in this scene's tree, neither it nor a parent destroyed.
     bool Holds(const Node* n) const;
     const std::vector<Node*>& Tagged(const std::string& tag);
@@ -126,7 +126,8 @@ private:
     uint64_t flushed_marks_ = ~uint64_t(0);  // Node::TreeMarks() at the last walk
     struct TagAnswer {
         std::vector<Node*> nodes;
-        uint64_t changes = 0;  // Node::TaggedChanges() when it was found
+        const uint64_t* changes_now = nullptr;  // Node::TagChanges(tag)
+        uint64_t changes = 0;                   // what it was when they were found
     };
     std::unordered_map<std::string, TagAnswer> tagged_;
     uint64_t started_additions_ = ~uint64_t(0);  // Node::Additions() at the last look for new behaviours

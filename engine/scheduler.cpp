@@ -149,7 +149,10 @@ void Scheduler::RunOne(Timer& t) {
     const auto from = by_due_.begin() + std::ptrdiff_t(SlotOf(t));
     t.due += t.period;
     t.born_pass = 0;
-    const auto at = std::upper_bound(from + 1, by_due_.end(), t, Before);
+    // Most come round again soon: a few steps ahead before a search of the rest.
+    auto at = from + 1;
+    for (int i = 0; i < 8 && at != by_due_.end() && !Before(t, *at); ++i) ++at;
+    if (at != by_due_.end() && !Before(t, *at)) at = std::upper_bound(at, by_due_.end(), t, Before);
     std::move(from + 1, at, from);
     *(at - 1) = Slot{t.due, t.seq, t.born_pass, &t};
     // Safe to call in place: a timer cancelled from its callback is only

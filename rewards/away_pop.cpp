@@ -47,8 +47,9 @@ bool AwayEarnings::Claimable() const {
 // site, no popup, dialogue or scripted moment holding the gate, nothing on
 // the popup stack.
 void AwayEarnings::Update(float) {
+    if (!away::Pending()) return;  // most frames: no popup to look for
     eng::Node* pop = Pop();
-    if (!pop || !away::Pending()) return;
+    if (!pop) return;
     if (pop->active_self()) {
         // A gate reopened late by a popup closed just before keeps shut while the coins wait.
         GV::POP_UP = true;

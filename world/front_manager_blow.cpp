@@ -122,6 +122,7 @@ void FrontManager::Fragment(const std::string& template_name, eng::Vec3 p, float
     body.gravity_scale = kFragmentGravityScale;
     body.angular_velocity = eng::Random::Range(-540.0f, 540.0f);
     body.Push({fx, fy});
+    if (!f->Get<Debris>()) f->Add<Debris>()->life = kFragmentLife;
 }
 
 eng::Node* FrontManager::CurrentGum() const { return GV::GUL_SORT == 1 ? gum_sprite : gum_wide_sprite; }

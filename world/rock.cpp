@@ -55,7 +55,5 @@ eng::Body& Debris::Spawn(const std::string& template_name, eng::Node& parent) {
     });
     if (again) return *again;
     auto* body = f->Get<eng::Body>();
-    if (!body) body = f->Add<eng::Body>();
-    if (!f->Get<Debris>()) f->Add<Debris>();
-    return *body;
+    return body ? *body : *f->Add<eng::Body>();
 }

@@ -26,6 +26,6 @@ public:
     // A fragment of the template added under parent: the eng::Body it
     // falls with (its node is body.node). Bursts come several a second: one
     // whose life ended before is used again, its Debris and Body as new
-    // (eng::InstantiateShelved).
+    // (eng::InstantiateShelved), when the template gives it its Debris.
     static eng::Body& Spawn(const std::string& template_name, eng::Node& parent);
 };

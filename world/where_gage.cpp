@@ -2,6 +2,7 @@
 
 #include "core/economy.h"
 #include "core/game_var.h"
+#include "core/gauge_fill.h"
 
 using GV = GameVar;
 
@@ -11,8 +12,7 @@ void WhereGage::Created() { node->pos.x = -275.2f; }
 float WhereGage::MarkerX() {
     const BigInt& water = Economy().water_depth;
     if (GV::ME_WANJU || water <= 0) return kRight;
-    const BigInt share = GV::cur_meter * BigInt(10000) / water;
-    const float x = share.ToFloat() * 0.0001f * 550.0f - 275.2f;
+    const float x = ScaledQuotient(GV::cur_meter, 10000, water) * 0.0001f * 550.0f - 275.2f;
     return x >= kRight ? kRight : x;
 }
 

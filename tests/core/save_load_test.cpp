@@ -276,6 +276,9 @@ TEST_F(SaveLoad, ASaveAfterTheStoreChangedBehindItLeavesWhatAFullSaveWould) {
              ProtectedPrefs::SetStore(&s);
          }},
         {"a new game", [](Store&) { GameVar::ResetToDefaults(); }},
+        {"other hash keys", [](Store&) {
+             ProtectedPrefs::SetEncryptedKey({"aaaaaaaa", "bbbbbbbb", "cccccccc", "dddddddd", "eeeeeeee"});
+         }},
     };
     for (const auto& c : cases) {
         Store s;
@@ -283,21 +286,21 @@ TEST_F(SaveLoad, ASaveAfterTheStoreChangedBehindItLeavesWhatAFullSaveWould) {
         test::FillSavedFields(1);
         ASSERT_TRUE(GameVar::Save());
         c.meanwhile(s);
+        auto saved = [&s] {
+            auto entries = s.Entries();
+            entries.erase("end_time");
+            entries.erase("TAKOYAKI");
+            return entries;
+        };
         ASSERT_TRUE(GameVar::Save()) << c.what;
-        auto entries = s.Entries();
-        entries.erase("end_time");
-        entries.erase("TAKOYAKI");
-        EXPECT_EQ(entries, FullSave()) << c.what;
+        EXPECT_EQ(saved(), FullSave()) << c.what;
         // And once more after one more change, the memory now put right.
         GameVar::COIN += 1;
         ASSERT_TRUE(GameVar::Save()) << c.what;
-        entries = s.Entries();
-        entries.erase("end_time");
-        entries.erase("TAKOYAKI");
-        EXPECT_EQ(entries, FullSave()) << c.what;
+        EXPECT_EQ(saved(), FullSave()) << c.what;
     }
     ProtectedPrefs::SetStore(&store);
-    ProtectedPrefs::SetIndexSource(nullptr);
+    test::InstallShippedKeys();
 }
 
 // Another program's write between two of our saves changes the file under the game.

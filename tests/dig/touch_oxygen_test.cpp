@@ -1,7 +1,10 @@
 // Oxygen drain, run-out, refill and warning; health recovery.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
+
+#include "core/translate.h"
 
 #include "tests/dig/touch_fixture.h"
 
@@ -38,6 +41,33 @@ TEST_F(OxygenFixture, OxygenUseGrowsWithDepth) {
         EXPECT_EQ(somo_text->text, "산소소모 " + std::to_string(c.per_tick));
         EXPECT_EQ(ox_text->text, std::to_string(200 - c.per_tick) + "/200");
     }
+}
+
+// The use text is kept between ticks while nothing it shows changed: each
+// way it could go stale shows the text a fresh tick would form.
+TEST_F(OxygenFixture, TheOxygenUseTextFollowsItsValueItsLanguageAndAnyOtherWriter) {
+    const struct {
+        const char* what;
+        std::function<void()> meanwhile;
+    } cases[] = {
+        {"nothing", [] {}},
+        {"a deeper step", [] { GV::cur_meter = 60000; }},
+        {"back to the first step", [] { GV::cur_meter = 5; }},
+        {"another language", [] { GV::lan = "eng"; }},
+        {"another writer", [this] { somo_text->text = "산소소모 9"; }},
+        {"an emptied text", [this] { somo_text->text.clear(); }},
+        {"the language back", [] { GV::lan = "kor"; }},
+    };
+    Build();
+    GV::cur_meter = 5;
+    tg->DecreaseOx();
+    for (const auto& c : cases) {
+        c.meanwhile();
+        tg->Init_ox();
+        tg->DecreaseOx();
+        EXPECT_EQ(somo_text->text, Tr("산소소모 {0}", {GV::current_ox_somo.ToString()})) << c.what;
+    }
+    EXPECT_EQ(somo_text->text, "산소소모 1");
 }
 
 TEST_F(OxygenFixture, TenTicksASecondUndergroundNoneAtTheSurface) {

@@ -82,6 +82,27 @@ TEST_F(Figure, PosesFollowTheKeys) {
     EXPECT_EQ(kim->color.a, uint8_t(std::lround((1 - 0.5 * 0.35 / 0.6) * 255)));
 }
 
+// A track's value comes from the same keys whichever key the search starts
+// from: forward, back after a loop, on a jump (two keys at one time), out
+// of range.
+TEST(AnimTrack, ValueIsTheSameFromEveryRememberedKey) {
+    eng::AnimTrack track;
+    track.keys = {{0, 0}, {1, 10}, {1, 20}, {2, 0}};
+    const struct {
+        float t, want;
+    } cases[] = {{0.5f, 5}, {1, 20}, {1.5f, 10}, {0.25f, 2.5f}, {2, 0}, {-1, 0}, {3, 0}, {0.999f, 9.99f}};
+    size_t carried = 0;  // as the animator carries it from frame to frame
+    for (auto& c : cases) {
+        EXPECT_FLOAT_EQ(track.ValueAt(c.t, carried), c.want) << c.t;
+        for (size_t from : {0, 1, 2, 3, 99}) {
+            size_t at = from;
+            EXPECT_FLOAT_EQ(track.ValueAt(c.t, at), c.want) << c.t << " from " << from;
+        }
+    }
+    size_t at = 1;
+    EXPECT_EQ(track.ValueAt(std::nanf(""), at), 0);  // a broken time holds the first key
+}
+
 // Tracks of one part pose it together, and each frame poses the part the
 // path names then: one put in its place, renamed or gone since.
 TEST_F(Figure, TracksOfOnePartPoseWhatThePathNamesNow) {

@@ -93,6 +93,67 @@ TEST_F(Loop, EveryHookAClassUsesIsCalledWhereverItIsDeclared) {
     EXPECT_EQ(fixed, 3);
 }
 
+// A behaviour whose node (or a parent) an earlier one of the same frame
+// destroyed, switched off or moved under a switched off node is left out
+// of the rest of that frame; every other one still runs.
+TEST_F(Loop, ABehaviourWhoseNodeWentEarlierInTheFrameIsLeftOut) {
+    struct Act : eng::Behaviour {
+        std::function<void()> act;
+        void Update(float) override {
+            if (act) act();
+            act = nullptr;
+        }
+    };
+    struct Mark : eng::Behaviour {
+        std::string* ran;
+        explicit Mark(std::string* r) : ran(r) {}
+        void Update(float) override { *ran += node->name; }
+    };
+    struct Nodes {
+        Node *p, *x, *y, *z, *off;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Nodes&)> act;
+        std::string ran;
+    };
+    const Case cases[] = {
+        {"nothing goes", [](Nodes&) {}, "xyz"},
+        {"its own leaf destroyed", [](Nodes& n) { n.y->Destroy(); }, "xz"},
+        {"a sibling leaf destroyed", [](Nodes& n) { n.z->Destroy(); }, "xy"},
+        {"its parent destroyed", [](Nodes& n) { n.p->Destroy(); }, "yz"},
+        {"its parent switched off", [](Nodes& n) { n.p->SetActive(false); }, "yz"},
+        {"its leaf switched off and on again", [](Nodes& n) {
+             n.y->SetActive(false);
+             n.y->SetActive(true);
+         }, "xyz"},
+        {"moved under a leaf switched off", [](Nodes& n) {
+             n.off->SetActive(false);
+             n.off->AddChild(n.x->Detach());
+         }, "yz"},
+    };
+    for (const Case& c : cases) {
+        std::string ran;
+        Nodes n;
+        Act* act = nullptr;
+        Load("s", [&](eng::Scene& s) {
+            act = s.world().AddChild(std::make_unique<Node>("act"))->Add<Act>();
+            n.p = s.world().AddChild(std::make_unique<Node>("p"));
+            n.x = n.p->AddChild(std::make_unique<Node>("x"));
+            n.y = s.world().AddChild(std::make_unique<Node>("y"));
+            n.z = s.world().AddChild(std::make_unique<Node>("z"));
+            n.off = s.world().AddChild(std::make_unique<Node>("off"));
+            for (Node* m : {n.x, n.y, n.z}) m->Add<Mark>(&ran);
+            n.off->Add<Act>();
+        });
+        loop.Step(1.0f / 60);
+        ran.clear();
+        act->act = [&] { c.act(n); };
+        loop.Step(1.0f / 60);
+        EXPECT_EQ(ran, c.ran) << c.what;
+    }
+}
+
 TEST_F(Loop, TimeScaleZeroStopsTimersRoutinesAndPhysics) {
     int timer = 0, routine = 0;
     eng::Body* body = nullptr;

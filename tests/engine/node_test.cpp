@@ -168,6 +168,69 @@ TEST_F(Tree, FindByNamePathAndTag) {
     EXPECT_EQ(row->Path(), "ui/Pop_store/grid_t/1");
 }
 
+// The lookups by name look only at the nodes so called: each way a node can
+// stop or start being the answer must show at once.
+TEST_F(Tree, LookupsByNameFollowEveryChange) {
+    struct Case {
+        const char* what;
+        std::function<void(Node& pop, Node& row, Node& other)> change;
+        const char* finds;  // the tag of the "row" then found under pop, "" for none
+    };
+    Scene elsewhere{"elsewhere"};
+    std::vector<std::unique_ptr<Node>> held;
+    const std::vector<Case> cases = {
+        {"as built", [](Node&, Node&, Node&) {}, "first"},
+        {"renamed away", [](Node&, Node& row, Node&) { row.name = "gone"; }, "second"},
+        {"renamed to", [](Node& pop, Node& row, Node&) { row.name = "gone"; Child(pop, "z")->name = "row"; }, "second"},
+        {"moved out", [](Node&, Node& row, Node& other) { other.AddChild(row.Detach()); }, "second"},
+        {"taken out and held", [&](Node&, Node& row, Node&) { held.push_back(row.Detach()); }, "second"},
+        {"destroyed", [](Node&, Node& row, Node&) { row.Destroy(); }, "second"},
+        {"its parent destroyed", [](Node&, Node& row, Node&) { row.parent()->Destroy(); }, "second"},
+        {"freed", [&](Node&, Node& row, Node&) { row.parent()->Destroy(); scene.FlushDestroyed(); }, "second"},
+        {"moved in ahead",
+         [](Node&, Node& row, Node& other) {
+             Node* box = row.parent();
+             box->AddChild(other.Detach());
+             box->AddChild(row.Detach());
+         },
+         "other"},
+        {"into another scene", [&](Node&, Node& row, Node&) { elsewhere.canvas().AddChild(row.Detach()); }, "second"},
+        {"many namesakes after it",
+         [](Node&, Node&, Node& other) {
+             for (int i = 0; i < 100; ++i) Child(*other.parent(), "row");
+         },
+         "first"},
+        {"many namesakes, it gone",
+         [](Node&, Node& row, Node& other) {
+             for (int i = 0; i < 100; ++i) Child(*other.parent(), "row");
+             row.Destroy();
+         },
+         "second"},
+    };
+    for (const Case& c : cases) {
+        Node* pop = Child(scene.canvas(), "pop");
+        Node* box = Child(*pop, "box");
+        Node* row = Child(*box, "row");
+        row->tag = "first";
+        Child(*pop, "second_box");
+        Node* second = Child(*pop->children().back(), "row");
+        second->tag = "second";
+        Node* other = Child(scene.world(), "row");  // outside pop
+        other->tag = "other";
+        c.change(*pop, *row, *other);
+        Node* found = pop->FindDescendant("row");
+        EXPECT_EQ(found ? found->tag.str() : "", c.finds) << c.what;
+        std::vector<Node*> all;
+        pop->FindAllNamed("row", all);
+        EXPECT_EQ(all.empty() ? "" : all.front()->tag.str(), c.finds) << c.what;
+        EXPECT_EQ(scene.Find("pop/box/row"), found && found->parent()->name == "box" ? found : nullptr) << c.what;
+        for (auto& k : scene.canvas().children()) k->Destroy();
+        for (auto& k : scene.world().children()) k->Destroy();
+        scene.FlushDestroyed();
+        held.clear();
+    }
+}
+
 TEST_F(Tree, WorldPosAppliesParentPositionScaleAndRotation) {
     Node* p = Child(scene.world(), "p");
     p->pos = {100, 50, 1};
@@ -402,6 +465,23 @@ TEST_F(Tree, APartPutRightAloneLeavesTheListsAsAWalkFindsThem) {
              after->Add<Ticker>();
              Child(*mover, "bare");
          }},
+        {"a bare leaf switched off gains a behaviour, then comes back", [&](Nodes& n) {
+             Node* bare = Child(*n.a, "bare");
+             n.Look();
+             bare->SetActive(false);
+             n.Look();
+             bare->Add<Ticker>();
+             n.Look();
+             bare->SetActive(true);
+         }},
+        {"a bare leaf switched off gains a child, then comes back", [&](Nodes& n) {
+             Node* bare = Child(*n.b0, "bare");
+             n.Look();
+             bare->SetActive(false);
+             ticker(*bare, "below");
+             n.Look();
+             bare->SetActive(true);
+         }},
         {"a child changes in the other layer", [&](Nodes& n) { ticker(*n.c, "new"); }},
         {"a switched off child changes and comes back", [&](Nodes& n) {
              n.a->SetActive(false);
@@ -463,7 +543,36 @@ TEST_F(Tree, KeptAnswersAlwaysMatchAWalkOfTheWholeTree) {
         out.push_back(&n);
         for (auto& c : n.children()) live(*c, out);
     };
+    // What the lookups must find: the first namesake in a walk, all of them, all of a tag.
+    std::function<Node*(Node&, const std::string&)> descendant = [&](Node& n, const std::string& name) -> Node* {
+        for (auto& c : n.children()) {
+            if (c->destroyed()) continue;
+            if (c->name == name) return c.get();
+            if (Node* deep = descendant(*c, name)) return deep;
+        }
+        return nullptr;
+    };
+    std::function<void(Node&, const std::string&, std::vector<Node*>&)> named = [&](Node& n, const std::string& name,
+                                                                                   std::vector<Node*>& out) {
+        if (n.destroyed()) return;
+        if (n.name == name) out.push_back(&n);
+        for (auto& c : n.children()) named(*c, name, out);
+    };
+    std::function<void(Node&, const std::string&, std::vector<Node*>&)> tagged = [&](Node& n, const std::string& tag,
+                                                                                    std::vector<Node*>& out) {
+        if (n.destroyed()) return;
+        if (n.tag == tag) out.push_back(&n);
+        for (auto& c : n.children()) tagged(*c, tag, out);
+    };
     const char* tags[] = {"", "x", "y"};
+    const char* names[] = {"a", "b", "c"};
+    std::function<bool(const Node&)> none_destroyed = [&](const Node& n) {
+        if (n.destroyed()) return false;
+        for (auto& c : n.children())
+            if (!none_destroyed(*c)) return false;
+        return true;
+    };
+    eng::NodeShelf& shelf = scene.Shelf("k");
     scene.Start();
     for (int step = 0; step < 3000; ++step) {
         for (size_t op = 0, ops = 1 + next(3); op < ops; ++op) {  // a few changes between looks
@@ -471,9 +580,9 @@ TEST_F(Tree, KeptAnswersAlwaysMatchAWalkOfTheWholeTree) {
             live(scene.root(), nodes);
             Node* n = nodes[next(nodes.size())];
             const bool layer = n == &scene.root() || n == &scene.world() || n == &scene.canvas();
-            switch (next(8)) {
-                case 0:
-                case 1: Child(*n, "k" + std::to_string(step), &log); break;
+            switch (next(11)) {
+                case 0: Child(*n, "k" + std::to_string(step), &log); break;
+                case 1: Child(*n, names[next(3)], &log); break;
                 case 2: n->Add<Ticker>(); break;
                 case 3:
                     if (!layer) n->Destroy();
@@ -487,15 +596,43 @@ TEST_F(Tree, KeptAnswersAlwaysMatchAWalkOfTheWholeTree) {
                     break;
                 }
                 case 6: n->tag = tags[next(3)]; break;
-                default: scene.FlushDestroyed(); break;
+                case 7:
+                    if (!layer) n->name = names[next(3)];
+                    break;
+                case 8: Child(*n, "k" + std::to_string(step), &log)->shelf = &shelf; break;  // parked when removed
+                case 9:
+                    if (std::unique_ptr<Node> back = shelf.Take()) n->AddChild(std::move(back));
+                    break;
+                default:
+                    scene.FlushDestroyed();
+                    ASSERT_TRUE(none_destroyed(scene.root())) << "step " << step;
+                    break;
             }
         }
+        std::vector<Node*> nodes;
+        live(scene.root(), nodes);
+        Node* from = nodes[next(nodes.size())];
+        for (const char* name : names)
+            for (Node* at : {&scene.root(), from}) {
+                ASSERT_EQ(at->FindDescendant(name), descendant(*at, name)) << "step " << step << ", " << name;
+                std::vector<Node*> want, got;
+                named(*at, name, want);
+                at->FindAllNamed(name, got);
+                ASSERT_EQ(got, want) << "step " << step << ", " << name;
+            }
         ExpectActiveListsMatchAWalk(scene, "step " + std::to_string(step));
         if (HasFatalFailure()) return;
         for (const char* t : {"x", "y"}) {
-            std::vector<Node*> tagged;
-            scene.root().FindAllWithTag(t, tagged);
-            ASSERT_EQ(scene.FindAllWithTag(t), tagged) << "step " << step << ", tag " << t;
+            std::vector<Node*> want, got;
+            tagged(scene.root(), t, want);
+            scene.root().FindAllWithTag(t, got);
+            ASSERT_EQ(got, want) << "step " << step << ", tag " << t;
+            ASSERT_EQ(scene.FindAllWithTag(t), want) << "step " << step << ", tag " << t;
+            want.clear();
+            got.clear();
+            tagged(*from, t, want);
+            from->FindAllWithTag(t, got);
+            ASSERT_EQ(got, want) << "step " << step << ", tag " << t;
         }
     }
 }

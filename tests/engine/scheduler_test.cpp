@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -156,6 +157,17 @@ TEST(Scheduler, NoDelayRestartWaitsForTheNextAdvance) {
     EXPECT_EQ(runs, 1);
     s.Advance(1.0 / 60);
     EXPECT_EQ(runs, 2);
+}
+
+// A period that is not a number runs as the shortest one instead of falling
+// due again at every look (which never let Advance return).
+TEST(Scheduler, APeriodThatIsNotANumberRunsAsTheShortest) {
+    Scheduler s;
+    int runs = 0;
+    s.InvokeRepeating(&kA, "broken", 0, std::nanf(""), [&] { ++runs; });
+    s.Advance(0.01);
+    EXPECT_GE(runs, 10);
+    EXPECT_LE(runs, 11);
 }
 
 TEST(Scheduler, CancelAllLeavesOtherOwnersAlone) {
