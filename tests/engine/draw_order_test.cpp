@@ -100,6 +100,10 @@ TEST(DrawOrder, FollowsEveryChangeSinceTheLastWalk) {
         std::vector<eng::Node*> want;
         Model(c, want);
         EXPECT_EQ(eng::DrawOrder(c), want) << k.why;
+        std::vector<eng::Node*> kids;
+        for (auto& kid : c.children()) kids.push_back(kid.get());
+        std::stable_sort(kids.begin(), kids.end(), [](eng::Node* a, eng::Node* b) { return a->order < b->order; });
+        EXPECT_EQ(c.ChildrenInDrawOrder(), kids) << k.why << ": none gone, none missing";
     }
 }
 
