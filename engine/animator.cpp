@@ -96,13 +96,7 @@ AnimClip ParseClip(const std::string& name, const json& j) {
     if (j.contains("tracks")) {
         if (!j["tracks"].is_array()) Fail(where, "tracks must be a list");
         for (size_t i = 0; i < j["tracks"].size(); ++i) {
-            AnimTrack t = ParseTrack(j["tracks"][i], where + " track " + std::to_string(i));
-            for (size_t k = 0; k < c.tracks.size(); ++k)
-                if (c.tracks[k].path == t.path) {
-                    t.same_path_as = int(k);
-                    break;
-                }
-            c.tracks.push_back(std::move(t));
+            c.tracks.push_back(ParseTrack(j["tracks"][i], where + " track " + std::to_string(i)));
         }
     }
     if (j.contains("events")) {
@@ -200,6 +194,12 @@ std::shared_ptr<AnimController> AnimController::FromJson(const json& doc) {
     auto c = std::make_shared<AnimController>();
     if (!doc.contains("clips") || !doc["clips"].is_object()) Fail("controller", "clips must be an object");
     for (auto& [name, clip] : doc["clips"].items()) c->clips[name] = ParseClip(name, clip);
+    for (auto& [name, clip] : c->clips)
+        for (AnimTrack& t : clip.tracks) {
+            auto at = std::find(c->parts.begin(), c->parts.end(), t.path);
+            t.part = int(at - c->parts.begin());
+            if (at == c->parts.end()) c->parts.push_back(t.path);
+        }
     if (!doc.contains("states") || !doc["states"].is_array() || doc["states"].empty())
         Fail("controller", "states must be a non-empty list");
     for (size_t i = 0; i < doc["states"].size(); ++i) {
@@ -242,6 +242,7 @@ const AnimState* AnimController::Choose(const std::map<std::string, float>& para
 
 void Animator::SetController(std::shared_ptr<const AnimController> c) {
     controller_ = std::move(c);
+    parts_.clear();
     state_.clear();
     clip_.clear();
     clip_ptr_ = nullptr;
@@ -321,17 +322,58 @@ void Animator::Fire(const std::string& name) {
     Messages::Send(node, name);
 }
 
+// What node->Find(track.path) gives now.
+Node* Animator::Part(const AnimTrack& track) {
+    if (track.path.empty()) return node;
+    if (track.part < 0 || !controller_ || size_t(track.part) >= controller_->parts.size())
+        return node->Find(track.path);
+    if (parts_.size() != controller_->parts.size()) parts_.assign(controller_->parts.size(), PartAt{});
+    PartAt& p = parts_[size_t(track.part)];
+    // Posing changes no tree: steps that stood for one track stand for the next.
+    if (p.found && p.checked == poses_) return p.part;
+    bool stands = p.found && !p.steps.empty() && p.steps.front().from == node;
+    for (size_t i = 0; stands && i < p.steps.size(); ++i) {
+        const PartAt::Step& s = p.steps[i];
+        stands = s.from->KidsVersion() == s.kids && (!s.to || !s.to->destroyed());
+    }
+    if (!stands) {
+        // Node::Find's walk, the way down kept.
+        p.steps.clear();
+        p.part = node;
+        p.found = true;
+        const std::string& path = track.path;
+        for (size_t start = 0; start <= path.size() && p.part;) {
+            size_t slash = path.find('/', start);
+            if (slash == std::string::npos) slash = path.size();
+            const std::string_view name(path.data() + start, slash - start);
+            start = slash + 1;
+            if (name.empty() || name == ".") continue;
+            if (name == "..") {  // up the tree: a parent changes unseen from here
+                p.found = false;
+                return node->Find(path);
+            }
+            PartAt::Step s{p.part, p.part->KidsVersion(), nullptr};
+            for (auto& c : p.part->children())
+                if (!c->destroyed() && c->name == name) {
+                    s.to = c.get();
+                    break;
+                }
+            p.steps.push_back(s);
+            p.part = s.to;
+        }
+    }
+    p.checked = poses_;
+    return p.part;
+}
+
 void Animator::Pose(const AnimClip& clip, float t) {
-    // Posing changes no tree: a part found for one track stands for the next.
-    tracks_.resize(clip.tracks.size());
+    ++poses_;
+    keys_.resize(clip.tracks.size());
     for (size_t i = 0; i < clip.tracks.size(); ++i) {
         const AnimTrack& tr = clip.tracks[i];
-        Node*& n = tracks_[i].part;
-        const size_t same = size_t(tr.same_path_as);  // -1: none, and never below i
-        if (same < i && clip.tracks[same].path == tr.path) n = tracks_[same].part;
-        else n = tr.path.empty() ? node : node->Find(tr.path);
+        Node* n = Part(tr);
         if (!n) continue;
-        size_t& key = tracks_[i].key;
+        size_t& key = keys_[i];
         switch (tr.property) {
             case AnimProperty::X: n->pos.x = tr.ValueAt(t, key); break;
             case AnimProperty::Y: n->pos.y = tr.ValueAt(t, key); break;

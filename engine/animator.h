@@ -74,9 +74,9 @@ struct AnimTrack {
     AnimProperty property = AnimProperty::X;
     AnimInterp interp = AnimInterp::Linear;
     std::vector<AnimKey> keys;  // sorted by time
-    // An earlier track of its clip with the same path, -1 for none: a
-    // figure's part is looked up once for all its tracks.
-    int same_path_as = -1;
+    // Where its path stands in its controller's parts (FromJson sets it),
+    // -1 for none: the part is then looked up every frame.
+    int part = -1;
     float ValueAt(float t) const;
     // The same, the search for t's key starting at `from`, which is left
     // at the key found (any value will do).
@@ -114,6 +114,8 @@ struct AnimState {
 struct AnimController {
     std::map<std::string, AnimClip> clips;
     std::vector<AnimState> states;
+    // The tracks' paths, each once: an animator keeps what each names.
+    std::vector<std::string> parts;
 
     // AnimError names the clip, track or state at fault.
     static std::shared_ptr<AnimController> FromJson(const nlohmann::json& doc);
@@ -146,6 +148,7 @@ private:
     void FireEvents(const AnimClip& clip, double from, double to);
     void Fire(const std::string& name);
     void Pose(const AnimClip& clip, float t);
+    Node* Part(const AnimTrack& track);
     const AnimClip* Clip() const { return clip_ptr_; }
 
     std::shared_ptr<const AnimController> controller_;
@@ -153,11 +156,23 @@ private:
     std::string state_;
     std::string clip_;
     const AnimClip* clip_ptr_ = nullptr;  // clip_ in the controller, which never changes
-    struct TrackAt {
-        Node* part = nullptr;  // what Pose found for the track
-        size_t key = 0;        // and the key it posed from
+    std::vector<size_t> keys_;  // by track of the clip, the key it posed from last
+    // What a controller's part names below the node, found once and kept
+    // while the way down stands: each node on it kept the children it had
+    // (Node::KidsVersion()) and none of those taken is destroyed.
+    struct PartAt {
+        struct Step {
+            Node* from = nullptr;
+            uint64_t kids = 0;      // from's KidsVersion() then
+            Node* to = nullptr;     // the child taken, null where none was named so
+        };
+        std::vector<Step> steps;
+        Node* part = nullptr;
+        bool found = false;     // steps and part hold a lookup (never one through "..")
+        uint64_t checked = 0;  // the pose that last found the steps standing
     };
-    std::vector<TrackAt> tracks_;  // by track of the clip
+    std::vector<PartAt> parts_;  // by part of the controller
+    uint64_t poses_ = 0;
     double time_ = 0;  // double: a frame must start exactly where the last one ended
     uint64_t generation_ = 0;  // bumps on every state start
 };

@@ -108,6 +108,10 @@ void NodeName::Leave() {
     list_ = nullptr;
 }
 
+void NodeName::Renamed() {
+    if (owner_->parent_) owner_->parent_->KidsChanged();
+}
+
 NodeTag& NodeTag::operator=(std::string text) {
     const bool was = !text_.empty();
     CountTag(text_);

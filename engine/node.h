@@ -87,6 +87,7 @@ public:
         Leave();
         text_ = std::move(text);
         Join();
+        Renamed();
         return *this;
     }
     operator const std::string&() const { return text_; }
@@ -108,6 +109,7 @@ public:
 private:
     void Join();
     void Leave();
+    void Renamed();  // the parent's children look different: Node::KidsVersion()
     Node* owner_;
     std::string text_;
     std::vector<Node*>* list_ = nullptr;  // the list of its name, null for no name
@@ -333,6 +335,11 @@ public:
     // tree
     Node* parent() const { return parent_; }
     const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+    // Changes whenever a child joins or leaves, is renamed or reordered
+    // (never back to an earlier value): while it stands still, a lookup by
+    // name among the children finds what it found, but for children
+    // destroyed since (still there until the end of the frame).
+    uint64_t KidsVersion() const { return kids_version_; }
     // The children as they are drawn (engine/draw_order.h): by `order`,
     // equal orders in sibling order. Kept until the children or one of
     // their orders change; valid until the next call on this node.
@@ -441,6 +448,7 @@ public:
 
 private:
     friend class Scene;
+    friend class NodeName;
     friend class NodeTag;
     friend class NodeTouch;
     friend class NodeOrder;

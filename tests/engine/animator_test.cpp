@@ -148,6 +148,96 @@ TEST_F(Figure, TracksOfOnePartPoseWhatThePathNamesNow) {
     }
 }
 
+// The parts a figure keeps from frame to frame follow every change that
+// moves what a path names: each case poses, changes the tree, and the next
+// frame must pose the arm and pick the paths name then, and nothing else.
+TEST_F(Figure, KeptPartsFollowEveryChangeOfTheTree) {
+    const json wave = json::parse(R"({
+      "clips": { "wave": { "length": 1.0, "tracks": [
+        { "path": "arm", "property": "rotation", "keys": [[0, 10], [1, 10]] },
+        { "path": "arm/pick", "property": "x", "keys": [[0, 5], [1, 5]] } ] } },
+      "states": [ { "name": "wave", "clip": "wave" } ]
+    })");
+    struct Want {
+        Node *arm, *pick;  // null: no such part now
+    };
+    struct Case {
+        const char* what;
+        std::function<Want()> change;
+    };
+    std::vector<Node*> seen;  // every arm and pick made, none freed before the end of a case
+    auto made = [&](Node* n) {
+        seen.push_back(n);
+        return n;
+    };
+    const Case cases[] = {
+        {"nothing changed", [&] { return Want{arm, pick}; }},
+        {"the pick destroyed", [&] {
+             pick->Destroy();
+             return Want{arm, nullptr};
+         }},
+        {"a pick added where none was", [&] { return Want{arm, made(arm->AddChild(std::make_unique<Node>("pick")))}; }},
+        {"the pick renamed", [&] {
+             pick->name = "stick";
+             return Want{arm, nullptr};
+         }},
+        {"another child renamed to pick", [&] {
+             Node* other = made(arm->AddChild(std::make_unique<Node>("other")));
+             other->name = "pick";
+             return Want{arm, other};
+         }},
+        {"the pick taken away and put back", [&] {
+             arm->AddChild(pick->Detach());
+             return Want{arm, pick};
+         }},
+        {"the pick moved under another arm", [&] {
+             Node* spare = made(kim->AddChild(std::make_unique<Node>("spare")));
+             spare->AddChild(pick->Detach());
+             return Want{arm, nullptr};
+         }},
+        {"the arm destroyed", [&] {
+             arm->Destroy();
+             return Want{nullptr, nullptr};
+         }},
+        {"a new arm with its pick", [&] {
+             Node* a = made(kim->AddChild(std::make_unique<Node>("arm")));
+             return Want{a, made(a->AddChild(std::make_unique<Node>("pick")))};
+         }},
+        {"the arm renamed, its pick kept", [&] {
+             arm->name = "old arm";
+             return Want{nullptr, nullptr};
+         }},
+        {"the arm named back", [&] {
+             arm->name = "arm";
+             return Want{arm, pick};
+         }},
+        {"the arm switched off", [&] {
+             arm->SetActive(false);  // still found: posing ignores activity
+             return Want{arm, pick};
+         }},
+    };
+    anim->SetController(AnimController::FromJson(wave));
+    seen = {arm, pick};
+    for (const Case& c : cases) {
+        anim->Advance(0.1f);
+        const Want want = c.change();
+        for (Node* n : seen) n->rotation = n->pos.x = 0;
+        anim->Advance(0.1f);
+        for (Node* n : seen) {
+            EXPECT_EQ(n->rotation, n == want.arm ? 10 : 0) << c.what << ": " << n->name.str();
+            EXPECT_EQ(n->pos.x, n == want.pick ? 5 : 0) << c.what << ": " << n->name.str();
+        }
+        if (want.arm) arm = want.arm;
+        if (want.pick) pick = want.pick;
+        std::erase_if(seen, [](const Node* n) {  // freed by the end of the frame
+            for (; n; n = n->parent())
+                if (n->destroyed()) return true;
+            return false;
+        });
+        scene.FlushDestroyed();
+    }
+}
+
 // Swings at the three tap speeds, stepped in chunks of every size: the hit
 // fires once per loop whatever the frame length, as many times as fine steps give.
 TEST_F(Figure, HitFiresOncePerSwingAtEverySpeedAndFrameLength) {
