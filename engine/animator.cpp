@@ -175,9 +175,12 @@ const std::string& AnimTrack::SpriteAt(float t) const {
     return cur->sprite;
 }
 
-bool AnimCondition::Holds(const std::map<std::string, float>& params) const {
+bool AnimCondition::Holds(const AnimParams& params) const {
     auto it = params.find(param);
-    const float v = it == params.end() ? 0.0f : it->second;
+    return Holds(it == params.end() ? 0.0f : it->second);
+}
+
+bool AnimCondition::Holds(float v) const {
     switch (op) {
         case Op::Greater: return v > value;
         case Op::GreaterEq: return v >= value;
@@ -234,7 +237,7 @@ std::shared_ptr<AnimController> AnimController::FromFile(const std::string& path
     }
 }
 
-const AnimState* AnimController::Choose(const std::map<std::string, float>& params) const {
+const AnimState* AnimController::Choose(const AnimParams& params) const {
     for (auto& s : states)
         if (std::all_of(s.when.begin(), s.when.end(), [&](auto& c) { return c.Holds(params); })) return &s;
     return states.empty() ? nullptr : &states.front();
@@ -243,7 +246,9 @@ const AnimState* AnimController::Choose(const std::map<std::string, float>& para
 void Animator::SetController(std::shared_ptr<const AnimController> c) {
     controller_ = std::move(c);
     parts_.clear();
+    params_known_ = false;
     state_.clear();
+    state_ptr_ = nullptr;
     clip_.clear();
     clip_ptr_ = nullptr;
     time_ = 0;
@@ -253,6 +258,7 @@ void Animator::OnEvent(const std::string& name, std::function<void()> fn) { hand
 
 void Animator::Enter(const AnimState& s) {
     state_ = s.name;
+    state_ptr_ = &s;
     clip_ = s.clip;
     auto it = controller_->clips.find(clip_);
     clip_ptr_ = it == controller_->clips.end() ? nullptr : &it->second;
@@ -274,7 +280,7 @@ void Animator::Update(float dt) { Advance(dt); }
 
 void Animator::Advance(float dt) {
     if (!controller_ || !node) return;
-    if (const AnimState* s = controller_->Choose(node->anim_params); s && s->name != state_) Enter(*s);
+    if (const AnimState* s = Choose(); s && s != state_ptr_ && s->name != state_) Enter(*s);
     const AnimClip* clip = Clip();
     if (!clip) return;
     const double step = double(dt) * std::max(0.0f, node->anim_speed);
@@ -287,6 +293,32 @@ void Animator::Advance(float dt) {
     else to = std::min(to, double(clip->length));
     time_ = to;
     Pose(*clip, float(time_));
+}
+
+// The same choice, the parameters read where they were found while the
+// map kept its names.
+const AnimState* Animator::Choose() {
+    const AnimParams& params = node->anim_params;
+    if (!params_known_ || params.Shape() != params_shape_) {
+        params_.clear();
+        for (auto& s : controller_->states)
+            for (auto& c : s.when) {
+                auto it = params.find(c.param);
+                params_.push_back(it == params.end() ? nullptr : &it->second);
+            }
+        params_shape_ = params.Shape();
+        params_known_ = true;
+    }
+    const float* const* at = params_.data();
+    for (auto& s : controller_->states) {
+        bool holds = true;
+        for (auto& c : s.when) {
+            holds = holds && c.Holds(*at ? **at : 0.0f);
+            ++at;
+        }
+        if (holds) return &s;
+    }
+    return controller_->states.empty() ? nullptr : &controller_->states.front();
 }
 
 void Animator::FireEvents(const AnimClip& clip, double from, double to) {

@@ -102,7 +102,8 @@ struct AnimCondition {
     std::string param;
     Op op = Op::NotEqual;
     float value = 0;
-    bool Holds(const std::map<std::string, float>& params) const;
+    bool Holds(const AnimParams& params) const;
+    bool Holds(float param_value) const;  // the parameter's value, 0 when unset
 };
 
 struct AnimState {
@@ -120,7 +121,7 @@ struct AnimController {
     // AnimError names the clip, track or state at fault.
     static std::shared_ptr<AnimController> FromJson(const nlohmann::json& doc);
     static std::shared_ptr<AnimController> FromFile(const std::string& path);
-    const AnimState* Choose(const std::map<std::string, float>& params) const;
+    const AnimState* Choose(const AnimParams& params) const;
 };
 
 class Animator : public Behaviour {
@@ -150,10 +151,12 @@ private:
     void Pose(const AnimClip& clip, float t);
     Node* Part(const AnimTrack& track);
     const AnimClip* Clip() const { return clip_ptr_; }
+    const AnimState* Choose();  // the controller's Choose(node->anim_params)
 
     std::shared_ptr<const AnimController> controller_;
     std::map<std::string, std::function<void()>> handlers_;
     std::string state_;
+    const AnimState* state_ptr_ = nullptr;  // state_ in the controller
     std::string clip_;
     const AnimClip* clip_ptr_ = nullptr;  // clip_ in the controller, which never changes
     std::vector<size_t> keys_;  // by track of the clip, the key it posed from last
@@ -172,6 +175,11 @@ private:
         uint64_t checked = 0;  // the pose that last found the steps standing
     };
     std::vector<PartAt> parts_;  // by part of the controller
+    // Where each state's conditions read their parameter in the node's
+    // anim_params (null: unset), in the states' order, for one Shape() of it.
+    std::vector<const float*> params_;
+    uint64_t params_shape_ = 0;
+    bool params_known_ = false;
     uint64_t poses_ = 0;
     double time_ = 0;  // double: a frame must start exactly where the last one ended
     uint64_t generation_ = 0;  // bumps on every state start

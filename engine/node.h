@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim_params.h"
+
 namespace eng {
 
 struct Vec2 {
@@ -329,7 +331,7 @@ public:
     std::string on_release;  // the same, sent when the finger that pressed lifts
 
     // animation state read by the animator behaviour and the console
-    std::map<std::string, float> anim_params;
+    AnimParams anim_params;
     float anim_speed = 1.0f;
 
     // tree

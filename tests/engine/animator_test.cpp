@@ -71,6 +71,39 @@ TEST_F(Figure, StateFollowsParameters) {
     EXPECT_TRUE(anim->IsPlaying("idle"));
 }
 
+// The animator keeps where the conditions read their parameters: every way
+// of changing the map must still choose what the parameters say then.
+TEST_F(Figure, ChoiceFollowsEveryWayTheParametersChange) {
+    auto& params = kim->anim_params;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"a parameter added", [&] { params["kok"] = 1; }, "swing"},
+        {"its value written again", [&] { params["kok"] = 0; }, "idle"},
+        {"written through find", [&] { params.find("kok")->second = 1; }, "swing"},
+        {"another added first in the map", [&] { params["aaa"] = 1; }, "swing"},
+        {"the parameter erased", [&] { params.erase("kok"); }, "idle"},
+        {"added back", [&] { params["kok"] = 1; }, "swing"},
+        {"a higher state's parameter", [&] { params["skill"] = 1; }, "skill"},
+        {"the map cleared", [&] { params.clear(); }, "idle"},
+        {"another map copied over", [&] {
+             eng::AnimParams other;
+             other["kok"] = 1;
+             params = other;
+         }, "swing"},
+        {"the copied value written", [&] { params["kok"] = 0; }, "idle"},
+    };
+    anim->Advance(0.01f);
+    for (const Case& c : cases) {
+        c.change();
+        anim->Advance(0.01f);
+        EXPECT_EQ(anim->CurrentState(), c.want) << c.what;
+    }
+}
+
 TEST_F(Figure, PosesFollowTheKeys) {
     Swing(1);
     anim->Advance(0.15f);
