@@ -139,31 +139,11 @@ AnimCondition ParseCondition(const std::string& param, const json& v, const std:
     return c;
 }
 
-float Ease(float u) { return u * u * (3 - 2 * u); }
-
 }  // namespace
 
 float AnimTrack::ValueAt(float t) const {
     size_t from = 0;
     return ValueAt(t, from);
-}
-
-float AnimTrack::ValueAt(float t, size_t& from) const {
-    if (keys.empty()) return 0;
-    if (!(t > keys.front().time)) return keys.front().value;
-    if (t >= keys.back().time) return keys.back().value;
-    // The last key at or before t; time moves on, so it is looked for from
-    // the one found the frame before.
-    size_t lo = from < keys.size() - 1 && keys[from].time <= t ? from : 0;
-    while (keys[lo + 1].time <= t) ++lo;
-    from = lo;
-    const AnimKey& a = keys[lo];
-    const AnimKey& b = keys[lo + 1];
-    if (interp == AnimInterp::Step) return a.value;
-    const float span = b.time - a.time;
-    float u = span > 0 ? (t - a.time) / span : 1;
-    if (interp == AnimInterp::Ease) u = Ease(u);
-    return a.value + (b.value - a.value) * u;
 }
 
 const std::string& AnimTrack::SpriteAt(float t) const {
@@ -356,14 +336,13 @@ void Animator::Fire(const std::string& name) {
 
 // What node->Find(track.path) gives now.
 Node* Animator::Part(const AnimTrack& track) {
-    if (track.path.empty()) return node;
     if (track.part < 0 || !controller_ || size_t(track.part) >= controller_->parts.size())
         return node->Find(track.path);
     if (parts_.size() != controller_->parts.size()) parts_.assign(controller_->parts.size(), PartAt{});
     PartAt& p = parts_[size_t(track.part)];
     // Posing changes no tree: steps that stood for one track stand for the next.
     if (p.found && p.checked == poses_) return p.part;
-    bool stands = p.found && !p.steps.empty() && p.steps.front().from == node;
+    bool stands = p.found && p.root == node;
     for (size_t i = 0; stands && i < p.steps.size(); ++i) {
         const PartAt::Step& s = p.steps[i];
         stands = s.from->KidsVersion() == s.kids && (!s.to || !s.to->destroyed());
@@ -371,7 +350,7 @@ Node* Animator::Part(const AnimTrack& track) {
     if (!stands) {
         // Node::Find's walk, the way down kept.
         p.steps.clear();
-        p.part = node;
+        p.root = p.part = node;
         p.found = true;
         const std::string& path = track.path;
         for (size_t start = 0; start <= path.size() && p.part;) {
@@ -403,19 +382,20 @@ void Animator::Pose(const AnimClip& clip, float t) {
     keys_.resize(clip.tracks.size());
     for (size_t i = 0; i < clip.tracks.size(); ++i) {
         const AnimTrack& tr = clip.tracks[i];
-        Node* n = Part(tr);
+        // The part the last track of it found this pose, else a look.
+        const size_t slot = size_t(tr.part);  // -1: none
+        Node* n = slot < parts_.size() && parts_[slot].found && parts_[slot].checked == poses_ ? parts_[slot].part
+                                                                                             : Part(tr);
         if (!n) continue;
-        size_t& key = keys_[i];
+        const float v = tr.property == AnimProperty::Sprite ? 0.0f : tr.ValueAt(t, keys_[i]);
         switch (tr.property) {
-            case AnimProperty::X: n->pos.x = tr.ValueAt(t, key); break;
-            case AnimProperty::Y: n->pos.y = tr.ValueAt(t, key); break;
-            case AnimProperty::Rotation: n->rotation = tr.ValueAt(t, key); break;
-            case AnimProperty::Scale: n->scale.x = n->scale.y = tr.ValueAt(t, key); break;
-            case AnimProperty::ScaleX: n->scale.x = tr.ValueAt(t, key); break;
-            case AnimProperty::ScaleY: n->scale.y = tr.ValueAt(t, key); break;
-            case AnimProperty::Alpha:
-                n->color.a = uint8_t(std::lround(std::clamp(tr.ValueAt(t, key), 0.0f, 1.0f) * 255));
-                break;
+            case AnimProperty::X: n->pos.x = v; break;
+            case AnimProperty::Y: n->pos.y = v; break;
+            case AnimProperty::Rotation: n->rotation = v; break;
+            case AnimProperty::Scale: n->scale.x = n->scale.y = v; break;
+            case AnimProperty::ScaleX: n->scale.x = v; break;
+            case AnimProperty::ScaleY: n->scale.y = v; break;
+            case AnimProperty::Alpha: n->color.a = uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); break;
             case AnimProperty::Sprite: n->sprite = tr.SpriteAt(t); break;
         }
     }

@@ -84,6 +84,24 @@ struct AnimTrack {
     const std::string& SpriteAt(float t) const;
 };
 
+inline float AnimTrack::ValueAt(float t, size_t& from) const {
+    if (keys.empty()) return 0;
+    if (!(t > keys.front().time)) return keys.front().value;
+    if (t >= keys.back().time) return keys.back().value;
+    // The last key at or before t; time moves on, so it is looked for from
+    // the one found the frame before.
+    size_t lo = from < keys.size() - 1 && keys[from].time <= t ? from : 0;
+    while (keys[lo + 1].time <= t) ++lo;
+    from = lo;
+    const AnimKey& a = keys[lo];
+    const AnimKey& b = keys[lo + 1];
+    if (interp == AnimInterp::Step) return a.value;
+    const float span = b.time - a.time;
+    float u = span > 0 ? (t - a.time) / span : 1;
+    if (interp == AnimInterp::Ease) u = u * u * (3 - 2 * u);  // smooth in and out
+    return a.value + (b.value - a.value) * u;
+}
+
 struct AnimEvent {
     float time = 0;
     std::string name;
@@ -169,6 +187,7 @@ private:
             uint64_t kids = 0;      // from's KidsVersion() then
             Node* to = nullptr;     // the child taken, null where none was named so
         };
+        Node* root = nullptr;  // the node the steps start from
         std::vector<Step> steps;
         Node* part = nullptr;
         bool found = false;     // steps and part hold a lookup (never one through "..")
