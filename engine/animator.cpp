@@ -160,17 +160,6 @@ bool AnimCondition::Holds(const AnimParams& params) const {
     return Holds(it == params.end() ? 0.0f : it->second);
 }
 
-bool AnimCondition::Holds(float v) const {
-    switch (op) {
-        case Op::Greater: return v > value;
-        case Op::GreaterEq: return v >= value;
-        case Op::Less: return v < value;
-        case Op::LessEq: return v <= value;
-        case Op::Equal: return v == value;
-        case Op::NotEqual: return v != value;
-    }
-    return false;
-}
 
 std::shared_ptr<AnimController> AnimController::FromJson(const json& doc) {
     OnlyKeys(doc, {"clips", "states"}, "controller");
@@ -302,6 +291,7 @@ const AnimState* Animator::Choose() {
 }
 
 void Animator::FireEvents(const AnimClip& clip, double from, double to) {
+    if (clip.events.empty()) return;
     const uint64_t gen = generation_;
     const double len = clip.length;
     auto stop = [&] { return gen != generation_ || !node->active_in_hierarchy(); };

@@ -124,6 +124,18 @@ struct AnimCondition {
     bool Holds(float param_value) const;  // the parameter's value, 0 when unset
 };
 
+inline bool AnimCondition::Holds(float v) const {
+    switch (op) {
+        case Op::Greater: return v > value;
+        case Op::GreaterEq: return v >= value;
+        case Op::Less: return v < value;
+        case Op::LessEq: return v <= value;
+        case Op::Equal: return v == value;
+        case Op::NotEqual: return v != value;
+    }
+    return false;
+}
+
 struct AnimState {
     std::string name;
     std::string clip;
