@@ -44,7 +44,16 @@ bool Literal(const std::string& s, size_t& at, const char* text) {
 
 }  // namespace
 
-std::string EndTimeText(const eng::DateTime& t) { return eng::FormatDateTime(t, kPattern); }
+std::string EndTimeText(const eng::DateTime& t) {
+    // Every save writes the time, many a second: a second reads as it did.
+    thread_local eng::DateTime last;
+    thread_local std::string text;
+    if (text.empty() || !(t == last)) {
+        text = eng::FormatDateTime(t, kPattern);
+        last = t;
+    }
+    return text;
+}
 
 std::optional<eng::DateTime> ParseEndTime(const std::string& s) {
     eng::DateTime t;

@@ -46,8 +46,11 @@ std::unique_ptr<TextTable> ReadTable(const std::string& lan, std::vector<std::st
 }
 
 struct Tables {
-    std::map<std::string, std::unique_ptr<TextTable>> by_language;
+    std::map<std::string, std::unique_ptr<TextTable>> by_language;  // never erased from
     std::vector<std::string> keys;
+    // The table asked for last: the counters ask for the shown language many
+    // times a frame. Stays valid, as the map's entries stay where they are.
+    const std::pair<const std::string, std::unique_ptr<TextTable>>* last = nullptr;
 };
 
 Tables& Loaded() {
@@ -75,12 +78,14 @@ const std::string& Lookup(const std::string& text) {
 
 const TextTable* LanguageTable(const std::string& lan) {
     Tables& t = Loaded();
+    if (t.last && t.last->first == lan) return t.last->second.get();
     auto it = t.by_language.find(lan);
     if (it == t.by_language.end()) {
         // Only the offered languages are read: a typed code never names a path.
         if (!IsLanguage(lan)) return nullptr;
         it = t.by_language.emplace(lan, ReadTableOrNone(lan, lan == "kor" ? &t.keys : nullptr)).first;
     }
+    t.last = &*it;
     return it->second.get();
 }
 

@@ -37,17 +37,17 @@ constexpr const char* kRestToldKey = "rest_told";
 constexpr int kRestToldTimes = 3;
 constexpr const char* kRestMessage = "힘들어서 잠깐 쉽니다!\n천천히 두드리거나 체력을 올려보세요";
 
-void SetText(eng::Node* n, const std::string& text) {
-    if (n) n->text = text;
-}
-
 // Plain digits while both fit the gauge at a readable size; past that both in
-// the amounts' short form, so a late game's health still reads whole.
-std::string ResourceText(const BigInt& v, const BigInt& t) {
+// the amounts' short form, so a late game's health still reads whole. Written
+// into the gauge's own text, whose buffer the many refreshes a second reuse.
+void ShowResource(eng::Node* n, const BigInt& v, const BigInt& t) {
+    if (!n) return;
     constexpr size_t kLongestPlain = 10;
     const std::string a = v.ToString(), b = t.ToString();
-    if (std::max(a.size(), b.size()) <= kLongestPlain) return a + "/" + b;
-    return GameVar::GetGoldText(v) + "/" + GameVar::GetGoldText(t);
+    if (std::max(a.size(), b.size()) <= kLongestPlain)
+        n->text.assign(a).append(1, '/').append(b);
+    else
+        n->text.assign(GameVar::GetGoldText(v)).append(1, '/').append(GameVar::GetGoldText(t));
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ void TouchGather::SetHpFill(float f) {
 
 void TouchGather::ShowHp() {
     SetHpFill(GaugeFill(GV::current_hp, GV::TOTAL_HP_KIM));
-    SetText(hp_energy_txt, ResourceText(GV::current_hp, GV::TOTAL_HP_KIM));
+    ShowResource(hp_energy_txt, GV::current_hp, GV::TOTAL_HP_KIM);
 }
 
 void TouchGather::StartInvokeHealthPlus() {
@@ -112,14 +112,14 @@ void TouchGather::SetOxFill(float f) {
 }
 
 void TouchGather::ShowOx() {
-    SetText(ox_energy_txt, ResourceText(GV::current_ox, GV::TOTAL_OX_KIM));
+    ShowResource(ox_energy_txt, GV::current_ox, GV::TOTAL_OX_KIM);
     SetOxFill(GaugeFill(GV::current_ox, GV::TOTAL_OX_KIM));
 }
 
 void TouchGather::Init_ox() {
     GV::current_ox = GV::TOTAL_OX_KIM;
     SetOxFill(1.0f);
-    SetText(ox_energy_txt, ResourceText(GV::current_ox, GV::TOTAL_OX_KIM));
+    ShowResource(ox_energy_txt, GV::current_ox, GV::TOTAL_OX_KIM);
 }
 
 void TouchGather::SetUpgrade_OX_amount() { ShowOx(); }
@@ -208,14 +208,14 @@ void TouchGather::kim_up(const std::string& a) {
 
 void TouchGather::Check_ox_charge() {
     if (ox_fill_ >= 1.0f || eng::Timers().IsPending(this, "ox_charge")) return;
-    SetText(ox_energy_txt, ResourceText(BigInt(0), GV::TOTAL_OX_KIM));
+    ShowResource(ox_energy_txt, BigInt(0), GV::TOTAL_OX_KIM);
     eng::Timers().InvokeRepeating(this, "ox_charge", kChargeTick, kChargeTick,
                                   [this] { OxChargeTick(false); });
 }
 
 void TouchGather::Check_ox_charge_in_upgrade() {
     if (ox_fill_ >= 1.0f || eng::Timers().IsPending(this, "ox_charge_upgrade")) return;
-    SetText(ox_energy_txt, ResourceText(BigInt(0), GV::TOTAL_OX_KIM));
+    ShowResource(ox_energy_txt, BigInt(0), GV::TOTAL_OX_KIM);
     eng::Timers().InvokeRepeating(this, "ox_charge_upgrade", kChargeTick, kChargeTick,
                                   [this] { OxChargeTick(true); });
 }

@@ -23,10 +23,8 @@ SendResult Call(const Operation& fn, const std::string& arg) {
 SendResult SendToCandidates(const std::vector<Node*>& nodes, const std::string& op,
                             const std::string& arg) {
     for (Node* n : nodes)
-        if (const Operation* fn = n->FindOperation(op)) {
-            Operation copy = *fn;  // the operation may replace itself
-            return Call(copy, arg);
-        }
+        if (std::shared_ptr<const Operation> fn = n->ShareOperation(op))  // it may replace itself
+            return Call(*fn, arg);
     SendResult r;
     r.found_target = !nodes.empty();
     return r;

@@ -500,11 +500,18 @@ std::string Node::Path() const {
     return p.empty() ? name.str() : p;
 }
 
-void Node::SetOperation(const std::string& op, Operation fn) { operations_[op] = std::move(fn); }
+void Node::SetOperation(const std::string& op, Operation fn) {
+    operations_[op] = std::make_shared<const Operation>(std::move(fn));
+}
 
 const Operation* Node::FindOperation(const std::string& op) const {
     auto it = operations_.find(op);
-    return it == operations_.end() ? nullptr : &it->second;
+    return it == operations_.end() ? nullptr : it->second.get();
+}
+
+std::shared_ptr<const Operation> Node::ShareOperation(const std::string& op) const {
+    auto it = operations_.find(op);
+    return it == operations_.end() ? nullptr : it->second;
 }
 
 Space Node::space() const {

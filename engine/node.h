@@ -395,7 +395,10 @@ public:
     // operations other objects reach through Messages (engine/messages.h)
     void SetOperation(const std::string& op, Operation fn);
     const Operation* FindOperation(const std::string& op) const;
-    const std::map<std::string, Operation>& operations() const { return operations_; }
+    // Shared, so a caller keeps it alive through a call that replaces it
+    // without copying it on every send.
+    std::shared_ptr<const Operation> ShareOperation(const std::string& op) const;
+    const std::map<std::string, std::shared_ptr<const Operation>>& operations() const { return operations_; }
 
     // behaviours
     template <class T, class... A>
@@ -540,7 +543,7 @@ private:
     std::optional<Space> space_;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
-    std::map<std::string, Operation> operations_;
+    std::map<std::string, std::shared_ptr<const Operation>> operations_;
 };
 
 inline NodeOrder& NodeOrder::operator=(int v) {

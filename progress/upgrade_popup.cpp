@@ -27,9 +27,10 @@ struct StatInfo {
     BigInt Pop_Upgrade::*price;
     void (*total)();
     BigInt (*step)();
-    const char* lv_txt;
-    const char* value_txt;
-    const char* price_txt;
+    // the row's texts, found once by FindRefs
+    eng::Node* Pop_Upgrade::*lv_txt;
+    eng::Node* Pop_Upgrade::*value_txt;
+    eng::Node* Pop_Upgrade::*price_txt;
 };
 
 // How much of his health one earning tap takes, in whole per cent rounded
@@ -49,26 +50,30 @@ StatInfo Stat(Step s) {
         case Step::Earn:
             return {&GV::KIM_EARN_LV, &GV::BASE_EARN_KIM, &GV::temp_upgrade_price_earn_kim,
                     &Pop_Upgrade::upgrade_price_earn_kim, &GV::calurate_earn_total_kim,
-                    &Pop_Upgrade::earn_upgrade_kim, "kim_lv_txt", "kim_earn_txt",
-                    "upgrade_price_earn_kim_txt"};
+                    &Pop_Upgrade::earn_upgrade_kim, &Pop_Upgrade::kim_lv_txt, &Pop_Upgrade::kim_earn_txt,
+                    &Pop_Upgrade::upgrade_price_earn_kim_txt};
         case Step::Power:
             return {&GV::KIM_POWER_LV, &GV::BASE_POWER_KIM, &GV::temp_upgrade_price_power_kim,
                     &Pop_Upgrade::upgrade_price_power_kim, &GV::calurate_power_total_kim,
-                    &Pop_Upgrade::power_upgrade_kim, "kim_power_lv_txt", "kim_power_txt",
-                    "upgrade_price_power_kim_txt"};
+                    &Pop_Upgrade::power_upgrade_kim, &Pop_Upgrade::kim_power_lv_txt,
+                    &Pop_Upgrade::kim_power_txt,
+                    &Pop_Upgrade::upgrade_price_power_kim_txt};
         case Step::Ox:
             return {&GV::KIM_OX_LV, &GV::BASE_OX_KIM, &GV::temp_upgrade_price_ox_kim,
                     &Pop_Upgrade::upgrade_price_ox_kim, &GV::calurate_ox_total_kim,
-                    &Pop_Upgrade::ox_upgrade_kim, "kim_ox_lv_txt", "kim_ox_txt", "upgrade_price_ox_kim_txt"};
+                    &Pop_Upgrade::ox_upgrade_kim, &Pop_Upgrade::kim_ox_lv_txt, &Pop_Upgrade::kim_ox_txt,
+                    &Pop_Upgrade::upgrade_price_ox_kim_txt};
         case Step::Hp:
             return {&GV::KIM_HP_LV, &GV::BASE_HP_KIM, &GV::temp_upgrade_price_hp_kim,
                     &Pop_Upgrade::upgrade_price_hp_kim, &GV::calurate_hp_total_kim,
-                    &Pop_Upgrade::hp_upgrade_kim, "kim_hp_lv_txt", "kim_hp_txt", "upgrade_price_hp_kim_txt"};
+                    &Pop_Upgrade::hp_upgrade_kim, &Pop_Upgrade::kim_hp_lv_txt, &Pop_Upgrade::kim_hp_txt,
+                    &Pop_Upgrade::upgrade_price_hp_kim_txt};
         default:
             return {&GV::KIM_RESTORE_LV, &GV::BASE_RESTORE_KIM, &GV::temp_upgrade_price_restore_kim,
                     &Pop_Upgrade::upgrade_price_restore_kim, &GV::calurate_restore_total_kim,
-                    &Pop_Upgrade::restore_upgrade_kim, "kim_restore_lv_txt", "kim_restore_txt",
-                    "upgrade_price_restore_kim_txt"};
+                    &Pop_Upgrade::restore_upgrade_kim, &Pop_Upgrade::kim_restore_lv_txt,
+                    &Pop_Upgrade::kim_restore_txt,
+                    &Pop_Upgrade::upgrade_price_restore_kim_txt};
     }
 }
 
@@ -239,9 +244,9 @@ void Pop_Upgrade::RefreshStat(Step s) {
     if (s == Step::Power) value += Tr("\n체력소모 {0}", {GV::GetGoldText(GetHP_somo_amount(GV::KIM_POWER_LV))});
     BigInt& price = this->*st.price;
     price = s == Step::Earn ? EarnPrice() : *st.last_price + PriceIncrement(s);
-    SetText(node->FindDescendant(st.lv_txt), "Lv." + st.level->ToString());
-    SetText(node->FindDescendant(st.value_txt), value);
-    SetText(node->FindDescendant(st.price_txt), GV::GetGoldText(price));
+    SetText(this->*st.lv_txt, "Lv." + st.level->ToString());
+    SetText(this->*st.value_txt, value);
+    SetText(this->*st.price_txt, GV::GetGoldText(price));
 }
 
 // ---------------------------------------------------------------- step sizes

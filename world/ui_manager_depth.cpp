@@ -192,12 +192,18 @@ void UIManagerWorld::NextMeter() {
 
 void UIManagerWorld::meter_count() {
     if (meter_c >= GV::cur_meter) return;
-    if (GV::kok_break_how_much < 10)
+    if (GV::kok_break_how_much < 10) {
         meter_c += BigInt(1);
-    else if (std::isfinite(GV::power_besu))
-        meter_c += TruncToBigInt(GV::power_besu) + 1;
-    else
+    } else if (std::isfinite(GV::power_besu)) {
+        // Counted many times a second; the step changes only with the power.
+        if (counted_besu_ != GV::power_besu) {
+            count_step_ = TruncToBigInt(GV::power_besu) + 1;
+            counted_besu_ = GV::power_besu;
+        }
+        meter_c += count_step_;
+    } else {
         meter_c = GV::cur_meter;  // no count can chase a step past the float's range
+    }
     world::SetText(depth_->cur_meter_txt, GV::Get_km(meter_c));
 }
 

@@ -9,6 +9,7 @@
 //   world/ui_manager_rocket.cpp  rocket, door moves and endings
 //   world/ui_manager_egg.cpp     the egg dungeon
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/big_int.h"
@@ -36,6 +37,9 @@ public:
     void level_5_ground();
     void Set_ox_Somo_deep(int a);
     BigInt meter_c{0};
+    // The counter's step for power_besu == counted_besu_ (none counted yet when empty).
+    std::optional<float> counted_besu_;
+    BigInt count_step_{1};
 
     // --- tombstones (world/ui_manager_bisuk.cpp)
     void bisuk_message_ok();

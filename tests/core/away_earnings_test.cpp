@@ -38,6 +38,11 @@ TEST(AwayTime, TheSaveTimeTextReadsBackAsTheSameMoment) {
         {{2027, 1, 1, 12, 0, 5}, "01/01/2027 12:00:05 PM"},  // noon is 12 PM
         {{2026, 12, 31, 23, 59, 59}, "12/31/2026 11:59:59 PM"},
         {{2028, 2, 29, 9, 7, 3}, "02/29/2028 9:07:03 AM"},
+        // The same moment twice, then moments near the one before.
+        {{2028, 2, 29, 9, 7, 3}, "02/29/2028 9:07:03 AM"},
+        {{2027, 2, 28, 9, 7, 3}, "02/28/2027 9:07:03 AM"},
+        {{2027, 2, 28, 9, 7, 4}, "02/28/2027 9:07:04 AM"},
+        {{2027, 2, 28, 21, 7, 4}, "02/28/2027 9:07:04 PM"},
     };
     for (const auto& [t, text] : cases) {
         EXPECT_EQ(away::EndTimeText(t), text);

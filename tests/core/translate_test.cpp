@@ -83,6 +83,25 @@ TEST_F(Translate, AMissingKeyShowsTheKoreanAndAnUnknownLanguageShowsKorean) {
     EXPECT_EQ(LanguageTable("../kor"), nullptr) << "only the offered languages name a file";
 }
 
+// The table asked for last is answered first: every switch of the language,
+// back and forth and through unknown codes, reaches the new language's table.
+TEST_F(Translate, EverySwitchOfTheLanguageReachesItsTable) {
+    const std::map<std::string, std::string> rubies = {{"kor", "루비 5개!"}, {"eng", "5 rubies!"}, {"jap", "ルビー5個!"}};
+    for (const char* lan : {"eng", "eng", "kor", "fra", "jap", "", "jap", "eng", "../eng", "kor", "jap"}) {
+        GameVar::lan = lan;
+        const TextTable* table = LanguageTable(lan);
+        const auto want = rubies.find(lan);
+        if (want == rubies.end()) {
+            EXPECT_EQ(table, nullptr) << lan;
+            EXPECT_EQ(Tr("루비 {0}개!", {"5"}), "루비 5개!") << lan;
+            continue;
+        }
+        ASSERT_NE(table, nullptr) << lan;
+        EXPECT_EQ(table->language, lan);
+        EXPECT_EQ(Tr("루비 {0}개!", {"5"}), want->second) << lan;
+    }
+}
+
 TEST_F(Translate, TheSonsCallReadsAsTheGameHasAlwaysWrittenIt) {
     GameVar::lan = "eng";
     EXPECT_EQ(GameVar::Translate("아들!! 아들!!\n어디있어!"), "sun!\nwhere are you?");

@@ -108,6 +108,18 @@ TEST_F(Dispatch, ANameBeatsATagHoweverTheNodeGotIt) {
     }
 }
 
+// An operation may replace itself, by the same name, while it runs: it runs
+// to its end with what it holds, and the next send reaches its successor.
+TEST_F(Dispatch, AnOperationThatReplacesItselfRunsToItsEnd) {
+    const std::string held(64, 'x');  // past any small-buffer storage
+    Messages::Register(ui, "Once", [this, held](const std::string&) -> std::optional<std::string> {
+        Messages::Register(ui, "Once", [](const std::string&) { return std::optional<std::string>("second"); });
+        return held;
+    });
+    EXPECT_EQ(Messages::Send(ui, "Once").value, std::optional<std::string>(held));
+    EXPECT_EQ(Messages::Send("UIManager", "Once").value, std::optional<std::string>("second"));
+}
+
 TEST(ParseCommand, SplitsTargetOperationAndArgument) {
     struct Case {
         std::string text;

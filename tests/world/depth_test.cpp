@@ -77,6 +77,23 @@ TEST_F(WorldScene, NextMeterAddsTheStepAndTheCounterChasesIt) {
     EXPECT_EQ(N("cur_meter_txt")->text, GV::Get_km(BigInt(10)));
 }
 
+// The counter keeps its step between counts: every change of the power, back
+// and forth, and a weaker pickaxe in between, counts with the new one.
+TEST_F(WorldScene, TheCounterStepsWithThePowerOfTheMomentItCounts) {
+    const std::vector<StepCase> cases = {
+        {10, 2.5f, 3}, {10, 2.5f, 3}, {10, 4.0f, 5}, {9, 4.0f, 1}, {10, 4.0f, 5},
+        {10, 1.04f, 2}, {10, 0.0f, 1}, {10, 2.5f, 3}, {10, 1048576.0f, 1048577},
+    };
+    for (const StepCase& c : cases) {
+        GV::kok_break_how_much = c.kok;
+        GV::power_besu = c.besu;
+        GV::cur_meter = BigInt(int64_t(1) << 50);
+        ui->meter_c = BigInt(7);
+        ui->meter_count();
+        EXPECT_EQ(ui->meter_c, BigInt(7 + c.metres)) << "class " << c.kok << " besu " << c.besu;
+    }
+}
+
 TEST_F(WorldScene, ALayerIsFoundFromTheDisplayedCounterOnTheNextBlow) {
     GV::FIRST_2_FLOOR = true;  // no dialogue in the way
     GV::cur_meter = BigInt(250000);
