@@ -17,6 +17,12 @@ Scheduler& Timers() {
 // The order of by_due_: by due time, then start order.
 bool Scheduler::Before(const Timer& t, const Slot& s) { return t.due < s.due || (t.due == s.due && t.seq < s.seq); }
 
+// Owners are heap addresses: the low bits are alignment, the high ones
+// shared by all of them.
+unsigned Scheduler::Bucket(const void* owner) {
+    return unsigned((uintptr_t(owner) * 0x9E3779B97F4A7C15ull) >> 56) % kOwnerBuckets;
+}
+
 void Scheduler::Add(const void* owner, const std::string& name, double delay, double period,
                     Callback fn) {
     auto t = std::make_unique<Timer>();
@@ -29,7 +35,7 @@ void Scheduler::Add(const void* owner, const std::string& name, double delay, do
     t->fn = std::move(fn);
     Place(*t);
     timers_.push_back(std::move(t));
-    ++owners_[owner];
+    ++owners_[Bucket(owner)];
 }
 
 void Scheduler::Place(Timer& t) {
@@ -49,8 +55,7 @@ void Scheduler::Kill(Timer& t) {
     t.alive = false;
     by_due_.erase(by_due_.begin() + std::ptrdiff_t(SlotOf(t)));
     dead_ = true;
-    auto it = owners_.find(t.owner);
-    if (it != owners_.end() && --it->second == 0) owners_.erase(it);
+    --owners_[Bucket(t.owner)];
 }
 
 void Scheduler::Invoke(const void* owner, const std::string& name, float delay, Callback fn) {
@@ -78,14 +83,14 @@ bool Scheduler::InvokeRepeatingUnlessPending(const void* owner, const std::strin
 }
 
 void Scheduler::Cancel(const void* owner, const std::string& name) {
-    if (!Owns(owner)) return;
+    if (!MayOwn(owner)) return;
     for (auto& t : timers_)
         if (t->owner == owner && t->name == name) Kill(*t);
     if (!advancing_) Compact();
 }
 
 void Scheduler::CancelAll(const void* owner) {
-    if (!Owns(owner)) return;
+    if (!MayOwn(owner)) return;
     for (auto& t : timers_)
         if (t->owner == owner) Kill(*t);
     if (!advancing_) Compact();
@@ -95,12 +100,12 @@ void Scheduler::Clear() {
     for (auto& t : timers_) t->alive = false;
     by_due_.clear();
     dead_ = true;
-    owners_.clear();
+    std::fill(std::begin(owners_), std::end(owners_), 0u);
     if (!advancing_) Compact();
 }
 
 bool Scheduler::IsPending(const void* owner, const std::string& name) const {
-    if (!Owns(owner)) return false;
+    if (!MayOwn(owner)) return false;
     for (auto& t : timers_)
         if (t->alive && t->owner == owner && t->name == name) return true;
     return false;
@@ -127,14 +132,19 @@ Scheduler::Timer* Scheduler::NextDue(double until) {
         near_.push_back(&s);
     }
     if (near_.empty()) return nullptr;
-    if (near_.size() > 1) {
-        std::sort(near_.begin(), near_.end(), [](const Slot* a, const Slot* b) { return a->seq < b->seq; });
-        const Slot* best = near_.front();
+    // All within the slack of the earliest (most often: due together): the
+    // first started runs first, with no sort.
+    if (near_.back()->due - kDueSlack <= near_.front()->due) {
+        const Slot* eldest = near_.front();
         for (const Slot* s : near_)
-            if (s->due < best->due - kDueSlack) best = s;
-        return best->timer;
+            if (s->seq < eldest->seq) eldest = s;
+        return eldest->timer;
     }
-    return near_.front()->timer;
+    std::sort(near_.begin(), near_.end(), [](const Slot* a, const Slot* b) { return a->seq < b->seq; });
+    const Slot* best = near_.front();
+    for (const Slot* s : near_)
+        if (s->due < best->due - kDueSlack) best = s;
+    return best->timer;
 }
 
 void Scheduler::RunOne(Timer& t) {
