@@ -123,23 +123,24 @@ size_t Scheduler::PendingCount() const {
 // slack), and the rule is played out among them.
 Scheduler::Timer* Scheduler::NextDue(double until) {
     const double limit = until + kDueSlack;
-    near_.clear();
+    // In one look: the earliest, the latest and the first started of them.
+    const Slot *first = nullptr, *last = nullptr, *eldest = nullptr;
     for (const Slot& s : by_due_) {
         if (s.due > limit) break;
         // started during this pass and already due: it waits for the next pass
         if (s.born_pass == pass_ && s.due <= now_ + kDueSlack) continue;
-        if (!near_.empty() && s.due > near_.back()->due + 2 * kDueSlack) break;
-        near_.push_back(&s);
+        if (last && s.due > last->due + 2 * kDueSlack) break;
+        if (!first) first = &s;
+        if (!eldest || s.seq < eldest->seq) eldest = &s;
+        last = &s;
     }
-    if (near_.empty()) return nullptr;
-    // All within the slack of the earliest (most often: due together): the
-    // first started runs first, with no sort.
-    if (near_.back()->due - kDueSlack <= near_.front()->due) {
-        const Slot* eldest = near_.front();
-        for (const Slot* s : near_)
-            if (s->seq < eldest->seq) eldest = s;
-        return eldest->timer;
-    }
+    if (!first) return nullptr;
+    // All within the slack of the earliest (most often: one, or due
+    // together): the first started runs first.
+    if (last->due - kDueSlack <= first->due) return eldest->timer;
+    near_.clear();
+    for (const Slot* s = first; s <= last; ++s)
+        if (!(s->born_pass == pass_ && s->due <= now_ + kDueSlack)) near_.push_back(s);
     std::sort(near_.begin(), near_.end(), [](const Slot* a, const Slot* b) { return a->seq < b->seq; });
     const Slot* best = near_.front();
     for (const Slot* s : near_)
