@@ -17,12 +17,6 @@ Scheduler& Timers() {
 // The order of by_due_: by due time, then start order.
 bool Scheduler::Before(const Timer& t, const Slot& s) { return t.due < s.due || (t.due == s.due && t.seq < s.seq); }
 
-// Owners are heap addresses: the low bits are alignment, the high ones
-// shared by all of them.
-unsigned Scheduler::Bucket(const void* owner) {
-    return unsigned((uintptr_t(owner) * 0x9E3779B97F4A7C15ull) >> 56) % kOwnerBuckets;
-}
-
 void Scheduler::Add(const void* owner, const std::string& name, double delay, double period,
                     Callback fn) {
     auto t = std::make_unique<Timer>();
@@ -89,8 +83,7 @@ void Scheduler::Cancel(const void* owner, const std::string& name) {
     if (!advancing_) Compact();
 }
 
-void Scheduler::CancelAll(const void* owner) {
-    if (!MayOwn(owner)) return;
+void Scheduler::CancelOwned(const void* owner) {
     for (auto& t : timers_)
         if (t->owner == owner) Kill(*t);
     if (!advancing_) Compact();

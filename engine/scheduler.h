@@ -38,7 +38,10 @@ public:
                                       float period, Callback fn);
 
     void Cancel(const void* owner, const std::string& name);
-    void CancelAll(const void* owner);
+    // Inline: asked for every node and behaviour that goes, most owning none.
+    void CancelAll(const void* owner) {
+        if (MayOwn(owner)) CancelOwned(owner);
+    }
     void Clear();
     bool IsPending(const void* owner, const std::string& name) const;
     size_t PendingCount() const;
@@ -72,7 +75,12 @@ private:
     void Kill(Timer& t);
     // False only when no live timer has that owner.
     bool MayOwn(const void* owner) const { return owners_[Bucket(owner)] != 0; }
-    static unsigned Bucket(const void* owner);
+    // Owners are heap addresses: the low bits are alignment, the high ones
+    // shared by all of them.
+    static unsigned Bucket(const void* owner) {
+        return unsigned((uintptr_t(owner) * 0x9E3779B97F4A7C15ull) >> 56) % kOwnerBuckets;
+    }
+    void CancelOwned(const void* owner);
     Timer* NextDue(double until);
     static bool Before(const Timer& t, const Slot& s);
     void Place(Timer& t);
