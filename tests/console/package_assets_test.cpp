@@ -9,6 +9,7 @@
 
 #include "app/console.h"
 #include "app/game_app.h"
+#include "core/game_settings.h"
 #include "engine/clock.h"
 #include "engine/memory_prefs.h"
 #include "engine/recording_audio.h"
@@ -24,6 +25,9 @@ TEST(PackageAssets, TheGameBootsPlaysAndDrawsFromAPackage) {
     setenv("TOSEONG_ASSETS", test::PackageSource::kRoot, 1);
     unsetenv("TOSEONG_FONT_DIR");
     ASSERT_FALSE(std::filesystem::exists(test::PackageSource::kRoot));
+    // Read again from the package: an earlier test of this process may have
+    // loaded the settings from the folder already.
+    InstallGameSettings(LoadSettings(DefaultSettingsPath()));
 
     eng::MemoryPrefStore store;
     plat::NullAudio silent{plat::LoadSoundCatalog(plat::DefaultSoundDir())};
