@@ -8,11 +8,4 @@ void Body::Push(Vec2 impulse) {
     velocity.y += impulse.y / m;
 }
 
-void Body::FixedUpdate(float dt) {
-    velocity.y += gravity * gravity_scale * dt;
-    node->pos.x += velocity.x * dt;
-    node->pos.y += velocity.y * dt;
-    node->rotation += angular_velocity * dt;
-}
-
 }  // namespace eng

@@ -6,7 +6,7 @@
 
 namespace eng {
 
-class Body : public Behaviour {
+class Body final : public Behaviour {
 public:
     Vec2 velocity;                 // units per second
     float angular_velocity = 0;    // degrees per second, counter-clockwise
@@ -21,7 +21,14 @@ public:
 
     // An instant change of momentum: velocity += impulse / mass.
     void Push(Vec2 impulse);
-    void FixedUpdate(float dt) override;
+    // Here, not in body.cpp: the loop's fixed step calls it on every falling
+    // body directly (GameLoop::FixedSteps), a hundred of them at a time.
+    void FixedUpdate(float dt) override {
+        velocity.y += gravity * gravity_scale * dt;
+        node->pos.x += velocity.x * dt;
+        node->pos.y += velocity.y * dt;
+        node->rotation += angular_velocity * dt;
+    }
 };
 
 }  // namespace eng

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <deque>
+#include <typeinfo>
 #include <vector>
 
+#include "engine/body.h"
 #include "engine/input.h"
 #include "engine/routine.h"
 #include "engine/scene.h"
@@ -64,12 +66,42 @@ void GameLoop::Times(float real_dt) {
     SetFrameTimes(times_);
 }
 
+namespace {
+// True when every behaviour of the list is a falling body and no two share a
+// node: each then touches only itself and its own node, and adds, removes or
+// switches off nothing. (A node's behaviours stand together in the lists.)
+// The address of the type, not operator==: one never equal to Body's takes
+// the ordinary way.
+bool OnlyBodies(const std::vector<Behaviour*>& list) {
+    const Node* last = nullptr;
+    for (const Behaviour* b : list) {
+        if (&typeid(*b) != &typeid(Body) || b->node == last) return false;
+        last = b->node;
+    }
+    return true;
+}
+}  // namespace
+
 void GameLoop::FixedSteps(Scene& scene) {
     fixed_acc_ += times_.delta;
     int steps = 0;
     while (fixed_step > 0 && fixed_acc_ + 1e-7 >= fixed_step) {
         fixed_acc_ -= fixed_step;
         if (++steps > max_fixed_steps) continue;  // drop what a stall piled up
+        const std::vector<Behaviour*>& list = scene.ActiveUsing(FrameHook::FixedUpdate);
+        if (OnlyBodies(list)) {
+            // Nothing of one body's step reaches another, and the list stays
+            // as it is: the frame's remaining steps are taken body by body,
+            // each body's steps in their order, in one walk.
+            int more = 0;
+            for (; fixed_acc_ + 1e-7 >= fixed_step; fixed_acc_ -= fixed_step)
+                if (++steps <= max_fixed_steps) ++more;
+            for (Behaviour* b : list) {
+                Body& body = static_cast<Body&>(*b);
+                for (int i = 0; i <= more; ++i) body.FixedUpdate(fixed_step);
+            }
+            return;
+        }
         ForActive(scene, FrameHook::FixedUpdate, [&](Behaviour& b) { b.FixedUpdate(fixed_step); });
     }
 }

@@ -176,6 +176,7 @@ void Node::Park() {
     anim_speed = f.anim_speed;
     space_.reset();
     active_ = true;
+    ShownMayHaveChanged();  // out of every tree
     destroyed_ = leaving_ = marked_below_ = false;
     marked_kids_ = leaving_kids_ = 0;
     active_stale_ = true;
@@ -185,6 +186,7 @@ void Node::Park() {
 Node* Node::AddChild(std::unique_ptr<Node> child) {
     Node* raw = child.get();
     raw->parent_ = this;
+    raw->ShownMayHaveChanged();
     raw->held_known_ = false;  // what another parent held of it
     AddTargetsOf(*raw, 1);
     ++tree_marks_;  // the subtree may hold a node destroyed while it was detached
@@ -229,6 +231,7 @@ std::unique_ptr<Node> Node::Detach() {
         parent_->KidLeaving(this);
         parent_->AddTargetsOf(*this, -1);
         parent_ = nullptr;
+        ShownMayHaveChanged();
         ++tree_version_;
         deep_removal_ = ++removals_;  // it may come back under a leaf that left
         return me;
@@ -378,16 +381,23 @@ void Node::MarkUpward() {
 }
 
 
-bool Node::active_in_hierarchy() const {
-    for (const Node* n = this; n; n = n->parent_)
-        if (!n->active_) return false;
-    return true;
+void Node::ShownMayHaveChanged() {
+    const bool on = active_ && (!parent_ || parent_->shown_);
+    if (on != shown_) SetShown(on);
+}
+
+// A switched-off child is hidden either way, and so is all below it.
+void Node::SetShown(bool on) {
+    shown_ = on;
+    for (auto& c : children_)
+        if (c->active_ && c->shown_ != on) c->SetShown(on);
 }
 
 void Node::SetActive(bool on) {
     if (active_ == on) return;
     const bool was = active_in_hierarchy();
     active_ = on;
+    ShownMayHaveChanged();
     ++tree_version_;
     if (!on) NoteRemoval();
     // A leaf without behaviours has no part in its parent's lists (most

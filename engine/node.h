@@ -381,7 +381,7 @@ public:
 
     // activity
     bool active_self() const { return active_; }
-    bool active_in_hierarchy() const;
+    bool active_in_hierarchy() const { return shown_; }
     void SetActive(bool on);
 
     // lookup; destroyed nodes are never found
@@ -473,6 +473,11 @@ private:
     Node* parent_ = nullptr;
     Scene* scene_ = nullptr;
     bool active_ = true;
+    // active_ here and in every parent: active_in_hierarchy(), asked by many
+    // behaviours every frame, kept up to date where a flag or a parent changes.
+    bool shown_ = true;
+    void ShownMayHaveChanged();  // after active_ or parent_ changed
+    void SetShown(bool on);      // here and down the active children
     bool destroyed_ = false;
     bool leaving_ = false;  // being removed by the scene's end of frame
     // This node or one below it may be marked for removal; set up to the root

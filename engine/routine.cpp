@@ -72,13 +72,15 @@ void RoutineRunner::Stop(RoutineHandle h) {
     if (!advancing_) Compact();
 }
 
+// Every node that goes asks for its own and its behaviours': most own none.
 void RoutineRunner::StopAll(const void* owner) {
+    bool stopped = false;
     for (auto& e : entries_) {
         if (e->owner != owner || e->stopped) continue;
-        e->stopped = true;
+        e->stopped = stopped = true;
         if (!e->running) Finish(*e);
     }
-    if (!advancing_) Compact();
+    if (stopped && !advancing_) Compact();
 }
 
 void RoutineRunner::Clear() {

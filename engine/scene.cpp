@@ -163,6 +163,7 @@ void Scene::FlushDestroyed() {
                 --left;
                 p->AddTargetsOf(*kids[i], -1);
                 kids[i]->parent_ = nullptr;
+                kids[i]->ShownMayHaveChanged();
                 gone.push_back(std::move(kids[i]));
             } else {
                 if (kept != i) kids[kept] = std::move(kids[i]);

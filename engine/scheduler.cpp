@@ -29,7 +29,7 @@ void Scheduler::Add(const void* owner, const std::string& name, double delay, do
     t->fn = std::move(fn);
     Place(*t);
     timers_.push_back(std::move(t));
-    ++owners_[owner];
+    ++owners_[Bucket(owner)];
 }
 
 void Scheduler::Place(Timer& t) {
@@ -49,8 +49,7 @@ void Scheduler::Kill(Timer& t) {
     t.alive = false;
     by_due_.erase(by_due_.begin() + std::ptrdiff_t(SlotOf(t)));
     dead_ = true;
-    auto it = owners_.find(t.owner);
-    if (it != owners_.end() && --it->second == 0) owners_.erase(it);
+    --owners_[Bucket(t.owner)];
 }
 
 void Scheduler::Invoke(const void* owner, const std::string& name, float delay, Callback fn) {
@@ -78,14 +77,13 @@ bool Scheduler::InvokeRepeatingUnlessPending(const void* owner, const std::strin
 }
 
 void Scheduler::Cancel(const void* owner, const std::string& name) {
-    if (!Owns(owner)) return;
+    if (!MayOwn(owner)) return;
     for (auto& t : timers_)
         if (t->owner == owner && t->name == name) Kill(*t);
     if (!advancing_) Compact();
 }
 
-void Scheduler::CancelAll(const void* owner) {
-    if (!Owns(owner)) return;
+void Scheduler::CancelOwned(const void* owner) {
     for (auto& t : timers_)
         if (t->owner == owner) Kill(*t);
     if (!advancing_) Compact();
@@ -95,12 +93,12 @@ void Scheduler::Clear() {
     for (auto& t : timers_) t->alive = false;
     by_due_.clear();
     dead_ = true;
-    owners_.clear();
+    std::fill(std::begin(owners_), std::end(owners_), 0u);
     if (!advancing_) Compact();
 }
 
 bool Scheduler::IsPending(const void* owner, const std::string& name) const {
-    if (!Owns(owner)) return false;
+    if (!MayOwn(owner)) return false;
     for (auto& t : timers_)
         if (t->alive && t->owner == owner && t->name == name) return true;
     return false;
@@ -118,23 +116,29 @@ size_t Scheduler::PendingCount() const {
 // slack), and the rule is played out among them.
 Scheduler::Timer* Scheduler::NextDue(double until) {
     const double limit = until + kDueSlack;
-    near_.clear();
+    // In one look: the earliest, the latest and the first started of them.
+    const Slot *first = nullptr, *last = nullptr, *eldest = nullptr;
     for (const Slot& s : by_due_) {
         if (s.due > limit) break;
         // started during this pass and already due: it waits for the next pass
         if (s.born_pass == pass_ && s.due <= now_ + kDueSlack) continue;
-        if (!near_.empty() && s.due > near_.back()->due + 2 * kDueSlack) break;
-        near_.push_back(&s);
+        if (last && s.due > last->due + 2 * kDueSlack) break;
+        if (!first) first = &s;
+        if (!eldest || s.seq < eldest->seq) eldest = &s;
+        last = &s;
     }
-    if (near_.empty()) return nullptr;
-    if (near_.size() > 1) {
-        std::sort(near_.begin(), near_.end(), [](const Slot* a, const Slot* b) { return a->seq < b->seq; });
-        const Slot* best = near_.front();
-        for (const Slot* s : near_)
-            if (s->due < best->due - kDueSlack) best = s;
-        return best->timer;
-    }
-    return near_.front()->timer;
+    if (!first) return nullptr;
+    // All within the slack of the earliest (most often: one, or due
+    // together): the first started runs first.
+    if (last->due - kDueSlack <= first->due) return eldest->timer;
+    near_.clear();
+    for (const Slot* s = first; s <= last; ++s)
+        if (!(s->born_pass == pass_ && s->due <= now_ + kDueSlack)) near_.push_back(s);
+    std::sort(near_.begin(), near_.end(), [](const Slot* a, const Slot* b) { return a->seq < b->seq; });
+    const Slot* best = near_.front();
+    for (const Slot* s : near_)
+        if (s->due < best->due - kDueSlack) best = s;
+    return best->timer;
 }
 
 void Scheduler::RunOne(Timer& t) {

@@ -18,7 +18,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/time.h"
@@ -39,7 +38,10 @@ public:
                                       float period, Callback fn);
 
     void Cancel(const void* owner, const std::string& name);
-    void CancelAll(const void* owner);
+    // Inline: asked for every node and behaviour that goes, most owning none.
+    void CancelAll(const void* owner) {
+        if (MayOwn(owner)) CancelOwned(owner);
+    }
     void Clear();
     bool IsPending(const void* owner, const std::string& name) const;
     size_t PendingCount() const;
@@ -71,7 +73,14 @@ private:
     };
     void Add(const void* owner, const std::string& name, double delay, double period, Callback fn);
     void Kill(Timer& t);
-    bool Owns(const void* owner) const { return owners_.count(owner) != 0; }
+    // False only when no live timer has that owner.
+    bool MayOwn(const void* owner) const { return owners_[Bucket(owner)] != 0; }
+    // Owners are heap addresses: the low bits are alignment, the high ones
+    // shared by all of them.
+    static unsigned Bucket(const void* owner) {
+        return unsigned((uintptr_t(owner) * 0x9E3779B97F4A7C15ull) >> 56) % kOwnerBuckets;
+    }
+    void CancelOwned(const void* owner);
     Timer* NextDue(double until);
     static bool Before(const Timer& t, const Slot& s);
     void Place(Timer& t);
@@ -84,9 +93,10 @@ private:
     // The live ones by due time, then start order.
     std::vector<Slot> by_due_;
     std::vector<const Slot*> near_;  // NextDue's candidates, kept for its buffer
-    // Live timers per owner: a node that dies owning none (most do) costs no
-    // walk over every timer of the game.
-    std::unordered_map<const void*, uint32_t> owners_;
+    // Live timers by a hash of their owner: a node that dies owning none
+    // (most do) costs one look, no walk over every timer of the game.
+    static constexpr unsigned kOwnerBuckets = 256;
+    uint32_t owners_[kOwnerBuckets] = {};
     double now_ = 0;
     bool dead_ = false;  // a timer was killed since the last Compact
     uint64_t next_seq_ = 1;

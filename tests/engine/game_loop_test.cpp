@@ -187,6 +187,74 @@ TEST_F(Loop, TimeScaleZeroStopsTimersRoutinesAndPhysics) {
     EXPECT_EQ(timer, 20);
 }
 
+// However the loop walks a frame's fixed steps, every body ends where
+// stepping all of them once per step, in tree order, leaves it, to the last
+// bit, and a stepper among them sees each step's heights.
+TEST_F(Loop, FixedStepsMoveBodiesAsOneStepAfterAnotherWould) {
+    struct Watch : eng::Behaviour {
+        Node* watched = nullptr;
+        std::vector<float>* seen = nullptr;
+        void FixedUpdate(float) override { seen->push_back(watched->pos.y); }
+    };
+    struct Case {
+        const char* what;
+        int shared;  // bodies on the first node (the others have one each)
+        bool watch;  // a stepper after the first node looks at its height
+        int max_steps;
+        float frame;
+        int steps;  // the frame's steps taken
+    };
+    const Case cases[] = {
+        {"bodies alone", 1, false, 8, 0.07f, 3},
+        {"two bodies on one node", 2, false, 8, 0.07f, 3},
+        {"a stepper looking at a body among them", 1, true, 8, 0.07f, 3},
+        {"a stall past the cap", 1, false, 2, 0.3f, 2},
+    };
+    for (const Case& c : cases) {
+        // The same nodes twice: in the scene, and beside it stepped by hand.
+        auto build = [&c](Node& parent, std::vector<float>* seen) {
+            for (int i = 0; i < 3; ++i) {
+                Node* n = parent.AddChild(std::make_unique<Node>("n" + std::to_string(i)));
+                n->pos = {1000.1f * float(i + 1), -333.3f, 0};
+                for (int k = 0; k < (i == 0 ? c.shared : 1); ++k) {
+                    // Far apart speeds on one node: its sums come out otherwise
+                    // in another order.
+                    const float fast = k == 0 ? 1 : 200;
+                    auto* b = n->Add<eng::Body>();
+                    b->velocity = {123.457f * fast - 71.3f * float(i), 17.77f * fast + float(i)};
+                    b->angular_velocity = 33.3f + float(i + k);
+                }
+                if (i == 0 && c.watch) {
+                    auto* w = parent.AddChild(std::make_unique<Node>("watch"))->Add<Watch>();
+                    w->watched = n;
+                    w->seen = seen;
+                }
+            }
+        };
+        std::vector<float> seen, expected_seen;
+        Node* world = Load("s", [&](eng::Scene& s) { build(s.world(), &seen); });
+        Node twin("twin");
+        build(twin, &expected_seen);
+        GameLoop fresh;  // no time left over from the case before
+        fresh.fixed_step = 1.0f / 50;
+        fresh.max_fixed_steps = c.max_steps;
+        fresh.Step(c.frame);
+        for (int s = 0; s < c.steps; ++s)
+            for (auto& n : twin.children())
+                for (auto& b : n->behaviours()) b->FixedUpdate(fresh.fixed_step);
+        ASSERT_EQ(world->children().size(), twin.children().size()) << c.what;
+        for (size_t i = 0; i < twin.children().size(); ++i) {
+            const Node& got = *world->children()[i];
+            const Node& want = *twin.children()[i];
+            EXPECT_EQ(got.pos.x, want.pos.x) << c.what << ", " << want.name.str();
+            EXPECT_EQ(got.pos.y, want.pos.y) << c.what << ", " << want.name.str();
+            EXPECT_EQ(got.rotation, want.rotation) << c.what << ", " << want.name.str();
+        }
+        EXPECT_EQ(seen, expected_seen) << c.what;
+        EXPECT_EQ(seen.size(), c.watch ? size_t(c.steps) : 0u) << c.what;
+    }
+}
+
 TEST_F(Loop, SmoothedFrameTimeFollowsTheFramesGradually) {
     Load("s", [](eng::Scene&) {});
     for (int i = 0; i < 30; ++i) loop.Step(1.0f / 60);

@@ -79,6 +79,44 @@ TEST_F(Tree, ActivityChangesReachDescendantsButNotThoseSwitchedOffThemselves) {
     EXPECT_TRUE(log.empty());
 }
 
+// The answer is kept in each node: every way a node's parents' flags can
+// change for it moves it.
+TEST_F(Tree, ActiveInHierarchyFollowsFlagsAndParents) {
+    Node* panel = Child(scene.canvas(), "panel");
+    Node* row = Child(*panel, "row");
+    Node* off = Child(*row, "off");
+    Node* leaf = Child(*row, "leaf");
+    off->SetActive(false);
+    Node* under_off = Child(*off, "under_off");
+    EXPECT_FALSE(under_off->active_in_hierarchy());
+
+    panel->SetActive(false);
+    EXPECT_FALSE(leaf->active_in_hierarchy());
+    off->SetActive(true);  // on itself, still under a switched-off parent
+    EXPECT_FALSE(under_off->active_in_hierarchy());
+    panel->SetActive(true);
+    EXPECT_TRUE(under_off->active_in_hierarchy());
+
+    row->SetActive(false);
+    std::unique_ptr<Node> away = leaf->Detach();  // out of the hidden row: shown on its own
+    EXPECT_TRUE(away->active_in_hierarchy());
+    Node* back = row->AddChild(std::move(away));  // under it again: hidden
+    EXPECT_FALSE(back->active_in_hierarchy());
+    Node* moved = panel->AddChild(off->Detach());  // a subtree moved to a shown parent
+    EXPECT_TRUE(moved->active_in_hierarchy());
+    EXPECT_TRUE(under_off->active_in_hierarchy());
+
+    // A leaf parked from under a hidden parent comes back as a new one.
+    eng::NodeShelf& shelf = scene.Shelf("chip");
+    Node* chip = Child(*row, "chip");
+    chip->shelf = &shelf;
+    chip->Destroy();
+    scene.FlushDestroyed();
+    std::unique_ptr<Node> again = shelf.Take();
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->active_in_hierarchy());
+}
+
 TEST_F(Tree, DestroyWaitsForTheEndOfTheFrameAndCancelsTimers) {
     Node* box = Child(scene.world(), "box", &log);
     Child(*box, "inner", &log);
@@ -622,6 +660,11 @@ TEST_F(Tree, KeptAnswersAlwaysMatchAWalkOfTheWholeTree) {
             }
         ExpectActiveListsMatchAWalk(scene, "step " + std::to_string(step));
         if (HasFatalFailure()) return;
+        for (Node* n : nodes) {  // the kept answer against a climb to the root
+            bool on = true;
+            for (const Node* p = n; p; p = p->parent()) on = on && p->active_self();
+            ASSERT_EQ(n->active_in_hierarchy(), on) << "step " << step << ", " << n->Path();
+        }
         for (const char* t : {"x", "y"}) {
             std::vector<Node*> want, got;
             tagged(scene.root(), t, want);

@@ -181,6 +181,26 @@ TEST(Scheduler, CancelAllLeavesOtherOwnersAlone) {
     EXPECT_EQ(t.log, std::vector<std::string>{"bx"});
 }
 
+// The scheduler tells owners apart by a hash first: with more owners than
+// it has buckets, some share one, and each still keeps only its own timers.
+TEST(Scheduler, OwnersSharingAHashKeepTheirOwnTimers) {
+    TimerLog t;
+    std::vector<int> owners(1000);
+    for (size_t i = 0; i < owners.size(); ++i)
+        t.s.Invoke(&owners[i], "x", 0.1f, t.Note(std::to_string(i)));
+    for (size_t i = 0; i < owners.size(); i += 2) t.s.CancelAll(&owners[i]);
+    for (size_t i = 0; i < owners.size(); ++i) EXPECT_EQ(t.s.IsPending(&owners[i], "x"), i % 2 == 1) << i;
+    t.s.Advance(0.2);
+    ASSERT_EQ(t.log.size(), owners.size() / 2);
+    for (size_t k = 0; k < t.log.size(); ++k) EXPECT_EQ(t.log[k], std::to_string(2 * k + 1));
+    // All gone: an owner that starts again after its bucket emptied is seen.
+    t.s.Invoke(&owners[0], "y", 0.1f, t.Note("again"));
+    t.s.CancelAll(&owners[1]);
+    EXPECT_TRUE(t.s.IsPending(&owners[0], "y"));
+    t.s.CancelAll(&owners[0]);
+    EXPECT_EQ(t.s.PendingCount(), 0u);
+}
+
 // An owner whose timers all ran, were cancelled or cleared owns none, and
 // what it starts afterwards runs as any new timer does.
 TEST(Scheduler, AnOwnerEmptiedInEveryWayStartsAfresh) {
