@@ -95,9 +95,8 @@ AnimClip ParseClip(const std::string& name, const json& j) {
     }
     if (j.contains("tracks")) {
         if (!j["tracks"].is_array()) Fail(where, "tracks must be a list");
-        for (size_t i = 0; i < j["tracks"].size(); ++i) {
+        for (size_t i = 0; i < j["tracks"].size(); ++i)
             c.tracks.push_back(ParseTrack(j["tracks"][i], where + " track " + std::to_string(i)));
-        }
     }
     if (j.contains("events")) {
         if (!j["events"].is_array()) Fail(where, "events must be a list");
@@ -159,7 +158,6 @@ bool AnimCondition::Holds(const AnimParams& params) const {
     auto it = params.find(param);
     return Holds(it == params.end() ? 0.0f : it->second);
 }
-
 
 std::shared_ptr<AnimController> AnimController::FromJson(const json& doc) {
     OnlyKeys(doc, {"clips", "states"}, "controller");
