@@ -10,16 +10,25 @@
 #include "core/protected_prefs.h"
 #include "engine/messages.h"
 
+namespace {
+
+// One field's value under its key (a plain key or its prepared companions).
+template <typename K, typename T>
+void WriteField(const K& key, const T& v) {
+    if constexpr (std::is_same_v<T, BigInt>) ProtectedPrefs::SetString(key, v.ToString());
+    else if constexpr (std::is_same_v<T, int32_t>) ProtectedPrefs::SetInt(key, v);
+    else if constexpr (std::is_same_v<T, float>) ProtectedPrefs::SetFloat(key, v);
+    else if constexpr (std::is_same_v<T, bool>) ProtectedPrefs::SetInt(key, v ? 1 : 0);
+    else if constexpr (std::is_same_v<T, std::string>) ProtectedPrefs::SetString(key, v);
+}
+
+}  // namespace
+
 void SaveGameVarField(const GameVarField& f) {
     if (!f.saved()) return;
     std::visit(
         [&](auto* p) {
-            using T = std::remove_pointer_t<decltype(p)>;
-            if constexpr (std::is_same_v<T, BigInt>) ProtectedPrefs::SetString(f.save_key, p->ToString());
-            else if constexpr (std::is_same_v<T, int32_t>) ProtectedPrefs::SetInt(f.save_key, *p);
-            else if constexpr (std::is_same_v<T, float>) ProtectedPrefs::SetFloat(f.save_key, *p);
-            else if constexpr (std::is_same_v<T, bool>) ProtectedPrefs::SetInt(f.save_key, *p ? 1 : 0);
-            else if constexpr (std::is_same_v<T, std::string>) ProtectedPrefs::SetString(f.save_key, *p);
+            if constexpr (!std::is_const_v<std::remove_pointer_t<decltype(p)>>) WriteField(f.save_key, *p);
         },
         f.ref);
 }
@@ -99,11 +108,7 @@ private:
                 ProtectedPrefs::DrawUnusedIndex();
                 return;
             }
-            if constexpr (std::is_same_v<T, BigInt>) ProtectedPrefs::SetString(s.keys, v.ToString());
-            else if constexpr (std::is_same_v<T, bool>) ProtectedPrefs::SetInt(s.keys, v ? 1 : 0);
-            else if constexpr (std::is_same_v<T, int32_t>) ProtectedPrefs::SetInt(s.keys, v);
-            else if constexpr (std::is_same_v<T, float>) ProtectedPrefs::SetFloat(s.keys, v);
-            else ProtectedPrefs::SetString(s.keys, v);
+            WriteField(s.keys, v);
             s.last = v;
         }
     }
